@@ -1,0 +1,2 @@
+// Rollway's entry point.
+int main() { return 0; }
