@@ -1,0 +1,35 @@
+#pragma once
+// The engine's input queue. The window backend and the automation (scripts, the built-in player)
+// both push pointer events here; the UI event system consumes them at the start of each frame.
+// Positions are window pixels with the origin at the bottom left.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+struct PointerEvent {
+  enum class Type { Press, Drag, Release };
+  Type type = Type::Press;
+  glm::vec2 position{0.0f};
+};
+
+class Input {
+ public:
+  void Push(const PointerEvent& e) { queue_.push_back(e); }
+  // Hands out the queued events and empties the queue.
+  void Drain(std::vector<PointerEvent>& out) {
+    out.swap(queue_);
+    queue_.clear();
+  }
+  bool pending() const { return !queue_.empty(); }
+
+  // The pointer's state after the events handed out so far.
+  glm::vec2 pointerPosition{0.0f};
+  bool pointerHeld = false;
+
+ private:
+  std::vector<PointerEvent> queue_;
+};
+
+}  // namespace Engine

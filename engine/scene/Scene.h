@@ -1,0 +1,118 @@
+#pragma once
+// The scene owns every object, the frame clock, the input queue, the tween manager and the
+// systems (UI events, physics, rendering, audio) that take part in each frame.
+//
+// Frame order:
+//   1. systems' input stage (pointer events, UI dispatch);
+//   2. zero or more fixed steps of 0.02 s of scaled time, each: Begin for newly active behaviours,
+//      PhysicsTick on every active behaviour, then the systems' fixed stage (physics sync, step,
+//      contact events);
+//   3. Begin for newly active behaviours, Tick on every active behaviour;
+//   4. the tween update with the frame's scaled time;
+//   5. the systems' late stage (rendering, audio).
+// Behaviours are called in the order they were added. One that becomes active during a pass is
+// first called in the next pass, and always gets Begin before its first PhysicsTick or Tick.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Time.h"
+
+namespace Engine {
+
+class TweenManager;
+class Scene;
+
+class SceneSystem {
+ public:
+  virtual ~SceneSystem() = default;
+  virtual void OnInput(Scene&) {}
+  virtual void OnFixedStep(Scene&, double /*step*/) {}
+  virtual void OnLateFrame(Scene&) {}
+};
+
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // The scene the framework's static helpers act on: the most recently made one still alive,
+  // unless another is made current.
+  static Scene* Current();
+  void MakeCurrent();
+
+  // A new active object at the root (or under `parent`). It is not woken until the scene starts,
+  // it is instantiated, or it is activated later.
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  // Builds the prefab at the scene root and wakes it when it is active.
+  GameObject* Instantiate(const Prefab& prefab);
+
+  // Wakes every active object, as a scene load would. Called once after the scene is built.
+  void Start();
+  bool started() const { return started_; }
+
+  // Runs one frame of `realDelta` seconds of real time.
+  void Frame(double realDelta);
+
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  GameObject* Find(std::string_view path) const;  // "Root/Child/Leaf"
+  size_t objectCount() const { return objects_.size(); }
+  template <typename F>
+  void ForEachObject(F&& f) const {
+    for (const auto& o : objects_) f(*o);
+  }
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Input& input() { return input_; }
+  TweenManager& tweens() { return *tweens_; }
+
+  // Window size in pixels (headless: the --size value).
+  int screenWidth = 540;
+  int screenHeight = 960;
+
+  template <typename T, typename... Args>
+  T* AddSystem(Args&&... args) {
+    auto s = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = s.get();
+    systems_.push_back(std::move(s));
+    return raw;
+  }
+  template <typename T>
+  T* GetSystem() const {
+    for (const auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+
+  uint64_t pass() const { return pass_; }
+  // Every behaviour ever added, in order.
+  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+
+ private:
+  friend class GameObject;
+  void Register(Behaviour* b) { behaviours_.push_back(b); }
+  void RunBegins();
+  template <typename F>
+  void RunPass(F&& call);
+  static bool Live(const Behaviour* b);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> roots_;
+  std::vector<Behaviour*> behaviours_;
+  std::vector<std::unique_ptr<SceneSystem>> systems_;
+  std::unique_ptr<TweenManager> tweens_;
+  Time time_;
+  Input input_;
+  double accumulator_ = 0.0;
+  uint64_t pass_ = 1;
+  bool started_ = false;
+};
+
+}  // namespace Engine
