@@ -2,6 +2,11 @@
 // Colliders: boxes and spheres, solid or triggers. A collider on an object without a body belongs
 // to the nearest ancestor body and moves with it; with no body above it at all it is static and
 // its world transform is re-read before each step, so tweens may move it.
+//
+// Sizes are in the object's local units: the object's world scale stretches them (a sphere takes
+// the largest scale component). `center` is an offset in the object's local frame.
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
@@ -17,9 +22,19 @@ class Collider : public Component {
 
   bool isTrigger = false;
   glm::vec3 center{0.0f};
-  // Bumped by code that changes the collider's shape, so the world rebuilds it.
+  // Surface values of a static collider (a body uses its Rigidbody's). Two touching surfaces
+  // combine by averaging.
+  float friction = 0.5f;
+  float restitution = 0.0f;
+  // For floor tiles laid edge to edge: contacts of a sphere against the box's upper face are
+  // measured against the face's plane, so a ball rolling over the seam between two coplanar
+  // tiles does not hop on the edges. Steps and walls (contacts that are not mostly upwards)
+  // are left as they are.
+  bool smoothTop = false;
+  // Bumped by code that changes the collider's shape; the world also notices changed values.
   uint64_t version = 0;
-  // Set by the physics world: the collider's stable id in the simulation (0: not in the world).
+  // Set by the physics world when it first sees the collider: its stable id, used to order
+  // contact events (0: never seen by a physics world).
   uint32_t worldId = 0;
 
  private:

@@ -1,0 +1,182 @@
+#pragma once
+// The root of the game scene: the registry of every subsystem, screen, popup, camera and pool, the
+// state machine, and the per-state work of each frame. State changes are carried out by the
+// Environment, whose entry handlers show and hide screens and call the subsystems in a fixed order.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "application/Entity.h"
+
+namespace Corvel {
+class Pool;
+namespace Entities {
+class Text;
+}
+}  // namespace Corvel
+
+namespace Corvel::Application {
+
+class Control;
+class Counter;
+class Curvature;
+class Race;
+class Environment;
+class LevelData;
+namespace Generators {
+class Generator;
+}
+namespace Entities {
+class Character;
+}
+namespace Screens {
+class Menu;
+class Game;
+class Finish;
+class Revive;
+class Store;
+class Task;
+class Msg;
+class Promotion;
+}  // namespace Screens
+namespace Popups {
+class More;
+class CurrencyPromotion;
+class CurrencyPresent;
+}  // namespace Popups
+
+class Controller : public Entity {
+ public:
+  enum class State : int32_t { NONE = 0, MENU = 1, GAME = 2, FINISH = 3, REVIVE = 4, STORE = 5,
+                               PROMOTION = 6 };
+  enum class GameType : int32_t { NORMAL = 0, ENDLESS = 1 };
+
+  struct Cameras {
+    Corvel::Node* main = nullptr;  // the game camera; its parent object carries a node too
+    Corvel::Node* ui = nullptr;
+  };
+  struct Screens {
+    Application::Screens::Menu* menu = nullptr;
+    Application::Screens::Game* game = nullptr;
+    Application::Screens::Finish* finish = nullptr;
+    Application::Screens::Revive* revive = nullptr;
+    Application::Screens::Store* store = nullptr;
+    Application::Screens::Task* task = nullptr;
+    Application::Screens::Msg* msgUi = nullptr;
+    Application::Screens::Promotion* promotion = nullptr;
+  };
+  struct Popups {
+    Application::Popups::More* more = nullptr;
+    Application::Popups::CurrencyPromotion* promotion = nullptr;
+    Application::Popups::CurrencyPresent* present = nullptr;
+  };
+  struct Elements {
+    struct Plane {
+      Pool* current = nullptr;
+      Pool* finish = nullptr;
+    };
+    struct Ball {
+      Pool* trail = nullptr;
+      Pool* info = nullptr;
+      Pool* destroyDecoration1 = nullptr;
+      Pool* destroyDecoration2 = nullptr;
+    };
+    struct Coin {
+      Pool* elements = nullptr;
+      Pool* destroyDecoration1 = nullptr;
+    };
+    struct Boost {
+      Pool* elements = nullptr;
+      Pool* destroyDecoration1 = nullptr;
+    };
+    struct Figure {
+      Pool *firegure10 = nullptr, *firegure20 = nullptr, *firegure21 = nullptr,
+           *firegure22 = nullptr, *firegure30 = nullptr, *firegure31 = nullptr,
+           *firegure32 = nullptr, *firegure33 = nullptr, *firegure40 = nullptr,
+           *firegure41 = nullptr, *firegure42 = nullptr, *firegure43 = nullptr,
+           *firegure44 = nullptr, *firegure50 = nullptr, *firegure51 = nullptr,
+           *firegure60 = nullptr, *firegure61 = nullptr, *firegure70 = nullptr,
+           *firegure71 = nullptr, *firegure90 = nullptr, *firegure91 = nullptr,
+           *firegure92 = nullptr, *firegure93 = nullptr, *firegure101 = nullptr,
+           *firegure102 = nullptr, *firegure112 = nullptr, *firegure122 = nullptr,
+           *m1Firegure10 = nullptr, *m1Firegure21 = nullptr, *m1Firegure22 = nullptr,
+           *m1Firegure23 = nullptr, *m1Firegure31 = nullptr, *m1Firegure32 = nullptr,
+           *m1Firegure51 = nullptr, *m1Firegure52 = nullptr, *m1Firegure53 = nullptr,
+           *m2Firegure10 = nullptr, *m2Firegure11 = nullptr, *m2Firegure12 = nullptr,
+           *m2Firegure13 = nullptr, *m2Firegure20 = nullptr, *m2Firegure21 = nullptr,
+           *m2Firegure30 = nullptr, *m2Firegure31 = nullptr, *m2Firegure50 = nullptr,
+           *m2Firegure51 = nullptr, *m2Firegure52 = nullptr, *m2Firegure53 = nullptr;
+      static constexpr int kCount = 48;
+      // The field names, and the addresses of the fields, in their declared order.
+      static const std::array<const char*, kCount>& Names();
+      std::array<Pool**, kCount> Slots();
+    };
+
+    Pool* bot = nullptr;
+    Pool* trampoline = nullptr;
+    Pool* dust = nullptr;
+    Pool* currency = nullptr;
+    Pool* curDecoration = nullptr;
+    Pool* decoration = nullptr;
+    Pool* decoration1 = nullptr;
+    Pool* decoration2 = nullptr;
+    Pool* decoration3 = nullptr;
+    Pool* events = nullptr;
+    Pool* mileSign = nullptr;
+    Corvel::Entities::Text* mileText = nullptr;
+    Plane plane;
+    Ball ball;
+    Coin coin;
+    Boost boost;
+    Figure figure;
+
+    // Clears every pool but `currency`, in the fixed order of the track reset.
+    void Clear();
+  };
+
+  std::string ClassName() const override { return "Controller"; }
+
+  // Node hooks.
+  void OnStart() override;
+  void Tick() override;
+
+  virtual void OnPromotion(int32_t parameter);
+  // An axis-aligned box at the origin, (width / height x 2s, 2s, 0) with s the main camera's
+  // orthographic half-height; returned as its min and max corners.
+  virtual glm::vec3 GetCameraBounds();
+  virtual glm::vec2 GetBoundsMax();
+  virtual glm::vec2 GetBoundsMin();
+  virtual float GetWidth();
+  virtual float GetHeight();
+  virtual glm::vec2 GetMousePosition();
+  virtual bool GetMouseState();
+  virtual void Reset();
+  virtual void ChangeState(State state, int32_t parameter);
+  virtual void ShowMsg(const std::string& msg);
+  virtual void ChangeGameType(GameType type);
+  void AddCoinAni(int32_t num);
+
+  Cameras cameras;
+  Control* control = nullptr;
+  Counter* counter = nullptr;
+  Curvature* curvature = nullptr;
+  Race* race = nullptr;
+  Generators::Generator* generator = nullptr;
+  Environment* environment = nullptr;
+  Entities::Character* character = nullptr;
+  Elements elements;
+  Screens screens;
+  Popups popups;
+  LevelData* levelData = nullptr;
+  State state = State::NONE;
+  State p = State::NONE;
+  GameType gameType = GameType::NORMAL;
+  bool needShowMenu = true;
+};
+
+// The state's name as the trace writes it ("MENU", "GAME", ...).
+const char* StateName(Controller::State state);
+
+}  // namespace Corvel::Application

@@ -1,0 +1,37 @@
+#pragma once
+// The command line of the game.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Rollway {
+
+struct Options {
+  bool headless = false;
+  std::optional<int64_t> frames;
+  std::optional<double> seconds;
+  int fps = 60;
+  std::optional<uint64_t> seed;
+  std::optional<double> clock;  // local epoch seconds the headless clock starts at
+  bool autoplay = false;
+  std::string script;
+  std::string record;
+  std::string trace;
+  std::string dumpScene;
+  std::string dataDir;
+  std::string lang;
+  int width = 540;
+  int height = 960;
+  bool fullscreen = false;
+  std::string screenshot;
+  bool benchmark = false;
+  std::string videoResult = "ok";
+  bool checkContent = false;
+  bool verbose = false;
+};
+
+// Parses argv. Returns the process status to exit with when the run must stop here (help,
+// version, or a usage error already reported on stderr), or nullopt to go on.
+std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+
+}  // namespace Rollway

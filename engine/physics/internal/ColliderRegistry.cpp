@@ -1,0 +1,291 @@
+#include "engine/physics/internal/ColliderRegistry.h"
+
+#include "engine/physics/internal/BodySync.h"
+#include "engine/physics/internal/ShapeFactory.h"
+#include "engine/physics/internal/SimFactory.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine::PhysicsDetail {
+
+ColliderRegistry::ColliderRegistry(BulletContext& ctx) : ctx_(ctx) {}
+
+ColliderRegistry::~ColliderRegistry() {
+  for (size_t i = 0; i < sims_.size(); ++i)
+    if (sims_[i]) ctx_.Remove(*sims_[i]->object);
+}
+
+ColliderRegistry::Walk ColliderRegistry::WalkChain(const GameObject* from, const GameObject* stop) {
+  Walk w;
+  bool below = true;
+  for (const GameObject* g = from; g; g = g->parent()) {
+    if (g == stop) below = false;
+    if (below) w.key.versions += g->transform().version();
+    w.key.links = (w.key.links ^ reinterpret_cast<uintptr_t>(g)) * 1099511628211ull;
+    if (!g->activeSelf()) w.active = false;
+  }
+  return w;
+}
+
+void ColliderRegistry::Discover(const Scene& scene) {
+  size_t index = 0;
+  scene.ForEachObject([&](GameObject& o) {
+    if (index == seen_.size()) seen_.push_back(0);
+    size_t& done = seen_[index++];
+    const auto& components = o.components();
+    for (; done < components.size(); ++done) {
+      Component* c = components[done].get();
+      if (auto* collider = dynamic_cast<Collider*>(c)) {
+        ColliderRecord r;
+        r.collider = collider;
+        colliders_.push_back(r);
+        collider->worldId = static_cast<uint32_t>(colliders_.size());
+      } else if (auto* rb = dynamic_cast<Rigidbody*>(c)) {
+        if (bodyOf_.count(&o)) continue;  // one body per object: the first one counts
+        BodyRecord b;
+        b.rb = rb;
+        bodyOf_[&o] = static_cast<int>(bodies_.size());
+        bodies_.push_back(std::move(b));
+        ++ownerEpoch_;
+      }
+    }
+  });
+}
+
+int ColliderRegistry::ResolveOwner(const GameObject* from) const {
+  for (const GameObject* g = from; g; g = g->parent()) {
+    auto it = bodyOf_.find(g);
+    if (it != bodyOf_.end()) return it->second;
+  }
+  return -1;
+}
+
+void ColliderRegistry::Sync(const Scene& scene, std::vector<uint32_t>& left) {
+  Discover(scene);
+  for (BodyRecord& b : bodies_) {
+    const Walk w = WalkChain(b.rb->gameObject(), nullptr);
+    b.live = w.active;
+    b.moved = w.key != b.key;
+    b.key = w.key;
+    b.solids.clear();
+    b.membersChanged = false;
+  }
+  pendingFollowers_.clear();
+  for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(static_cast<int>(i), left);
+  for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(static_cast<int>(i));
+  for (int ci : pendingFollowers_) BuildFollower(ci);
+  PlaceFollowers();
+  Refilter();
+}
+
+void ColliderRegistry::SyncCollider(int ci, std::vector<uint32_t>& left) {
+  ColliderRecord& r = colliders_[ci];
+  Collider& c = *r.collider;
+  const GameObject* o = c.gameObject();
+  auto stopOf = [&](int owner) { return owner >= 0 ? bodies_[owner].rb->gameObject() : nullptr; };
+  Walk w = WalkChain(o, stopOf(r.owner));
+  if (r.ownerEpoch != ownerEpoch_ || w.key.links != r.key.links) {
+    const int owner = ResolveOwner(o);
+    r.ownerEpoch = ownerEpoch_;
+    if (owner != r.owner) {
+      r.owner = owner;
+      w = WalkChain(o, stopOf(owner));
+    }
+  }
+  SimObject* cur = r.sim >= 0 ? sims_[r.sim].get() : nullptr;
+  // A collider in a body's compound leaves when the body is rebuilt without it.
+  auto dropOwn = [&] {
+    if (cur && cur->kind != SimObject::Kind::Body) Destroy(r.sim);
+    cur = nullptr;
+  };
+  if (!c.enabled() || !w.active) {
+    if (r.live) left.push_back(c.worldId);
+    r.live = false;
+    dropOwn();
+    return;
+  }
+  r.live = true;
+  const ShapeParams p = ShapeFactory::ParamsOf(c);
+  const bool shapeChanged = p != r.params;
+  const bool moved = w.key != r.key;
+  r.params = p;
+  r.key = w.key;
+
+  if (r.owner < 0) {
+    if (cur && cur->kind == SimObject::Kind::Follower) dropOwn();
+    SyncStatic(ci, shapeChanged, moved);
+  } else if (p.trigger) {
+    const bool same = cur && cur->kind == SimObject::Kind::Follower && cur->body == r.owner;
+    if (!same || shapeChanged || moved) {
+      dropOwn();
+      pendingFollowers_.push_back(ci);
+    }
+  } else {
+    dropOwn();
+    BodyRecord& b = bodies_[r.owner];
+    b.solids.push_back(ci);
+    if (shapeChanged || moved) b.membersChanged = true;
+  }
+}
+
+void ColliderRegistry::SyncStatic(int ci, bool rebuild, bool moved) {
+  ColliderRecord& r = colliders_[ci];
+  const Collider& c = *r.collider;
+  SimObject* cur = r.sim >= 0 && sims_[r.sim]->kind == SimObject::Kind::Static ? sims_[r.sim].get()
+                                                                               : nullptr;
+  if (cur && !rebuild && moved && cur->scale != ShapeFactory::WorldScale(*c.gameObject()))
+    rebuild = true;
+  if (!cur || rebuild) {
+    if (cur) Destroy(r.sim);
+    auto s = SimFactory::MakeStatic(c);
+    s->colliders = {ci};
+    r.sim = Insert(std::move(s), -1);
+    return;
+  }
+  btRigidBody& o = *cur->object;
+  if (moved) {
+    const btTransform pose = ShapeFactory::WorldPose(c);
+    o.setWorldTransform(pose);
+    o.setInterpolationWorldTransform(pose);
+    ctx_.world().updateSingleAabb(&o);
+  }
+  o.setFriction(c.friction);
+  o.setRestitution(c.restitution);
+}
+
+void ColliderRegistry::SyncBody(int bi) {
+  BodyRecord& b = bodies_[bi];
+  SimObject* cur = b.sim >= 0 ? sims_[b.sim].get() : nullptr;
+  if (!b.live) {
+    if (cur) Destroy(b.sim);
+    return;
+  }
+  Rigidbody& rb = *b.rb;
+  GameObject& o = *rb.gameObject();
+  bool rebuild = !cur || cur->colliders != b.solids || b.membersChanged;
+  if (!rebuild && b.moved && ShapeFactory::WorldScale(o) != b.scale) rebuild = true;
+  if (rebuild) {
+    const btTransform pose =
+        cur && !b.moved ? cur->object->getWorldTransform() : ShapeFactory::BodyPose(o);
+    std::vector<Collider*> members;
+    for (int ci : b.solids) members.push_back(colliders_[ci].collider);
+    auto s = SimFactory::MakeBody(rb, members, pose);
+    s->colliders = b.solids;
+    BodySync::ApplyAll(*s->object, rb, ShapeFactory::SweepRadius(*s->shape));
+    if (cur) Destroy(b.sim);
+    b.sim = Insert(std::move(s), bi);
+    for (int ci : b.solids) colliders_[ci].sim = b.sim;
+    b.scale = ShapeFactory::WorldScale(o);
+  } else {
+    btRigidBody& body = *cur->object;
+    if (b.moved) {
+      BodySync::Teleport(body, ShapeFactory::BodyPose(o));
+      ctx_.world().updateSingleAabb(&body);
+    }
+    const float sweep = ShapeFactory::SweepRadius(*cur->shape);
+    if (BodySync::ApplyChanges(body, rb, sweep)) {
+      // Kinematic and dynamic bodies meet different things: let the broadphase pair it again.
+      ctx_.Remove(body);
+      ctx_.Add(body, cur->layer, !SimFactory::Empty(*cur));
+    }
+  }
+  b.kinematic = rb.isKinematic();
+}
+
+void ColliderRegistry::BuildFollower(int ci) {
+  ColliderRecord& r = colliders_[ci];
+  const BodyRecord& b = bodies_[r.owner];
+  if (b.sim < 0) return;  // cannot happen: a live collider's body is live
+  auto s = SimFactory::MakeFollower(*r.collider, *b.rb->gameObject(),
+                                    sims_[b.sim]->object->getWorldTransform());
+  s->colliders = {ci};
+  r.sim = Insert(std::move(s), r.owner);
+}
+
+void ColliderRegistry::PlaceFollowers() {
+  for (const auto& s : sims_) {
+    if (!s || s->kind != SimObject::Kind::Follower) continue;
+    const int bodySim = bodies_[s->body].sim;
+    if (bodySim < 0) continue;
+    const btTransform pose = sims_[bodySim]->object->getWorldTransform() * s->offset;
+    s->object->setWorldTransform(pose);
+    s->object->setInterpolationWorldTransform(pose);
+  }
+}
+
+int ColliderRegistry::LayerOf(const SimObject& s) const {
+  if (s.kind == SimObject::Kind::Body) return bodies_[s.body].rb->gameObject()->layer();
+  return colliders_[s.colliders[0]].collider->gameObject()->layer();
+}
+
+void ColliderRegistry::Refilter() {
+  const uint64_t epoch = ctx_.layerEpoch();
+  for (const auto& s : sims_) {
+    if (!s) continue;
+    const int layer = LayerOf(*s);
+    if (layer == s->layer && s->filterEpoch == epoch) continue;
+    const int state = s->object->getActivationState();
+    ctx_.Remove(*s->object);
+    s->layer = layer;
+    s->filterEpoch = epoch;
+    ctx_.Add(*s->object, layer, !SimFactory::Empty(*s));
+    s->object->forceActivationState(state);
+  }
+}
+
+int ColliderRegistry::Insert(std::unique_ptr<SimObject> s, int body) {
+  int slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<int>(sims_.size());
+    sims_.emplace_back();
+  }
+  s->body = body;
+  s->filterEpoch = ctx_.layerEpoch();
+  btRigidBody& o = *s->object;
+  o.setUserIndex(slot);
+  o.setUserIndex2(body);
+  const int state = o.getActivationState();
+  ctx_.Add(o, s->layer, !SimFactory::Empty(*s));
+  // Adding puts static objects to sleep and may reset others; keep what was chosen.
+  if (s->kind != SimObject::Kind::Static) o.forceActivationState(state);
+  sims_[slot] = std::move(s);
+  return slot;
+}
+
+void ColliderRegistry::Destroy(int slot) {
+  SimObject& s = *sims_[slot];
+  ctx_.Remove(*s.object);
+  for (int c : s.colliders)
+    if (colliders_[c].sim == slot) colliders_[c].sim = -1;
+  if (s.kind == SimObject::Kind::Body && bodies_[s.body].sim == slot) bodies_[s.body].sim = -1;
+  sims_[slot].reset();
+  freeSlots_.push_back(slot);
+}
+
+void ColliderRegistry::WriteBack() {
+  for (BodyRecord& b : bodies_) {
+    if (b.sim < 0 || b.kinematic) continue;
+    BodySync::WriteBack(*sims_[b.sim]->object, *b.rb);
+    b.key = WalkChain(b.rb->gameObject(), nullptr).key;
+  }
+  PlaceFollowers();
+  ctx_.world().updateAabbs();
+}
+
+const SimObject* ColliderRegistry::SimOf(const btCollisionObject& o) const {
+  const int slot = o.getUserIndex();
+  return slot >= 0 && slot < static_cast<int>(sims_.size()) ? sims_[slot].get() : nullptr;
+}
+
+Motion ColliderRegistry::MotionOf(const ColliderRecord& c) const {
+  if (c.owner < 0) return Motion::Static;
+  return bodies_[c.owner].kinematic ? Motion::Kinematic : Motion::Dynamic;
+}
+
+GameObject* ColliderRegistry::BodyObjectOf(const ColliderRecord& c) const {
+  return c.owner >= 0 ? bodies_[c.owner].rb->gameObject() : nullptr;
+}
+
+}  // namespace Engine::PhysicsDetail

@@ -1,0 +1,87 @@
+#pragma once
+// Keeps the simulated world in line with the scene.
+//
+// Discovery: objects are never deleted while a scene lives and components are only ever added,
+// so each sync walks the scene's object list and looks only at components it has not seen yet
+// (a count per object). Every Collider gets a stable id in the order it was found.
+//
+// Before each step, every known collider and body is checked against its object: enabled and
+// active in the hierarchy, the nearest body above it (re-resolved when a body appears or the
+// parent chain changes), its shape values and a key of its transform chain. From that:
+// - a static collider (no body above) is its own static object; moved by code (its chain key
+//   changed) it is placed again, rescaled or changed it is rebuilt;
+// - a body's solid colliders form its shape (compound when there are several or they are
+//   offset); a change of membership, shape or offset rebuilds the body, keeping its motion;
+// - a trigger under a body is a follower, placed at the body's pose every step;
+// - a body moved by code is teleported with its velocities kept, and Rigidbody changes are
+//   copied in;
+// - a collider or body that stops being live leaves the world silently; its ids are reported so
+//   the contact tracker can forget their pairs.
+// After each step the dynamic bodies' poses and velocities are written back.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/internal/BulletContext.h"
+#include "engine/physics/internal/PhysicsRecords.h"
+
+namespace Engine {
+class Scene;
+class GameObject;
+}  // namespace Engine
+
+namespace Engine::PhysicsDetail {
+
+class ColliderRegistry {
+ public:
+  explicit ColliderRegistry(BulletContext& ctx);
+  ~ColliderRegistry();
+  ColliderRegistry(const ColliderRegistry&) = delete;
+  ColliderRegistry& operator=(const ColliderRegistry&) = delete;
+
+  // Brings the world in line with the scene; appends the ids of colliders that left it.
+  void Sync(const Scene& scene, std::vector<uint32_t>& left);
+  // After a step: poses and velocities back into the scene, followers and bounds refreshed.
+  void WriteBack();
+
+  const SimObject* SimOf(const btCollisionObject& o) const;
+  const ColliderRecord& record(int collider) const { return colliders_[collider]; }
+  Motion MotionOf(const ColliderRecord& c) const;
+  // The object of the body a collider belongs to (nullptr for a static collider).
+  GameObject* BodyObjectOf(const ColliderRecord& c) const;
+  // How many collision objects are in the world.
+  size_t objectCount() const { return sims_.size() - freeSlots_.size(); }
+
+ private:
+  struct Walk {
+    ChainKey key;
+    bool active = true;
+  };
+  static Walk WalkChain(const GameObject* from, const GameObject* stop);
+
+  void Discover(const Scene& scene);
+  int ResolveOwner(const GameObject* from) const;
+  void SyncCollider(int ci, std::vector<uint32_t>& left);
+  void SyncStatic(int ci, bool rebuild, bool moved);
+  void SyncBody(int bi);
+  void BuildFollower(int ci);
+  void PlaceFollowers();
+  void Refilter();
+  int LayerOf(const SimObject& s) const;
+
+  int Insert(std::unique_ptr<SimObject> s, int body);
+  void Destroy(int slot);
+
+  BulletContext& ctx_;
+  std::vector<size_t> seen_;  // components looked at, per scene object in creation order
+  std::vector<ColliderRecord> colliders_;
+  std::vector<BodyRecord> bodies_;
+  std::unordered_map<const GameObject*, int> bodyOf_;
+  uint64_t ownerEpoch_ = 1;
+  std::vector<std::unique_ptr<SimObject>> sims_;
+  std::vector<int> freeSlots_;
+  std::vector<int> pendingFollowers_;
+};
+
+}  // namespace Engine::PhysicsDetail

@@ -1,0 +1,128 @@
+#include "engine/physics/internal/ContactTracker.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+
+namespace Engine::PhysicsDetail {
+namespace {
+
+using Hook = void (Behaviour::*)(const Contact&);
+
+Hook HookFor(ContactTracker::Kind kind, ContactTracker::Phase phase) {
+  using P = ContactTracker::Phase;
+  if (kind == ContactTracker::Kind::Trigger) {
+    return phase == P::Enter ? &Behaviour::OnTriggerEnter
+           : phase == P::Stay ? &Behaviour::OnTriggerStay
+                              : &Behaviour::OnTriggerExit;
+  }
+  return phase == P::Enter ? &Behaviour::OnCollisionEnter
+         : phase == P::Stay ? &Behaviour::OnCollisionStay
+                            : &Behaviour::OnCollisionExit;
+}
+
+// Calls `hook` on the enabled behaviours of `o` while it is active. Hooks may add components or
+// deactivate the object, so the list is walked by index and the object re-checked.
+void CallOn(GameObject* o, Hook hook, const Contact& contact) {
+  const auto& components = o->components();
+  for (size_t i = 0; i < components.size(); ++i) {
+    if (!o->activeInHierarchy()) return;
+    auto* b = dynamic_cast<Behaviour*>(components[i].get());
+    if (b && b->enabled()) (b->*hook)(contact);
+  }
+}
+
+}  // namespace
+
+void ContactTracker::Forget(const std::vector<uint32_t>& ids) {
+  if (ids.empty() || previous_.empty()) return;
+  forget_ = ids;
+  std::sort(forget_.begin(), forget_.end());
+  auto gone = [&](uint32_t id) { return std::binary_search(forget_.begin(), forget_.end(), id); };
+  std::erase_if(previous_, [&](const Pair& p) { return gone(p.a) || gone(p.b); });
+}
+
+void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const ColliderRegistry& registry) {
+  current_.clear();
+  const int n = dispatcher.getNumManifolds();
+  for (int m = 0; m < n; ++m) {
+    btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+    // The manifold was found before the bodies moved this step; measure it again at their new
+    // places so a body launched away reports its exit on the step it leaves, not one later.
+    manifold->refreshContactPoints(manifold->getBody0()->getWorldTransform(),
+                                   manifold->getBody1()->getWorldTransform());
+    const SimObject* s0 = registry.SimOf(*manifold->getBody0());
+    const SimObject* s1 = registry.SimOf(*manifold->getBody1());
+    if (!s0 || !s1) continue;
+    for (int k = 0; k < manifold->getNumContacts(); ++k) {
+      const btManifoldPoint& pt = manifold->getContactPoint(k);
+      if (pt.getDistance() >= kTouchDistance) continue;
+      const int c0 = s0->ColliderAt(pt.m_index0), c1 = s1->ColliderAt(pt.m_index1);
+      if (c0 < 0 || c1 < 0 || c0 == c1) continue;
+      const ColliderRecord& r0 = registry.record(c0);
+      const ColliderRecord& r1 = registry.record(c1);
+      if (r0.owner >= 0 && r0.owner == r1.owner) continue;  // two parts of one body
+      const Motion m0 = registry.MotionOf(r0), m1 = registry.MotionOf(r1);
+      Pair p;
+      if (r0.params.trigger || r1.params.trigger) {
+        if (m0 == Motion::Static && m1 == Motion::Static) continue;
+        p.kind = Kind::Trigger;
+      } else {
+        if (m0 != Motion::Dynamic && m1 != Motion::Dynamic) continue;
+        p.kind = Kind::Collision;
+      }
+      p.a = std::min(r0.collider->worldId, r1.collider->worldId);
+      p.b = std::max(r0.collider->worldId, r1.collider->worldId);
+      current_.push_back(p);
+    }
+  }
+  std::sort(current_.begin(), current_.end());
+  current_.erase(std::unique(current_.begin(), current_.end()), current_.end());
+}
+
+void ContactTracker::Update(btCollisionDispatcher& dispatcher, const ColliderRegistry& registry) {
+  Collect(dispatcher, registry);
+  events_.clear();
+  size_t i = 0, j = 0;
+  while (i < previous_.size() || j < current_.size()) {
+    if (j == current_.size() || (i < previous_.size() && previous_[i] < current_[j])) {
+      events_.push_back({previous_[i++], Phase::Exit});
+    } else if (i == previous_.size() || current_[j] < previous_[i]) {
+      events_.push_back({current_[j++], Phase::Enter});
+    } else {
+      events_.push_back({current_[j++], Phase::Stay});
+      ++i;
+    }
+  }
+  previous_.swap(current_);
+  // Handlers may change the scene (even add colliders); the event list is already fixed.
+  for (const Event& e : events_) Deliver(e.pair, e.phase, registry);
+}
+
+void ContactTracker::Deliver(const Pair& p, Phase phase, const ColliderRegistry& registry) const {
+  // Copied out first: a handler may make the registry grow.
+  struct Side {
+    Collider* collider;
+    GameObject* body;
+    bool trigger;
+  };
+  auto sideOf = [&](uint32_t id) {
+    const ColliderRecord& r = registry.record(static_cast<int>(id) - 1);
+    return Side{r.collider, registry.BodyObjectOf(r), r.params.trigger};
+  };
+  const Side a = sideOf(p.a), b = sideOf(p.b);
+  const Hook hook = HookFor(p.kind, phase);
+  auto deliver = [&](const Side& self, const Side& other) {
+    Contact contact;
+    contact.other = other.collider;
+    contact.otherObject = other.collider->gameObject();
+    contact.otherIsTrigger = other.trigger;
+    GameObject* own = self.collider->gameObject();
+    CallOn(own, hook, contact);
+    if (self.body && self.body != own) CallOn(self.body, hook, contact);
+  };
+  deliver(a, b);
+  deliver(b, a);
+}
+
+}  // namespace Engine::PhysicsDetail

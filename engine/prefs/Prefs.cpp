@@ -1,0 +1,166 @@
+#include "engine/prefs/Prefs.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace fs = std::filesystem;
+namespace {
+
+// SQLite's integrity verdict spans lines and keys may hold any byte: a report stays on one line.
+std::string OneLine(std::string text) {
+  constexpr size_t kLimit = 240;
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  }
+  if (text.size() > kLimit) text = text.substr(0, kLimit) + "...";
+  return text;
+}
+
+}  // namespace
+
+Prefs::~Prefs() { Close(); }
+
+Prefs& Prefs::Instance() {
+  static Prefs instance;
+  return instance;
+}
+
+std::string Prefs::DefaultDataDir() {
+  // Relative XDG paths are invalid by the base-directory convention and are ignored.
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return (fs::path(xdg) / "rollway").string();
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] == '\0') {
+    const passwd* user = getpwuid(getuid());
+    home =
+        user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] != '\0' ? user->pw_dir : ".";
+  }
+  return (fs::path(home) / ".local" / "share" / "rollway").string();
+}
+
+void Prefs::Reset() {
+  values_.clear();
+  dirty_.clear();
+  wipePending_ = false;
+  path_.clear();
+}
+
+bool Prefs::Open(const std::string& dataDir, std::string* error) {
+  Close();
+  auto fail = [&](std::string message) {
+    Reset();
+    if (error != nullptr) *error = std::move(message);
+    return false;
+  };
+  if (dataDir.empty()) return fail("the data folder path is empty");
+  std::error_code ec;
+  fs::create_directories(dataDir, ec);
+  if (ec) return fail("cannot create data folder '" + dataDir + "': " + ec.message());
+  if (!fs::is_directory(dataDir, ec)) return fail("data folder '" + dataDir + "' is not a folder");
+
+  std::string path = (fs::path(dataDir) / kFileName).string();
+  std::string problem;
+  PrefsDatabase::Status status = db_.Open(path, &values_, &problem);
+  problem = OneLine(problem);
+  if (status == PrefsDatabase::Status::Damaged) {
+    values_.clear();
+    std::string moveError;
+    std::string aside = PrefsDatabase::MoveAside(path, &moveError);
+    if (aside.empty()) {
+      Log::Error("preference database '" + path + "' is damaged (" + problem +
+                 ") and could not be moved aside (" + moveError +
+                 "); progress is kept in memory only for this run");
+      OpenInMemory();
+      return true;
+    }
+    Log::Error("preference database '" + path + "' is damaged (" + problem + "); moved it to '" +
+               aside + "' and started with empty storage");
+    status = db_.Open(path, &values_, &problem);
+    problem = OneLine(problem);
+  }
+  if (status != PrefsDatabase::Status::Ok) {
+    return fail("cannot open preference database '" + path + "': " + problem);
+  }
+  path_ = path;
+  return true;
+}
+
+void Prefs::OpenInMemory() {
+  Close();
+  std::string problem;
+  if (db_.OpenInMemory(&problem) != PrefsDatabase::Status::Ok) {
+    Log::Error("cannot start the in-memory preference store: " + problem);
+  }
+}
+
+void Prefs::Close() {
+  if (db_.IsOpen()) Flush();
+  db_.Close();
+  Reset();
+}
+
+int32_t Prefs::GetInt(std::string_view key) const {
+  auto found = values_.find(key);
+  return found == values_.end() ? 0 : found->second;
+}
+
+bool Prefs::Has(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void Prefs::SetInt(std::string_view key, int32_t value) {
+  auto found = values_.find(key);
+  if (found == values_.end()) {
+    found = values_.emplace(std::string(key), value).first;
+    dirty_.insert(found->first);
+  } else if (found->second != value) {
+    found->second = value;
+    dirty_.insert(found->first);
+  }
+  if (onSet_) {
+    // A copy: the observer may change the store while it holds the key.
+    const std::string stored = found->first;
+    onSet_(stored, value);
+  }
+}
+
+void Prefs::DeleteAll() {
+  values_.clear();
+  dirty_.clear();
+  wipePending_ = true;
+}
+
+bool Prefs::Save() {
+  bool saved = Flush();
+  if (onSave_) onSave_();
+  return saved;
+}
+
+bool Prefs::Flush() {
+  if (!wipePending_ && dirty_.empty()) return true;
+  if (!db_.IsOpen()) {
+    Log::Error("cannot save preferences: the store is not open; the changes stay in memory");
+    return false;
+  }
+  std::string error;
+  if (!db_.Commit(wipePending_, dirty_, values_, &error)) {
+    Log::Error("cannot save preferences to '" + (path_.empty() ? std::string("memory") : path_) +
+               "': " + error + "; the changes stay in memory and the next save retries");
+    return false;
+  }
+  dirty_.clear();
+  wipePending_ = false;
+  return true;
+}
+
+void Prefs::SetObserver(SetObserver_t onSet, SaveObserver_t onSave) {
+  onSet_ = std::move(onSet);
+  onSave_ = std::move(onSave);
+}
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+// The SQLite side of the preference store: one table
+// `prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)` in WAL mode with synchronous=NORMAL.
+// Every statement binds its values; no SQL text is ever built from keys.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Engine {
+
+class PrefsDatabase {
+ public:
+  enum class Status {
+    Ok,       // open, checked and loaded
+    Damaged,  // the file is there but is not a sound preference database
+    Failed,   // the file cannot be opened at all (permissions, not a file, ...)
+  };
+  using Values = std::map<std::string, int32_t, std::less<>>;
+  using Keys = std::set<std::string, std::less<>>;
+
+  PrefsDatabase() = default;
+  ~PrefsDatabase();
+  PrefsDatabase(const PrefsDatabase&) = delete;
+  PrefsDatabase& operator=(const PrefsDatabase&) = delete;
+
+  // Opens the database at `path`, creating it when absent, checks it and fills `values` with
+  // every stored pair. On anything but Ok the database is closed again, `values` may hold a
+  // partial load and `problem` says what is wrong.
+  Status Open(const std::string& path, Values* values, std::string* problem);
+  // An empty database that lives in memory only.
+  Status OpenInMemory(std::string* problem);
+  bool IsOpen() const { return db_ != nullptr; }
+  void Close();
+
+  // One transaction: removes every row first when `wipe`, then writes each of `keys` with its
+  // value from `values` (keys absent from `values` are skipped). On failure nothing is written.
+  bool Commit(bool wipe, const Keys& keys, const Values& values, std::string* error);
+
+  // Moves `path` and its -wal and -shm companions to `path`.damaged-N, for the first N whose
+  // three names are all free. Returns the new path of the main file, or "" with `error` set.
+  static std::string MoveAside(const std::string& path, std::string* error);
+
+ private:
+  Status Check(std::string* problem);
+  Status CheckSchema(bool* empty, std::string* problem);
+  Status Load(Values* values, std::string* problem);
+  Status Configure(bool create, std::string* problem);
+  Status Fail(int rc, std::string* problem);
+  int Exec(const char* sql);
+
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+};
+
+}  // namespace Engine

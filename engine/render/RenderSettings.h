@@ -1,0 +1,33 @@
+#pragma once
+// Scene-wide drawing settings: linear fog and the global shader floats every material can read
+// (the world bend, "_Curvature_x" and "_Curvature_y"). One instance lives in each scene's
+// RenderSystem: reach it with RenderSystem::Of(scene)->settings().
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+struct RenderSettings {
+  bool fog = false;
+  glm::vec4 fogColor{0.5f, 0.5f, 0.5f, 1.0f};
+  float fogStart = 0.0f;  // distance from the camera where fog begins
+  float fogEnd = 300.0f;  // distance where it is complete
+  glm::vec4 ambientColor{0.4f, 0.4f, 0.4f, 1.0f};
+
+  void SetGlobalFloat(const std::string& name, float value);
+  // The value, or `fallback` when it was never set.
+  float GetGlobalFloat(const std::string& name, float fallback = 0.0f) const;
+  bool HasGlobalFloat(const std::string& name) const;
+  const std::vector<std::pair<std::string, float>>& globalFloats() const { return globals_; }
+
+  // Fog amount (0 clear, 1 full) at `distance`, linear between fogStart and fogEnd.
+  float FogFactor(float distance) const;
+
+ private:
+  std::vector<std::pair<std::string, float>> globals_;
+};
+
+}  // namespace Engine

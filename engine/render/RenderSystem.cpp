@@ -1,0 +1,47 @@
+#include "engine/render/RenderSystem.h"
+
+namespace Engine {
+namespace {
+bool Usable(const Component* c) {
+  return c && c->enabled() && c->gameObject() && c->gameObject()->activeInHierarchy();
+}
+}  // namespace
+
+Camera* RenderSystem::MainCamera() {
+  if (Usable(mainCamera_)) return mainCamera_;
+  Camera* first = nullptr;
+  for (Camera* c : cameras_.Get(scene_)) {
+    if (!Usable(c)) continue;
+    if (c->gameObject()->tag() == "MainCamera") return c;
+    if (!first) first = c;
+  }
+  return first;
+}
+
+void RenderSystem::OnLateFrame(Scene& scene) {
+  const auto dt = static_cast<float>(scene.time().deltaTime);
+  for (Renderer* r : renderers_.Get(scene_))
+    if (Usable(r)) r->Advance(dt);
+  UpdateVisibility();
+}
+
+void RenderSystem::UpdateVisibility() {
+  Camera* cam = MainCamera();
+  const glm::mat4 vp =
+      cam ? cam->ViewProjection({static_cast<float>(scene_.screenWidth),
+                                 static_cast<float>(scene_.screenHeight)})
+          : glm::mat4(1.0f);
+  const auto& list = renderers_.Get(scene_);
+  // By index: a visibility hook may create objects (the list is re-read next frame).
+  for (size_t i = 0; i < list.size(); ++i) {
+    Renderer* r = list[i];
+    const GameObject* o = r->gameObject();
+    if (!o || !o->activeInHierarchy() || !o->awake()) {
+      r->ResetVisibility();
+      continue;
+    }
+    r->SetVisible(cam && r->enabled() && Camera::InFrustum(vp, r->bounds()));
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,30 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace Engine {
+
+void Renderer::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  GameObject* o = gameObject();
+  if (!o || !o->awake()) return;
+  // Hooks may add components; walk by index.
+  const auto& comps = o->components();
+  for (size_t i = 0; i < comps.size() && o->awake(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(comps[i].get());
+    if (!b || !b->enabled()) continue;
+    if (visible)
+      b->OnBecameShown();
+    else
+      b->OnBecameHidden();
+  }
+}
+
+Bounds Renderer::bounds() const {
+  const GameObject* o = gameObject();
+  if (!o) return {};
+  return Bounds::FromCenterSize(o->transform().position(), glm::vec3(0.0f));
+}
+
+}  // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+// Draws a sprite centred on the object, in its xy plane, `sprite->bounds()` units large, tinted by
+// `color` and optionally mirrored.
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+
+class SpriteRenderer : public Renderer {
+ public:
+  std::string ClassName() const override { return "SpriteRenderer"; }
+
+  SpritePtr sprite;
+  glm::vec4 color{1.0f};
+  bool flipX = false;
+  bool flipY = false;
+
+  // The sprite's rectangle moved by the object's world transform; empty without a sprite.
+  Bounds bounds() const override;
+};
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+// Text resources by name, and the device language.
+//
+// A resource name is a relative path of segments made of letters, digits, '_' and '-', joined by
+// '/'; "i18n/English" reads `<content>/i18n/English.txt`. Anything else ("..", absolute paths,
+// backslashes, dots, empty segments) is refused with a warning, so a name can never leave the
+// content folder. The content folder is, by priority: SetContentDir, the environment variable
+// ROLLWAY_CONTENT, the repository's content/ folder built in at compile time.
+//
+// Main thread only.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class Resources {
+ public:
+  // The whole text of a resource, or nullopt (with a warning) when the name is refused or the
+  // file is missing or unreadable.
+  static std::optional<std::string> LoadText(std::string_view name);
+  // The same for a data file: "track" reads `<content>/track.json`.
+  static std::optional<std::string> LoadJson(std::string_view name);
+  // The path a resource name maps to with the given extension (".txt", ".json"); empty when the
+  // name is refused.
+  static std::string PathOf(std::string_view name, std::string_view extension);
+  // Whether `name` is an acceptable resource name (see above).
+  static bool IsValidName(std::string_view name);
+
+  // Overrides the content folder; an empty path returns to the default.
+  static void SetContentDir(std::string path);
+  static std::string ContentDir();
+
+  // The device's locale: the --lang override when set, else the first non-empty of LC_ALL,
+  // LC_MESSAGES and LANG, else "C". Forms like "pt_BR.UTF-8", "zh_TW", "de" or a game code.
+  static std::string DeviceLanguage();
+  // Sets the language override; an empty code removes it.
+  static void OverrideLanguage(std::string code);
+
+  // The game's language code for a locale: "Chinese" (simplified: zh_CN, zh_SG, zh_MY, zh_Hans),
+  // "ChineseTW" (traditional: zh_TW, zh_HK, zh_MO, zh_Hant, and "zh" with no known variant),
+  // "DE", "ES", "FR", "JA", "KO", "PT", "RU", else "English". Codeset and modifier suffixes are
+  // ignored, '-' works like '_', and one of the ten codes (any letter case) maps to itself.
+  static std::string GameLanguageCode(std::string_view locale);
+};
+
+}  // namespace Engine

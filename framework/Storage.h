@@ -1,0 +1,26 @@
+#pragma once
+// The game's persistent integer store, over the engine's preference store. Every value is a
+// signed 32-bit integer under a string key; booleans are 1 and 0; an absent key reads 0.
+// SetInt changes memory only: Save makes the changes durable.
+#include <cstdint>
+#include <string_view>
+
+namespace Corvel {
+
+class Storage {
+ public:
+  static int32_t GetInt(std::string_view index);
+  static void SetInt(std::string_view index, int32_t value);
+  // True only for a stored 1; any other value, absent included, is false.
+  static bool GetBool(std::string_view index);
+  static void SetBool(std::string_view index, bool value);
+  // Adds or subtracts `value`; the sum wraps around at the 32-bit limits.
+  static void IncreaseInt(std::string_view index, int32_t value);
+  static void DecreaseInt(std::string_view index, int32_t value);
+  // Writes the changed values to persistent storage now.
+  static void Save();
+  // Deletes every stored key.
+  static void Clear();
+};
+
+}  // namespace Corvel

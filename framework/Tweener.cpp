@@ -1,0 +1,73 @@
+#include "framework/Tweener.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
+
+namespace Corvel {
+
+Engine::TweenManager& Tweener::Tweens() const {
+  Engine::Scene* s = gameObject() ? gameObject()->scene() : Engine::Scene::Current();
+  return s->tweens();
+}
+
+Tween Tweener::SetTween(Tween t) {
+  tween = std::move(t);
+  return tween;
+}
+
+void Tweener::CreateSequence() {
+  sequence = Tweens().Sequence();
+  sequences.push_back(sequence);
+}
+
+bool Tweener::DestroySequence(const Tween& s) {
+  if (s) s->Kill();
+  auto it = std::find(sequences.begin(), sequences.end(), s);
+  if (it == sequences.end()) return false;
+  sequences.erase(it);
+  return true;
+}
+
+Tween Tweener::Spawn(std::initializer_list<Tween>) { return nullptr; }
+
+Tween Tweener::Sequence(std::initializer_list<Tween>) {
+  sequence = nullptr;
+  return nullptr;
+}
+
+Tween Tweener::GetSequence() {
+  if (!sequence) CreateSequence();
+  return sequence;
+}
+
+void Tweener::StopTweens() {
+  while (!sequences.empty()) {
+    Tween last = sequences.back();
+    DestroySequence(last);
+  }
+  // A killed open sequence must not take further steps.
+  sequence = nullptr;
+  Tweens().KillByTarget(this);
+}
+
+void Tweener::StopTween(const std::string& name) {
+  for (size_t i = sequences.size(); i-- > 0;) {
+    if (i < sequences.size() && sequences[i]->Id() == name) {
+      Tween s = sequences[i];
+      DestroySequence(s);
+    }
+  }
+  if (sequence && !sequence->IsActive()) sequence = nullptr;
+  Tweens().KillById(name);
+}
+
+Tween Tweener::GetTween(const std::string& name) const {
+  for (size_t i = sequences.size(); i-- > 0;)
+    if (sequences[i]->Id() == name && sequences[i]->IsPlaying()) return sequences[i];
+  return nullptr;
+}
+
+}  // namespace Corvel

@@ -1,0 +1,77 @@
+// Script files: every accepted input kind, and an error naming the file and line for each
+// malformed one.
+#include <gtest/gtest.h>
+
+#include "apps/rollway/Script.h"
+
+namespace {
+
+using Rollway::ParseScript;
+using Rollway::ScriptStep;
+
+TEST(Script, ParsesEveryKindAndRoundTrips) {
+  const std::string text =
+      "{\"frame\":1,\"do\":\"press\",\"x\":10,\"y\":20.5}\n"
+      "\n"
+      "{\"frame\":2,\"do\":\"drag\",\"x\":11,\"y\":21}\r\n"
+      "{\"frame\":3,\"do\":\"release\",\"x\":12,\"y\":22}\n"
+      "{\"frame\":4,\"do\":\"click\",\"target\":\"Canvas/Menu/Play\"}\n"
+      "{\"frame\":4,\"do\":\"native\",\"message\":\"videoCallBack\"}\n"
+      "{\"frame\":9,\"do\":\"quit\"}\n";
+  std::vector<ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(ParseScript(text, "s.jsonl", steps, error)) << error;
+  ASSERT_EQ(steps.size(), 6u);
+  EXPECT_EQ(steps[0].kind, ScriptStep::Kind::Press);
+  EXPECT_FLOAT_EQ(steps[0].y, 20.5f);
+  EXPECT_EQ(steps[3].target, "Canvas/Menu/Play");
+  EXPECT_EQ(steps[4].message, "videoCallBack");
+  EXPECT_EQ(steps[5].kind, ScriptStep::Kind::Quit);
+
+  std::string again;
+  for (const auto& s : steps) again += Rollway::FormatScriptStep(s) + "\n";
+  std::vector<ScriptStep> reparsed;
+  ASSERT_TRUE(ParseScript(again, "r.jsonl", reparsed, error)) << error;
+  ASSERT_EQ(reparsed.size(), steps.size());
+  for (size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_EQ(reparsed[i].frame, steps[i].frame);
+    EXPECT_EQ(reparsed[i].kind, steps[i].kind);
+    EXPECT_EQ(reparsed[i].x, steps[i].x);
+  }
+}
+
+TEST(Script, MalformedLinesNameFileAndLine) {
+  struct Case {
+    const char* line;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"not json", "s.jsonl:2: not a JSON object"},
+      {"[1,2]", "s.jsonl:2: not a JSON object"},
+      {"{\"do\":\"quit\"}", "s.jsonl:2: \"frame\" must be a whole number >= 0"},
+      {"{\"frame\":-1,\"do\":\"quit\"}", "s.jsonl:2: \"frame\" must be a whole number >= 0"},
+      {"{\"frame\":1.5,\"do\":\"quit\"}", "s.jsonl:2: \"frame\" must be a whole number >= 0"},
+      {"{\"frame\":0,\"do\":\"quit\"}", "s.jsonl:2: frames must not go back (0 after 5)"},
+      {"{\"frame\":6}", "s.jsonl:2: \"do\" is missing"},
+      {"{\"frame\":6,\"do\":\"jump\"}", "s.jsonl:2: unknown \"do\": \"jump\""},
+      {"{\"frame\":6,\"do\":\"press\",\"x\":1}", "s.jsonl:2: \"press\" needs numbers \"x\" and \"y\""},
+      {"{\"frame\":6,\"do\":\"click\"}", "s.jsonl:2: \"click\" needs a \"target\" path"},
+      {"{\"frame\":6,\"do\":\"native\"}", "s.jsonl:2: \"native\" needs a \"message\""},
+  };
+  for (const Case& c : cases) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    const std::string text = std::string("{\"frame\":5,\"do\":\"quit\"}\n") + c.line + "\n";
+    EXPECT_FALSE(ParseScript(text, "s.jsonl", steps, error)) << c.line;
+    EXPECT_EQ(error, c.expected) << c.line;
+  }
+}
+
+TEST(Script, MissingFileIsAnError) {
+  std::vector<ScriptStep> steps;
+  std::string error;
+  EXPECT_FALSE(Rollway::LoadScript("/nonexistent/dir/s.jsonl", steps, error));
+  EXPECT_EQ(error, "/nonexistent/dir/s.jsonl: cannot be read");
+}
+
+}  // namespace

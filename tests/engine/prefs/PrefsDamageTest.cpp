@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "RawDatabase.h"
+#include "ScratchDir.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+
+namespace {
+
+using Engine::Prefs;
+using RollwayTest::RawDatabase;
+using RollwayTest::ScratchDir;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A database in rollback-journal mode, so the whole file is self-contained once closed.
+void BuildDatabase(const std::string& path, const std::string& sql) {
+  RawDatabase db(path);
+  ASSERT_EQ(db.Exec("PRAGMA journal_mode=DELETE; " + sql), "");
+}
+
+const char* kGoodTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);";
+
+// Many rows across several pages, then one page in the middle overwritten with noise.
+void BuildCorruptedDatabase(const std::string& path) {
+  std::string sql = std::string(kGoodTable) + "BEGIN;";
+  for (int i = 0; i < 400; ++i) {
+    sql += "INSERT INTO prefs VALUES('key-with-some-length-" + std::to_string(i) + "', " +
+           std::to_string(i) + ");";
+  }
+  BuildDatabase(path, sql + "COMMIT;");
+  std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+  file.seekp(4096 * 3 + 8);
+  file << std::string(2000, '\x5a');
+}
+
+class PrefsDamageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousSink_ = Engine::Log::SetSink([this](Engine::Log::Level level, std::string_view line) {
+      if (level == Engine::Log::Level::Error) errors_.emplace_back(line);
+    });
+  }
+  void TearDown() override { Engine::Log::SetSink(std::move(previousSink_)); }
+
+  std::string Db() const { return dir_ / Prefs::kFileName; }
+
+  ScratchDir dir_;
+  std::vector<std::string> errors_;
+  Engine::Log::Sink previousSink_;
+};
+
+TEST_F(PrefsDamageTest, DamagedDatabaseIsMovedAsideUntouchedAndPlayStartsEmpty) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> build;
+  };
+  const std::vector<Case> cases = {
+      {"not a database", [](const std::string& p) { WriteFile(p, std::string(5000, 'x')); }},
+      {"failing the integrity check", BuildCorruptedDatabase},
+      {"other columns",
+       [](const std::string& p) { BuildDatabase(p, "CREATE TABLE prefs(key TEXT, value REAL);"); }},
+      {"another table",
+       [](const std::string& p) {
+         BuildDatabase(p, std::string(kGoodTable) + "CREATE TABLE x(y);");
+       }},
+      {"a trigger",
+       [](const std::string& p) {
+         BuildDatabase(p, std::string(kGoodTable) +
+                              "CREATE TRIGGER t AFTER INSERT ON prefs BEGIN SELECT 1; END;");
+       }},
+      {"a text value",
+       [](const std::string& p) {
+         BuildDatabase(p, std::string(kGoodTable) + "INSERT INTO prefs VALUES('a', 'abc');");
+       }},
+      {"a real value",
+       [](const std::string& p) {
+         BuildDatabase(p, std::string(kGoodTable) + "INSERT INTO prefs VALUES('a', 1.5);");
+       }},
+      {"a value beyond 32 bits",
+       [](const std::string& p) {
+         BuildDatabase(p, std::string(kGoodTable) + "INSERT INTO prefs VALUES('a', 4294967296);");
+       }},
+      {"a null key",
+       [](const std::string& p) {
+         BuildDatabase(p, std::string(kGoodTable) + "INSERT INTO prefs VALUES(NULL, 1);");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    std::string db = dir / Prefs::kFileName;
+    c.build(db);
+    const std::string original = ReadFile(db);
+    errors_.clear();
+
+    Prefs prefs;
+    std::string error;
+    ASSERT_TRUE(prefs.Open(dir.Path(), &error)) << error;
+    EXPECT_FALSE(prefs.Has("a"));
+    EXPECT_EQ(ReadFile(db + ".damaged-1"), original);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(errors_[0].find('\n'), std::string::npos) << errors_[0];
+    EXPECT_NE(errors_[0].find("'" + db + "'"), std::string::npos) << errors_[0];
+    EXPECT_NE(errors_[0].find("'" + db + ".damaged-1'"), std::string::npos) << errors_[0];
+
+    // The fresh database works.
+    prefs.SetInt("a", 7);
+    ASSERT_TRUE(prefs.Save());
+    prefs.Close();
+    ASSERT_TRUE(prefs.Open(dir.Path(), &error)) << error;
+    EXPECT_EQ(prefs.GetInt("a"), 7);
+    EXPECT_EQ(errors_.size(), 1u);
+  }
+}
+
+TEST_F(PrefsDamageTest, SecondDamageTakesTheNextFreeNameAndKeepsTheFirst) {
+  WriteFile(Db(), "first damage");
+  WriteFile(Db() + "-wal", "first wal");
+  WriteFile(Db() + "-shm", "first shm");
+  {
+    Prefs prefs;
+    ASSERT_TRUE(prefs.Open(dir_.Path(), nullptr));
+  }
+  EXPECT_EQ(ReadFile(Db() + ".damaged-1"), "first damage");
+  EXPECT_EQ(ReadFile(Db() + ".damaged-1-wal"), "first wal");
+  EXPECT_EQ(ReadFile(Db() + ".damaged-1-shm"), "first shm");
+
+  WriteFile(Db(), "second damage");
+  {
+    Prefs prefs;
+    ASSERT_TRUE(prefs.Open(dir_.Path(), nullptr));
+  }
+  EXPECT_EQ(ReadFile(Db() + ".damaged-1"), "first damage");
+  EXPECT_EQ(ReadFile(Db() + ".damaged-2"), "second damage");
+
+  // A companion alone already holds damaged-3, so the next damage goes to damaged-4.
+  WriteFile(Db(), "third damage");
+  WriteFile(Db() + ".damaged-3-shm", "left over");
+  {
+    Prefs prefs;
+    ASSERT_TRUE(prefs.Open(dir_.Path(), nullptr));
+  }
+  EXPECT_FALSE(std::filesystem::exists(Db() + ".damaged-3"));
+  EXPECT_EQ(ReadFile(Db() + ".damaged-3-shm"), "left over");
+  EXPECT_EQ(ReadFile(Db() + ".damaged-4"), "third damage");
+  EXPECT_EQ(errors_.size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "RawDatabase.h"
+#include "ScratchDir.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+
+namespace {
+
+using Engine::Prefs;
+using RollwayTest::RawDatabase;
+using RollwayTest::ScratchDir;
+
+class PrefsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousSink_ = Engine::Log::SetSink([this](Engine::Log::Level level, std::string_view line) {
+      if (level == Engine::Log::Level::Error) errors_.emplace_back(line);
+    });
+  }
+  void TearDown() override { Engine::Log::SetSink(std::move(previousSink_)); }
+
+  void OpenStore(Prefs& prefs) {
+    std::string error;
+    ASSERT_TRUE(prefs.Open(dir_.Path(), &error)) << error;
+  }
+  std::string DatabasePath() const { return dir_ / Prefs::kFileName; }
+
+  ScratchDir dir_;
+  std::vector<std::string> errors_;
+  Engine::Log::Sink previousSink_;
+};
+
+TEST_F(PrefsTest, AbsentKeyReadsZeroAndZeroIsStillStored) {
+  Prefs prefs;
+  OpenStore(prefs);
+  EXPECT_EQ(prefs.GetInt("never.written"), 0);
+  EXPECT_FALSE(prefs.Has("never.written"));
+  prefs.SetInt("zero", 0);
+  EXPECT_TRUE(prefs.Has("zero"));
+  EXPECT_EQ(prefs.GetInt("zero"), 0);
+}
+
+TEST_F(PrefsTest, ValuesSurviveReopen) {
+  // Keys that would break SQL built from text, and the extremes of the value range.
+  const std::vector<std::pair<std::string, int32_t>> entries = {
+      {"coins", 1250},
+      {"level.current", 0},
+      {"min", std::numeric_limits<int32_t>::min()},
+      {"max", std::numeric_limits<int32_t>::max()},
+      {"it's'; DROP TABLE prefs; --", -1},
+      {"ключ.日本", 42},
+      {"", 7},
+  };
+  {
+    Prefs prefs;
+    OpenStore(prefs);
+    for (const auto& [key, value] : entries) prefs.SetInt(key, value);
+    prefs.SetInt("coins", 1300);  // the last write wins
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(prefs.Path(), DatabasePath());
+  }
+  Prefs reopened;
+  OpenStore(reopened);
+  for (const auto& [key, value] : entries) {
+    EXPECT_TRUE(reopened.Has(key)) << key;
+    EXPECT_EQ(reopened.GetInt(key), key == "coins" ? 1300 : value) << key;
+  }
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(PrefsTest, CloseWritesPendingChangesWithoutReportingASave) {
+  int saves = 0;
+  {
+    Prefs prefs;
+    OpenStore(prefs);
+    prefs.SetObserver(nullptr, [&] { ++saves; });
+    prefs.SetInt("unsaved", 5);
+  }
+  EXPECT_EQ(saves, 0);
+  Prefs reopened;
+  OpenStore(reopened);
+  EXPECT_EQ(reopened.GetInt("unsaved"), 5);
+}
+
+TEST_F(PrefsTest, DeleteAllIsPersisted) {
+  {
+    Prefs prefs;
+    OpenStore(prefs);
+    prefs.SetInt("a", 1);
+    prefs.SetInt("b", 2);
+    ASSERT_TRUE(prefs.Save());
+    prefs.DeleteAll();
+    EXPECT_FALSE(prefs.Has("a"));
+    EXPECT_EQ(prefs.GetInt("b"), 0);
+    prefs.SetInt("c", 3);  // a key set after the wipe is kept
+    ASSERT_TRUE(prefs.Save());
+  }
+  {
+    Prefs prefs;
+    OpenStore(prefs);
+    EXPECT_FALSE(prefs.Has("a"));
+    EXPECT_FALSE(prefs.Has("b"));
+    EXPECT_EQ(prefs.GetInt("c"), 3);
+    prefs.DeleteAll();
+    ASSERT_TRUE(prefs.Save());
+  }
+  Prefs prefs;
+  OpenStore(prefs);
+  EXPECT_FALSE(prefs.Has("c"));
+}
+
+// Frames in the write-ahead log: each page a transaction writes is one frame.
+int64_t WalFrames(const std::string& databasePath) {
+  std::error_code ec;
+  auto size = static_cast<int64_t>(std::filesystem::file_size(databasePath + "-wal", ec));
+  if (ec || size < 32) return 0;
+  return (size - 32) / (4096 + 24);
+}
+
+TEST_F(PrefsTest, SaveIsOneTransactionOverTheChangedKeysOnly) {
+  Prefs prefs;
+  OpenStore(prefs);
+  for (int i = 0; i < 14; ++i) prefs.SetInt("counter.values." + std::to_string(i), i);
+  ASSERT_TRUE(prefs.Save());
+
+  // Fourteen changes in one commit touch one table page; one commit per key would add 14+.
+  int64_t before = WalFrames(DatabasePath());
+  for (int i = 0; i < 14; ++i) prefs.SetInt("counter.values." + std::to_string(i), i + 100);
+  ASSERT_TRUE(prefs.Save());
+  int64_t written = WalFrames(DatabasePath()) - before;
+  EXPECT_GE(written, 1);
+  EXPECT_LE(written, 2);
+
+  // Nothing changed (same values again): nothing written.
+  before = WalFrames(DatabasePath());
+  for (int i = 0; i < 14; ++i) prefs.SetInt("counter.values." + std::to_string(i), i + 100);
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(WalFrames(DatabasePath()), before);
+
+  // A value changed behind the store's back survives a Save of another key: only changed keys
+  // are written.
+  EXPECT_EQ(RawDatabase(DatabasePath())
+                .Exec("UPDATE prefs SET value = 999 WHERE key = 'counter.values.0'"),
+            "");
+  prefs.SetInt("counter.values.1", -1);
+  ASSERT_TRUE(prefs.Save());
+  prefs.Close();
+  OpenStore(prefs);
+  EXPECT_EQ(prefs.GetInt("counter.values.0"), 999);
+  EXPECT_EQ(prefs.GetInt("counter.values.1"), -1);
+}
+
+TEST_F(PrefsTest, FailedSaveKeepsChangesForTheNextSave) {
+  Prefs prefs;
+  OpenStore(prefs);
+  prefs.SetInt("kept", 1);
+  ASSERT_TRUE(prefs.Save());
+  {
+    RawDatabase other(DatabasePath());
+    ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), "");  // holds the write lock
+    prefs.SetInt("kept", 2);
+    prefs.DeleteAll();
+    prefs.SetInt("late", 3);
+    EXPECT_FALSE(prefs.Save());
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find(DatabasePath()), std::string::npos) << errors_[0];
+    EXPECT_EQ(prefs.GetInt("late"), 3);  // still in memory
+    ASSERT_EQ(other.Exec("ROLLBACK"), "");
+  }
+  EXPECT_TRUE(prefs.Save());
+  prefs.Close();
+  OpenStore(prefs);
+  EXPECT_FALSE(prefs.Has("kept"));
+  EXPECT_EQ(prefs.GetInt("late"), 3);
+}
+
+TEST_F(PrefsTest, ObserversSeeEverySetAndEverySave) {
+  Prefs prefs;
+  prefs.OpenInMemory();
+  std::vector<std::pair<std::string, int32_t>> sets;
+  int saves = 0;
+  prefs.SetObserver([&](const std::string& key, int32_t value) { sets.emplace_back(key, value); },
+                    [&] { ++saves; });
+  prefs.SetInt("a", 1);
+  prefs.SetInt("a", 1);  // unchanged, still reported
+  prefs.SetInt("b", -2);
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_TRUE(prefs.Save());  // nothing pending, still a save
+  const std::vector<std::pair<std::string, int32_t>> expected = {{"a", 1}, {"a", 1}, {"b", -2}};
+  EXPECT_EQ(sets, expected);
+  EXPECT_EQ(saves, 2);
+  EXPECT_TRUE(prefs.IsOpen());
+  EXPECT_EQ(prefs.Path(), "");
+}
+
+TEST_F(PrefsTest, StoreThatWasNeverOpenedAnswersFromMemoryButCannotSave) {
+  Prefs prefs;
+  prefs.SetInt("x", 4);
+  EXPECT_EQ(prefs.GetInt("x"), 4);
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_EQ(errors_.size(), 1u);
+}
+
+TEST_F(PrefsTest, OpenFailuresNameThePath) {
+  std::ofstream(dir_ / "plain-file") << "not a folder";
+  std::filesystem::create_directory(dir_ / "holder");
+  std::filesystem::create_directory(dir_ / "holder/prefs.sqlite3");
+  struct Case {
+    std::string dataDir;
+    std::string mentioned;
+  };
+  const std::vector<Case> cases = {
+      {dir_ / "plain-file/sub", dir_ / "plain-file/sub"},  // a file where a folder must go
+      {dir_ / "plain-file", dir_ / "plain-file"},          // the folder itself is a file
+      {dir_ / "holder", dir_ / "holder/prefs.sqlite3"},    // the database is a folder
+      {"", "empty"},
+  };
+  for (const Case& c : cases) {
+    Prefs prefs;
+    std::string error;
+    EXPECT_FALSE(prefs.Open(c.dataDir, &error)) << c.dataDir;
+    EXPECT_NE(error.find(c.mentioned), std::string::npos) << error;
+    EXPECT_FALSE(prefs.IsOpen());
+  }
+}
+
+TEST_F(PrefsTest, OpenCreatesMissingFolders) {
+  Prefs prefs;
+  std::string nested = dir_ / "a/b/c";
+  std::string error;
+  ASSERT_TRUE(prefs.Open(nested, &error)) << error;
+  prefs.SetInt("k", 1);
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_TRUE(std::filesystem::is_regular_file(nested + "/prefs.sqlite3"));
+}
+
+TEST(PrefsDefaultDataDir, FollowsXdgThenHome) {
+  const char* oldXdg = std::getenv("XDG_DATA_HOME");
+  const char* oldHome = std::getenv("HOME");
+  std::string savedXdg = oldXdg ? oldXdg : "";
+  std::string savedHome = oldHome ? oldHome : "";
+  setenv("HOME", "/home/player", 1);
+  struct Case {
+    const char* xdg;  // nullptr: unset
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/data/xdg", "/data/xdg/rollway"},
+      {"/data/xdg/", "/data/xdg/rollway"},
+      {"relative/ignored", "/home/player/.local/share/rollway"},
+      {"", "/home/player/.local/share/rollway"},
+      {nullptr, "/home/player/.local/share/rollway"},
+  };
+  for (const Case& c : cases) {
+    if (c.xdg) {
+      setenv("XDG_DATA_HOME", c.xdg, 1);
+    } else {
+      unsetenv("XDG_DATA_HOME");
+    }
+    EXPECT_EQ(Prefs::DefaultDataDir(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+  }
+  if (oldXdg)
+    setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+  if (oldHome)
+    setenv("HOME", savedHome.c_str(), 1);
+  else
+    unsetenv("HOME");
+}
+
+}  // namespace

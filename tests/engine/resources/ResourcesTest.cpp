@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../prefs/ScratchDir.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace {
+
+using Engine::Resources;
+using RollwayTest::ScratchDir;
+
+// Sets or clears environment variables for one test and puts the old values back afterwards.
+class EnvGuard {
+ public:
+  void Set(const char* name, const char* value) {
+    if (saved_.find(name) == saved_.end()) {
+      const char* old = std::getenv(name);
+      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+    }
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~EnvGuard() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class ResourcesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousSink_ = Engine::Log::SetSink([this](Engine::Log::Level level, std::string_view line) {
+      if (level == Engine::Log::Level::Warn) warnings_.emplace_back(line);
+    });
+    std::filesystem::create_directories(content_);
+    Resources::SetContentDir(content_);
+  }
+  void TearDown() override {
+    Resources::SetContentDir("");
+    Resources::OverrideLanguage("");
+    Engine::Log::SetSink(std::move(previousSink_));
+  }
+
+  ScratchDir root_;
+  std::string content_ = root_ / "content";
+  std::vector<std::string> warnings_;
+  Engine::Log::Sink previousSink_;
+};
+
+TEST_F(ResourcesTest, LoadTextReadsTheWholeFileByteForByte) {
+  const std::string text = "NEW RECORD=Nouveau record\r\nWIN=Gagné\n\nno separator";
+  WriteFile(content_ + "/i18n/FR.txt", text);
+  WriteFile(content_ + "/empty.txt", "");
+  EXPECT_EQ(Resources::LoadText("i18n/FR"), text);
+  EXPECT_EQ(Resources::LoadText("empty"), "");
+  EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(ResourcesTest, MissingResourceIsNulloptWithAWarning) {
+  std::filesystem::create_directories(content_ + "/i18n/IT.txt");  // a folder, not a file
+  for (const char* name : {"i18n/Klingon", "i18n/IT", "nothing/here"}) {
+    warnings_.clear();
+    EXPECT_EQ(Resources::LoadText(name), std::nullopt) << name;
+    ASSERT_EQ(warnings_.size(), 1u) << name;
+    EXPECT_NE(warnings_[0].find(name), std::string::npos) << warnings_[0];
+  }
+}
+
+TEST_F(ResourcesTest, NamesThatCouldLeaveTheContentFolderAreRefused) {
+  // A real file just outside the content folder, which ".." would reach.
+  WriteFile(root_ / "secret.txt", "secret");
+  WriteFile(content_ + "/a.txt.txt", "dotted");
+  const std::vector<std::string> refused = {
+      "",
+      "..",
+      "../secret",
+      "i18n/../../secret",
+      root_ / "secret",
+      "a\\b",
+      "i18n//FR",
+      "i18n/",
+      "/i18n/FR",
+      "a.txt",
+      "./a",
+      "i18n/FR ",
+      "i18n\nFR",
+      std::string("a\0b", 3),
+  };
+  for (const std::string& name : refused) {
+    warnings_.clear();
+    EXPECT_FALSE(Resources::IsValidName(name)) << name;
+    EXPECT_EQ(Resources::LoadText(name), std::nullopt) << name;
+    EXPECT_EQ(warnings_.size(), 1u) << name;
+  }
+  for (const char* name : {"English", "i18n/ChineseTW", "a_b-c/D9/x"}) {
+    EXPECT_TRUE(Resources::IsValidName(name)) << name;
+  }
+}
+
+TEST_F(ResourcesTest, ContentFolderPrefersTheCallThenTheEnvironmentThenTheBuiltIn) {
+  ScratchDir fromEnv;
+  WriteFile(fromEnv / "which.txt", "environment");
+  WriteFile(content_ + "/which.txt", "call");
+  EnvGuard env;
+
+  env.Set("ROLLWAY_CONTENT", fromEnv.Path().c_str());
+  EXPECT_EQ(Resources::LoadText("which"), "call");
+  Resources::SetContentDir("");
+  EXPECT_EQ(Resources::ContentDir(), fromEnv.Path());
+  EXPECT_EQ(Resources::LoadText("which"), "environment");
+  env.Set("ROLLWAY_CONTENT", "");
+  EXPECT_EQ(Resources::ContentDir(), ROLLWAY_CONTENT_DIR);
+  env.Set("ROLLWAY_CONTENT", nullptr);
+  EXPECT_EQ(Resources::ContentDir(), ROLLWAY_CONTENT_DIR);
+}
+
+TEST_F(ResourcesTest, DeviceLanguageTakesTheFirstSetVariableUnlessOverridden) {
+  struct Case {
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"pt_BR.UTF-8", "de_DE", "fr_FR", "pt_BR.UTF-8"},
+      {"", "zh_TW", "fr_FR", "zh_TW"},
+      {nullptr, nullptr, "zh_CN.UTF-8", "zh_CN.UTF-8"},
+      {"", "", "", "C"},
+      {nullptr, nullptr, nullptr, "C"},
+  };
+  EnvGuard env;
+  for (const Case& c : cases) {
+    env.Set("LC_ALL", c.lcAll);
+    env.Set("LC_MESSAGES", c.lcMessages);
+    env.Set("LANG", c.lang);
+    EXPECT_EQ(Resources::DeviceLanguage(), c.expected);
+    Resources::OverrideLanguage("ChineseTW");
+    EXPECT_EQ(Resources::DeviceLanguage(), "ChineseTW");
+    Resources::OverrideLanguage("");
+    EXPECT_EQ(Resources::DeviceLanguage(), c.expected);
+  }
+}
+
+TEST(ResourcesLanguage, GameLanguageCodeForLocales) {
+  struct Case {
+    const char* locale;
+    const char* code;
+  };
+  const Case cases[] = {
+      // simplified Chinese
+      {"zh_CN", "Chinese"},
+      {"zh_CN.UTF-8", "Chinese"},
+      {"zh_SG", "Chinese"},
+      {"zh_Hans", "Chinese"},
+      {"zh-Hans-HK", "Chinese"},
+      {"zh_MY.GB2312", "Chinese"},
+      // traditional Chinese, and Chinese with no variant
+      {"zh_TW", "ChineseTW"},
+      {"zh_TW.Big5", "ChineseTW"},
+      {"zh_HK", "ChineseTW"},
+      {"zh_Hant", "ChineseTW"},
+      {"zh-Hant-CN", "ChineseTW"},
+      {"zh", "ChineseTW"},
+      {"zh.UTF-8", "ChineseTW"},
+      // the other languages, with regions, codesets and modifiers
+      {"de", "DE"},
+      {"de_AT.UTF-8", "DE"},
+      {"es_MX", "ES"},
+      {"fr_CA@euro", "FR"},
+      {"ja_JP.eucJP", "JA"},
+      {"ko_KR", "KO"},
+      {"pt_BR.UTF-8", "PT"},
+      {"pt_PT", "PT"},
+      {"ru_RU.KOI8-R", "RU"},
+      {"RU", "RU"},
+      // everything else
+      {"it_IT.UTF-8", "English"},
+      {"en_US", "English"},
+      {"C", "English"},
+      {"C.UTF-8", "English"},
+      {"POSIX", "English"},
+      {"", "English"},
+      {"deu", "English"},
+      {"_", "English"},
+      // the game's own codes map to themselves, in any letter case
+      {"Chinese", "Chinese"},
+      {"ChineseTW", "ChineseTW"},
+      {"English", "English"},
+      {"chinesetw", "ChineseTW"},
+      {"JA", "JA"},
+      {"KO", "KO"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Resources::GameLanguageCode(c.locale), c.code) << c.locale;
+}
+
+}  // namespace

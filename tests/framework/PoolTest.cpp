@@ -1,0 +1,121 @@
+// The pool's list discipline, its silent clear, and allocation-free reuse.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/scene/Scene.h"
+#include "framework/Node.h"
+#include "framework/Pool.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+// Counts every allocation of this test program, so a test can prove a path allocates nothing.
+void* operator new(std::size_t n) {
+  ++g_allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct Piece : Corvel::Node {
+  int created = 0;
+  int destroyed = 0;
+  void OnCreate() override {
+    Node::OnCreate();
+    ++created;
+  }
+  void OnDestroy() override {
+    Node::OnDestroy();
+    ++destroyed;
+  }
+};
+
+class PoolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pool = scene.CreateObject("pool")->AddComponent<Corvel::Pool>(
+        Engine::Prefab{"piece", [](Engine::Scene& s) {
+                         auto* o = s.CreateObject("piece");
+                         o->AddComponent<Piece>();
+                         return o;
+                       }});
+    scene.Start();
+  }
+  Piece* At(int i) { return static_cast<Piece*>(pool->Element(i)); }
+  Engine::Scene scene;
+  Corvel::Pool* pool = nullptr;
+};
+
+TEST_F(PoolTest, NewPoolMakesElementZero) {
+  Corvel::Node* n = pool->Create();
+  ASSERT_NE(n, nullptr);
+  EXPECT_TRUE(n->states.create);
+  EXPECT_TRUE(n->states.pool);
+  EXPECT_EQ(n->pool, pool);
+  EXPECT_EQ(pool->Count(), 1);
+  EXPECT_EQ(static_cast<Piece*>(n)->created, 1);
+}
+
+TEST_F(PoolTest, ReleaseSwapsToTheEndOfTheInUseBlock) {
+  Corvel::Node* a = pool->Create();
+  Corvel::Node* b = pool->Create();
+  Corvel::Node* c = pool->Create();
+  a->Destroy(true);
+  ASSERT_EQ(pool->GetElements(), (std::vector<Corvel::Node*>{c, b, a}));
+  EXPECT_EQ(c->poolIndex, 0);
+  EXPECT_EQ(b->poolIndex, 1);
+  EXPECT_EQ(a->poolIndex, 2);
+  EXPECT_EQ(pool->parameters.index, 1);
+  EXPECT_EQ(pool->Create(), a) << "the most recently freed element comes back first";
+  EXPECT_EQ(pool->parameters.capacity, 3);
+}
+
+TEST_F(PoolTest, ReleasingTheLastInUseKeepsTheOrder) {
+  Corvel::Node* a = pool->Create();
+  Corvel::Node* b = pool->Create();
+  b->Destroy(true);
+  EXPECT_EQ(pool->GetElements(), (std::vector<Corvel::Node*>{a, b}));
+  EXPECT_EQ(pool->Count(), 1);
+}
+
+TEST_F(PoolTest, ClearIsSilentAndReusesFromTheFront) {
+  for (int i = 0; i < 3; ++i) pool->Create();
+  pool->Clear();
+  EXPECT_EQ(pool->Count(), 0);
+  EXPECT_EQ(pool->parameters.index, -1);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(At(i)->destroyed, 0) << "no OnDestroy";
+    EXPECT_FALSE(At(i)->gameObject()->activeSelf());
+    EXPECT_TRUE(At(i)->states.pool);
+  }
+  EXPECT_EQ(pool->Create(), At(0));
+  pool->Clear();
+  pool->Clear();  // nothing in use: unchanged
+  EXPECT_EQ(pool->parameters.index, -1);
+  EXPECT_EQ(pool->parameters.capacity, 3);
+}
+
+TEST_F(PoolTest, CreateAndDestroyAllocateNothingOnceGrown) {
+  std::vector<Corvel::Node*> live;
+  live.reserve(64);
+  for (int i = 0; i < 64; ++i) live.push_back(pool->Create());
+  for (Corvel::Node* n : live) n->Destroy(true);
+  scene.Frame(1.0 / 60);
+  const long before = g_allocations.load();
+  for (int round = 0; round < 10; ++round) {
+    for (int i = 0; i < 64; ++i) live[i] = pool->Create();
+    for (int i = 63; i >= 0; i -= 2) live[i]->Destroy(true);
+    for (int i = 62; i >= 0; i -= 2) live[i]->Destroy(true);
+  }
+  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(pool->parameters.capacity, 64);
+}
+
+}  // namespace
