@@ -1,0 +1,129 @@
+#include "application/scene/Content.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/resources/Resources.h"
+
+namespace Corvel::Application::SceneData {
+namespace {
+
+std::string Shown(const nlohmann::ordered_json& j) {
+  std::string s = j.dump();
+  if (s.size() > 40) s = s.substr(0, 37) + "...";
+  return s;
+}
+
+std::string DisplayName(const std::string& name) { return "content/" + name + ".json"; }
+
+}  // namespace
+
+ContentReader ContentReader::Parse(const std::string& text, const std::string& file) {
+  auto fileName = std::make_shared<const std::string>(file);
+  nlohmann::ordered_json doc;
+  try {
+    doc = nlohmann::ordered_json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw ContentError(file + ": not valid JSON (at byte " + std::to_string(e.byte) + ")");
+  }
+  auto shared = std::make_shared<const nlohmann::ordered_json>(std::move(doc));
+  const nlohmann::ordered_json* root = shared.get();
+  return ContentReader(std::move(shared), root, std::move(fileName), "");
+}
+
+ContentReader ContentReader::Load(const std::string& name) {
+  const std::string file = DisplayName(name);
+  std::optional<std::string> text = Engine::Resources::LoadJson(name);
+  if (!text) throw ContentError(file + ": missing or unreadable (" + Engine::Resources::PathOf(name, ".json") + ")");
+  return Parse(*text, file);
+}
+
+void ContentReader::Fail(const std::string& problem) const {
+  throw ContentError(*file_ + ": " + (path_.empty() ? "/" : path_) + ": " + problem);
+}
+
+ContentReader ContentReader::operator[](const std::string& key) const {
+  if (!node_->is_object()) Fail("expected an object with \"" + key + "\", got " + Shown(*node_));
+  auto it = node_->find(key);
+  if (it == node_->end()) Fail("missing \"" + key + "\"");
+  return ContentReader(doc_, &*it, file_, path_ + "/" + key);
+}
+
+ContentReader ContentReader::At(size_t index) const {
+  if (!node_->is_array()) Fail("expected an array, got " + Shown(*node_));
+  if (index >= node_->size()) Fail("has no element " + std::to_string(index));
+  return ContentReader(doc_, &(*node_)[index], file_, path_ + "/" + std::to_string(index));
+}
+
+bool ContentReader::Has(const std::string& key) const {
+  return node_->is_object() && node_->contains(key);
+}
+
+size_t ContentReader::Size() const {
+  if (!node_->is_array()) Fail("expected an array, got " + Shown(*node_));
+  return node_->size();
+}
+
+std::vector<std::string> ContentReader::Keys() const {
+  if (!node_->is_object()) Fail("expected an object, got " + Shown(*node_));
+  std::vector<std::string> keys;
+  for (auto it = node_->begin(); it != node_->end(); ++it) keys.push_back(it.key());
+  return keys;
+}
+
+double ContentReader::Number(double min, double max) const {
+  auto range = [&] {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%g to %g", min, max);
+    return std::string(buf);
+  };
+  if (!node_->is_number()) Fail("expected a number from " + range() + ", got " + Shown(*node_));
+  const double v = node_->get<double>();
+  if (!std::isfinite(v) || v < min || v > max) Fail("expected a number from " + range() + ", got " + Shown(*node_));
+  return v;
+}
+
+int32_t ContentReader::Int(int32_t min, int32_t max) const {
+  const std::string range = std::to_string(min) + " to " + std::to_string(max);
+  if (!node_->is_number_integer()) Fail("expected a whole number from " + range + ", got " + Shown(*node_));
+  const int64_t v = node_->get<int64_t>();
+  if (v < min || v > max) Fail("expected a whole number from " + range + ", got " + Shown(*node_));
+  return static_cast<int32_t>(v);
+}
+
+bool ContentReader::Bool() const {
+  if (!node_->is_boolean()) Fail("expected true or false, got " + Shown(*node_));
+  return node_->get<bool>();
+}
+
+std::string ContentReader::String() const {
+  if (!node_->is_string()) Fail("expected a string, got " + Shown(*node_));
+  return node_->get<std::string>();
+}
+
+std::vector<float> ContentReader::Floats(float min, float max) const {
+  std::vector<float> out;
+  const size_t n = Size();
+  for (size_t i = 0; i < n; ++i) out.push_back(At(i).Float(min, max));
+  return out;
+}
+
+glm::vec2 ContentReader::Vec2() const {
+  if (!node_->is_array() || node_->size() != 2) Fail("expected [x, y], got " + Shown(*node_));
+  return {At(0).Float(-1e6f, 1e6f), At(1).Float(-1e6f, 1e6f)};
+}
+
+glm::vec3 ContentReader::Vec3() const {
+  if (!node_->is_array() || node_->size() != 3) Fail("expected [x, y, z], got " + Shown(*node_));
+  return {At(0).Float(-1e6f, 1e6f), At(1).Float(-1e6f, 1e6f), At(2).Float(-1e6f, 1e6f)};
+}
+
+glm::vec4 ContentReader::Color() const {
+  if (!node_->is_array() || (node_->size() != 3 && node_->size() != 4))
+    Fail("expected a colour [r, g, b] or [r, g, b, a], got " + Shown(*node_));
+  glm::vec4 c{At(0).Float(0, 1), At(1).Float(0, 1), At(2).Float(0, 1), 1.0f};
+  if (node_->size() == 4) c.a = At(3).Float(0, 1);
+  return c;
+}
+
+}  // namespace Corvel::Application::SceneData
