@@ -4,6 +4,7 @@
 // Environment, whose entry handlers show and hide screens and call the subsystems in a fixed order.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -174,6 +175,9 @@ class Controller : public Entity {
   State p = State::NONE;
   GameType gameType = GameType::NORMAL;
   bool needShowMenu = true;
+  // Told of every change made through ChangeState, before the new state's handler runs (the
+  // command line writes it to its trace).
+  std::function<void(State from, State to)> onStateChanged;
 };
 
 // The state's name as the trace writes it ("MENU", "GAME", ...).

@@ -7,7 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "application/Controller.h"
+#include "application/scene/Content.h"
+#include "application/scene/GameScene.h"
+#include "apps/rollway/GameTrace.h"
 #include "apps/rollway/SceneDump.h"
+#include "apps/rollway/ScriptPlayer.h"
+#include "platform/AdsManager.h"
+#include "platform/NativeClass.h"
+#include "platform/desktop/DesktopNative.h"
 #include "apps/rollway/Script.h"
 #include "apps/rollway/Trace.h"
 #include "engine/app/Runner.h"
@@ -38,6 +46,8 @@ int Run(const Options& o) {
   if (!o.script.empty() && !LoadScript(o.script, script, error)) return BadInput(error);
   Trace trace;
   if (!o.trace.empty() && !trace.Open(o.trace, error)) return BadInput(error);
+  Trace record;  // the run's inputs, in the script format
+  if (!o.record.empty() && !record.Open(o.record, error)) return BadInput(error);
 
   const std::string dataDir = o.dataDir.empty() ? Engine::Prefs::DefaultDataDir() : o.dataDir;
   Engine::Prefs& prefs = Engine::Prefs::Instance();
@@ -56,53 +66,88 @@ int Run(const Options& o) {
     Engine::Log::Info("no window backend in this build yet: running headless");
 
   Engine::Scene scene;
+  scene.MakeCurrent();
   scene.screenWidth = o.width;
   scene.screenHeight = o.height;
   scene.time().targetFrameRate = 60;
 
+  Corvel::Application::Controller* controller = nullptr;
+  try {
+    controller = Corvel::Application::SceneData::BuildGameScene(scene);
+  } catch (const Corvel::Application::SceneData::ContentError& e) {
+    prefs.Close();
+    return BadInput(e.what());
+  }
+  if (o.checkContent) {
+    std::printf("rollway: content is valid\n");
+    prefs.Close();
+    return 0;
+  }
+  GameTrace gameTrace(trace, *controller);
+  controller->onStateChanged = [&gameTrace](Corvel::Application::Controller::State from,
+                                            Corvel::Application::Controller::State to) {
+    gameTrace.OnStateChanged(static_cast<int32_t>(from), static_cast<int32_t>(to));
+  };
+
+  // The phone's native side: a desktop stand-in that answers as a phone would and books every
+  // call in the trace.
+  Corvel::Platform::Desktop::DesktopNative native(scene);
+  native.SetVideoResult(o.videoResult == "fail" ? Corvel::Platform::Desktop::DesktopNative::VideoResult::FAIL
+                                               : Corvel::Platform::Desktop::DesktopNative::VideoResult::OK);
+  native.SetObserver([&trace](const std::string& method, const std::vector<std::string>& args) {
+    trace.Write(trace.currentFrame, "native", {{"method", method}, {"args", args}});
+  });
+  Corvel::Platform::NativeClass::Install(&native);
+  // Every input that reaches the game is recorded as a script line, so the run can be replayed.
+  auto recordStep = [&](ScriptStep step) {
+    if (!record.open()) return;
+    step.frame = trace.currentFrame;
+    record.WriteLine(FormatScriptStep(step));
+  };
+  scene.input().onPush = [&](const Engine::PointerEvent& e) {
+    ScriptStep step;
+    step.kind = e.type == Engine::PointerEvent::Type::Press  ? ScriptStep::Kind::Press
+                : e.type == Engine::PointerEvent::Type::Drag ? ScriptStep::Kind::Drag
+                                                             : ScriptStep::Kind::Release;
+    step.x = e.position.x;
+    step.y = e.position.y;
+    recordStep(step);
+  };
+  auto deliver = [&native, &recordStep](const std::string& message) {
+    ScriptStep step;
+    step.kind = ScriptStep::Kind::Native;
+    step.message = message;
+    recordStep(step);
+    if (!native.Deliver(message)) Engine::Log::Warn("script: nothing in the game takes the message '" + message + "'");
+  };
+
   int64_t maxFrames = -1;
   if (o.frames) maxFrames = *o.frames;
   else if (o.seconds) maxFrames = static_cast<int64_t>(std::llround(*o.seconds * o.fps));
-  else if (script.empty()) maxFrames = o.fps;  // a plain run: one second, then a clean exit
+  else if (script.empty()) maxFrames = o.fps;  // no window yet: a plain run shows one second
+  else maxFrames = script.back().frame + int64_t{60} * o.fps;  // a script runs a minute past its end
 
-  bool quit = false;
-  size_t next = 0;
+  ScriptPlayer player(scene, std::move(script), deliver);
   Engine::FrameHooks hooks;
-  hooks.quit = [&] { return quit; };
+  hooks.quit = [&] { return player.quitRequested(); };
   hooks.beforeFrame = [&](int64_t frame) {
     trace.currentFrame = frame;
-    for (; next < script.size() && script[next].frame <= frame; ++next) {
-      const ScriptStep& s = script[next];
-      using K = ScriptStep::Kind;
-      switch (s.kind) {
-        case K::Press:
-        case K::Drag:
-        case K::Release: {
-          Engine::PointerEvent e;
-          e.type = s.kind == K::Press  ? Engine::PointerEvent::Type::Press
-                   : s.kind == K::Drag ? Engine::PointerEvent::Type::Drag
-                                       : Engine::PointerEvent::Type::Release;
-          e.position = {s.x, s.y};
-          scene.input().Push(e);
-          break;
-        }
-        case K::Click:
-        case K::Native:
-          Engine::Log::Warn("script: '" + FormatScriptStep(s) + "' has nothing to reach yet");
-          break;
-        case K::Quit:
-          quit = true;
-          break;
-      }
-    }
+    player.Apply(frame);
   };
   int64_t last = 0;
-  hooks.afterFrame = [&](int64_t frame) { last = frame; };
+  hooks.afterFrame = [&](int64_t frame) {
+    last = frame;
+    gameTrace.AfterFrame(frame);
+  };
 
   Engine::HeadlessDriver driver(o.fps, maxFrames);
   driver.Run(scene, hooks);
 
-  trace.Write(last, "end", {{"state", "NONE"}, {"coins", 0}, {"level", 0}});
+  gameTrace.End(last);
+  scene.input().onPush = nullptr;
+  record.Close();
+  Corvel::Platform::NativeClass::Install(nullptr);
+  Corvel::Platform::AdsManager::Reset();
   trace.Close();
   if (!o.dumpScene.empty() && !WriteSceneDump(scene, o.dumpScene, error)) return BadInput(error);
   prefs.Close();

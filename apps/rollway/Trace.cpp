@@ -19,7 +19,12 @@ void Trace::Write(int64_t frame, const std::string& ev, const nlohmann::json& fi
   line["ev"] = ev;
   if (fields.is_object())
     for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
-  buffer_ += line.dump();
+  WriteLine(line.dump());
+}
+
+void Trace::WriteLine(const std::string& text) {
+  if (!out_.is_open()) return;
+  buffer_ += text;
   buffer_ += '\n';
   if (buffer_.size() >= (1 << 16)) {
     out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));

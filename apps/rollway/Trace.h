@@ -15,6 +15,8 @@ class Trace {
   bool open() const { return out_.is_open(); }
   // Writes one line: {"frame": frame, "ev": ev, ...fields}.
   void Write(int64_t frame, const std::string& ev, const nlohmann::json& fields = {});
+  // Writes one line as it is (the input recording uses the script format).
+  void WriteLine(const std::string& line);
   void Close();
   // The frame that events without their own frame are booked on.
   int64_t currentFrame = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // A 3D rigid body. Its values live here; the physics world copies them into the simulation before
 // each step (only what code changed) and copies the simulated motion back after it.
-// Constraints freeze position axes (world) and rotation axes; code that sets the transform is not
-// bound by them. A continuous force acts over the next step (velocity change = force * step / mass).
+// Constraints freeze position axes and rotation axes, both along the world axes (freezing all
+// three rotations holds the body's orientation whatever it is); code that sets the transform is
+// not bound by them. A continuous force acts over the next step (velocity change = force * step / mass).
 // Making a body kinematic zeroes its velocity.
 #include <cstdint>
 

@@ -2,6 +2,7 @@
 // The engine's input queue. The window backend and the automation (scripts, the built-in player)
 // both push pointer events here; the UI event system consumes them at the start of each frame.
 // Positions are window pixels with the origin at the bottom left.
+#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -16,7 +17,12 @@ struct PointerEvent {
 
 class Input {
  public:
-  void Push(const PointerEvent& e) { queue_.push_back(e); }
+  void Push(const PointerEvent& e) {
+    queue_.push_back(e);
+    if (onPush) onPush(e);
+  }
+  // Sees every event pushed (the command line records a run's inputs with it).
+  std::function<void(const PointerEvent&)> onPush;
   // Hands out the queued events and empties the queue.
   void Drain(std::vector<PointerEvent>& out) {
     out.swap(queue_);

@@ -73,7 +73,8 @@ void ColliderRegistry::Sync(const Scene& scene, std::vector<uint32_t>& left) {
   for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(static_cast<int>(i), left);
   for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(static_cast<int>(i));
   for (int ci : pendingFollowers_) BuildFollower(ci);
-  PlaceFollowers();
+  // Queries made right after this sync must find followers at their bodies' new places.
+  PlaceFollowers(true);
   Refilter();
 }
 
@@ -201,7 +202,7 @@ void ColliderRegistry::BuildFollower(int ci) {
   r.sim = Insert(std::move(s), r.owner);
 }
 
-void ColliderRegistry::PlaceFollowers() {
+void ColliderRegistry::PlaceFollowers(bool refreshBounds) {
   for (const auto& s : sims_) {
     if (!s || s->kind != SimObject::Kind::Follower) continue;
     const int bodySim = bodies_[s->body].sim;
@@ -209,6 +210,7 @@ void ColliderRegistry::PlaceFollowers() {
     const btTransform pose = sims_[bodySim]->object->getWorldTransform() * s->offset;
     s->object->setWorldTransform(pose);
     s->object->setInterpolationWorldTransform(pose);
+    if (refreshBounds) ctx_.world().updateSingleAabb(s->object.get());
   }
 }
 
@@ -270,8 +272,8 @@ void ColliderRegistry::WriteBack() {
     BodySync::WriteBack(*sims_[b.sim]->object, *b.rb);
     b.key = WalkChain(b.rb->gameObject(), nullptr).key;
   }
-  PlaceFollowers();
-  ctx_.world().updateAabbs();
+  PlaceFollowers(false);
+  ctx_.world().updateAabbs();  // followers never sleep, so this refreshes their bounds too
 }
 
 const SimObject* ColliderRegistry::SimOf(const btCollisionObject& o) const {

@@ -66,7 +66,8 @@ class ColliderRegistry {
   void SyncStatic(int ci, bool rebuild, bool moved);
   void SyncBody(int bi);
   void BuildFollower(int ci);
-  void PlaceFollowers();
+  // Puts every follower at its body's pose; `refreshBounds` also updates its broadphase bounds.
+  void PlaceFollowers(bool refreshBounds);
   void Refilter();
   int LayerOf(const SimObject& s) const;
 

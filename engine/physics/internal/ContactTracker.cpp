@@ -32,6 +32,41 @@ void CallOn(GameObject* o, Hook hook, const Contact& contact) {
   }
 }
 
+// The shape a contact point lies on and its world pose now: the compound child `index` for a
+// compound object, else the object's own shape.
+const btCollisionShape* PartOf(const btCollisionObject& o, int index, btTransform& pose) {
+  const btCollisionShape* shape = o.getCollisionShape();
+  pose = o.getWorldTransform();
+  if (shape->isCompound()) {
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    if (index < 0 || index >= compound->getNumChildShapes()) return nullptr;
+    pose = pose * compound->getChildTransform(index);
+    return compound->getChildShape(index);
+  }
+  return shape;
+}
+
+// Where a contact's point on one side lies after the step. A sphere's point is the surface point
+// facing the other side (`towards`), so a ball that slid or rolled along a surface is still
+// touching it; other shapes carry their contact point rigidly.
+btVector3 PointNow(const btCollisionObject& o, int index, const btVector3& localPoint,
+                   const btVector3& towards) {
+  btTransform pose;
+  const btCollisionShape* shape = PartOf(o, index, pose);
+  if (shape && shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+    return pose.getOrigin() + towards * static_cast<const btSphereShape*>(shape)->getRadius();
+  return o.getWorldTransform()(localPoint);
+}
+
+// The separation of a contact point measured at the poses after the step. The manifold itself is
+// left as the simulation made it (its points warm-start the next step).
+btScalar DistanceNow(const btPersistentManifold& m, const btManifoldPoint& pt) {
+  const btVector3& n = pt.m_normalWorldOnB;  // points from B towards A
+  const btVector3 onA = PointNow(*m.getBody0(), pt.m_index0, pt.m_localPointA, -n);
+  const btVector3 onB = PointNow(*m.getBody1(), pt.m_index1, pt.m_localPointB, n);
+  return (onA - onB).dot(n);
+}
+
 }  // namespace
 
 void ContactTracker::Forget(const std::vector<uint32_t>& ids) {
@@ -46,17 +81,15 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const ColliderRe
   current_.clear();
   const int n = dispatcher.getNumManifolds();
   for (int m = 0; m < n; ++m) {
-    btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-    // The manifold was found before the bodies moved this step; measure it again at their new
-    // places so a body launched away reports its exit on the step it leaves, not one later.
-    manifold->refreshContactPoints(manifold->getBody0()->getWorldTransform(),
-                                   manifold->getBody1()->getWorldTransform());
+    const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
     const SimObject* s0 = registry.SimOf(*manifold->getBody0());
     const SimObject* s1 = registry.SimOf(*manifold->getBody1());
     if (!s0 || !s1) continue;
     for (int k = 0; k < manifold->getNumContacts(); ++k) {
       const btManifoldPoint& pt = manifold->getContactPoint(k);
-      if (pt.getDistance() >= kTouchDistance) continue;
+      // The manifold was found before the bodies moved this step; measure it again at their
+      // new places so a body launched away reports its exit on the step it leaves, not later.
+      if (DistanceNow(*manifold, pt) >= kTouchDistance) continue;
       const int c0 = s0->ColliderAt(pt.m_index0), c1 = s1->ColliderAt(pt.m_index1);
       if (c0 < 0 || c1 < 0 || c0 == c1) continue;
       const ColliderRecord& r0 = registry.record(c0);

@@ -1,8 +1,9 @@
 #pragma once
 // Turns the simulation's contact manifolds into enter / stay / exit events.
 //
-// After each step a pair of colliders touches when one of its manifold points lies closer than
-// kTouchDistance (resting contacts hover within a few millionths of zero, so zero would flicker,
+// After each step a pair of colliders touches when one of its manifold points, measured again at
+// the poses after the step (a sphere by its surface point facing the other side, so sliding and
+// rolling balls keep touching), lies closer than kTouchDistance (resting contacts hover within a few millionths of zero, so zero would flicker,
 // and lingering or predictive points farther out would fire too early). The touching pairs are
 // keyed by the colliders' stable ids, de-duplicated (a compound gives a manifold per child) and
 // sorted; the sorted set is compared with the previous step's: new pairs enter, kept pairs stay,

@@ -1,0 +1,202 @@
+#include "application/Controller.h"
+
+#include "application/Environment.h"
+#include "application/screens/Msg.h"
+#include "application/screens/Promotion.h"
+#include "application/screens/Store.h"
+#include "application/screens/Task.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "framework/Helpers.h"
+#include "framework/Math.h"
+#include "framework/Pool.h"
+#include "framework/Storage.h"
+#include "framework/Times.h"
+#include "platform/AdsManager.h"
+
+namespace Corvel::Application {
+
+using namespace Corvel::Helpers;
+
+namespace {
+
+Engine::Scene& SceneOf(const Controller& c) {
+  return c.gameObject() ? *c.gameObject()->scene() : *Engine::Scene::Current();
+}
+
+void ClearPool(Pool* pool) {
+  if (pool) pool->Clear();
+}
+
+}  // namespace
+
+const std::array<const char*, Controller::Elements::Figure::kCount>&
+Controller::Elements::Figure::Names() {
+  static const std::array<const char*, kCount> names = {
+      "firegure10",   "firegure20",   "firegure21",   "firegure22",   "firegure30",
+      "firegure31",   "firegure32",   "firegure33",   "firegure40",   "firegure41",
+      "firegure42",   "firegure43",   "firegure44",   "firegure50",   "firegure51",
+      "firegure60",   "firegure61",   "firegure70",   "firegure71",   "firegure90",
+      "firegure91",   "firegure92",   "firegure93",   "firegure101",  "firegure102",
+      "firegure112",  "firegure122",  "m1Firegure10", "m1Firegure21", "m1Firegure22",
+      "m1Firegure23", "m1Firegure31", "m1Firegure32", "m1Firegure51", "m1Firegure52",
+      "m1Firegure53", "m2Firegure10", "m2Firegure11", "m2Firegure12", "m2Firegure13",
+      "m2Firegure20", "m2Firegure21", "m2Firegure30", "m2Firegure31", "m2Firegure50",
+      "m2Firegure51", "m2Firegure52", "m2Firegure53"};
+  return names;
+}
+
+std::array<Pool**, Controller::Elements::Figure::kCount> Controller::Elements::Figure::Slots() {
+  return {&firegure10,   &firegure20,   &firegure21,   &firegure22,   &firegure30,
+          &firegure31,   &firegure32,   &firegure33,   &firegure40,   &firegure41,
+          &firegure42,   &firegure43,   &firegure44,   &firegure50,   &firegure51,
+          &firegure60,   &firegure61,   &firegure70,   &firegure71,   &firegure90,
+          &firegure91,   &firegure92,   &firegure93,   &firegure101,  &firegure102,
+          &firegure112,  &firegure122,  &m1Firegure10, &m1Firegure21, &m1Firegure22,
+          &m1Firegure23, &m1Firegure31, &m1Firegure32, &m1Firegure51, &m1Firegure52,
+          &m1Firegure53, &m2Firegure10, &m2Firegure11, &m2Firegure12, &m2Firegure13,
+          &m2Firegure20, &m2Firegure21, &m2Firegure30, &m2Firegure31, &m2Firegure50,
+          &m2Firegure51, &m2Firegure52, &m2Firegure53};
+}
+
+void Controller::Elements::Clear() {
+  for (Pool* pool : {bot, trampoline, dust, decoration, decoration1, decoration2, decoration3,
+                     events, mileSign, plane.current, plane.finish, ball.trail, ball.info,
+                     ball.destroyDecoration1, ball.destroyDecoration2, coin.elements,
+                     coin.destroyDecoration1, boost.elements, boost.destroyDecoration1})
+    ClearPool(pool);
+  for (Pool** slot : figure.Slots()) ClearPool(*slot);
+  // `currency` belongs to the coin-gift popup and stays as it is.
+}
+
+const char* StateName(Controller::State state) {
+  switch (state) {
+    case Controller::State::NONE: return "NONE";
+    case Controller::State::MENU: return "MENU";
+    case Controller::State::GAME: return "GAME";
+    case Controller::State::FINISH: return "FINISH";
+    case Controller::State::REVIVE: return "REVIVE";
+    case Controller::State::STORE: return "STORE";
+    case Controller::State::PROMOTION: return "PROMOTION";
+  }
+  return "UNKNOWN";
+}
+
+void Controller::OnStart() {
+  Entity::OnStart();
+  needShowMenu = true;
+  state = State::NONE;
+
+  Pool* themes[] = {elements.decoration, elements.decoration1, elements.decoration2,
+                    elements.decoration3};
+  elements.curDecoration = themes[Math::Random(0, 3)];
+
+  // Every node of the scene has woken and started by the time this runs.
+  Sequence({Delay(this, 0.01), Finish(this, [this] {
+              if (Storage::GetInt(Application::Screens::Promotion::kTime) == 0) {
+                // Due one minute after a first launch.
+                Storage::SetInt(Application::Screens::Promotion::kTime,
+                                Times::Now() - Times::Hours(24) + Times::Minutes(1));
+                Storage::Save();
+              }
+              ChangeState(State::MENU, 0);
+              if (screens.promotion && screens.promotion->State()) ChangeState(State::PROMOTION, 0);
+            })});
+
+  if (screens.store) screens.store->Reset();
+}
+
+void Controller::Tick() {
+  Entity::Tick();
+  if (!environment) return;
+  switch (state) {
+    case State::MENU: environment->UpdateMenu(); break;
+    case State::GAME: environment->UpdateGame(); break;
+    case State::FINISH: environment->UpdateFinish(); break;
+    case State::REVIVE: environment->UpdateRevive(); break;
+    default: break;
+  }
+}
+
+void Controller::OnPromotion(int32_t) {
+  if (environment) environment->OnPromotion();
+}
+
+glm::vec3 Controller::GetCameraBounds() {
+  float s = 0.0f;
+  if (cameras.main) {
+    if (auto* camera = cameras.main->gameObject()->GetComponent<Engine::Camera>())
+      s = camera->orthographicSize;
+  }
+  const float h = GetHeight();
+  const float aspect = h > 0.0f ? GetWidth() / h : 0.0f;
+  return {aspect * 2.0f * s, 2.0f * s, 0.0f};
+}
+
+glm::vec2 Controller::GetBoundsMax() {
+  const glm::vec3 size = GetCameraBounds();
+  return {size.x * 0.5f, size.y * 0.5f};
+}
+
+glm::vec2 Controller::GetBoundsMin() {
+  const glm::vec3 size = GetCameraBounds();
+  return {-size.x * 0.5f, -size.y * 0.5f};
+}
+
+float Controller::GetWidth() { return static_cast<float>(SceneOf(*this).screenWidth); }
+
+float Controller::GetHeight() { return static_cast<float>(SceneOf(*this).screenHeight); }
+
+glm::vec2 Controller::GetMousePosition() { return SceneOf(*this).input().pointerPosition; }
+
+bool Controller::GetMouseState() { return SceneOf(*this).input().pointerHeld; }
+
+void Controller::Reset() { elements.Clear(); }
+
+void Controller::ChangeState(State next, int32_t parameter) {
+  if (next == State::NONE) {
+    next = p;
+    parameter = -1;
+  }
+  if (next == state) return;
+  p = state;
+  state = next;
+  if (onStateChanged) onStateChanged(p, state);
+  if (!environment) return;
+
+  switch (state) {
+    case State::MENU: environment->OnMenu(); break;
+    case State::GAME: environment->OnGame(); break;
+    case State::FINISH:
+      if (parameter == -1) {
+        environment->OnFinish();
+      } else {
+        Environment* env = environment;
+        Platform::AdsManager::Instance().ShowInterstitial([env](bool) { env->OnFinish(); });
+      }
+      break;
+    case State::REVIVE: environment->OnRevive(); break;
+    case State::STORE:
+      if (parameter == 2) environment->OnItem();
+      else environment->OnStore();
+      break;
+    case State::PROMOTION: OnPromotion(parameter); break;
+    default: break;  // stored without a handler
+  }
+}
+
+void Controller::ShowMsg(const std::string& msg) {
+  if (screens.msgUi) screens.msgUi->ShowMsg(msg);
+}
+
+void Controller::ChangeGameType(GameType type) {
+  gameType = type;
+  if (environment) environment->ChangeGameType();
+}
+
+void Controller::AddCoinAni(int32_t num) {
+  if (screens.task) screens.task->AddCoinAni(num);
+}
+
+}  // namespace Corvel::Application

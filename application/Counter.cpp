@@ -1,0 +1,211 @@
+#include "application/Counter.h"
+
+#include <algorithm>
+
+#include "application/Controller.h"
+#include "application/entities/Character.h"
+#include "framework/Helpers.h"
+#include "framework/Math.h"
+#include "framework/Storage.h"
+#include "framework/entities/Text.h"
+
+namespace Corvel::Application {
+
+namespace {
+
+void Show(Corvel::Entities::Text* text, int32_t value) {
+  if (text) text->SetData(std::vector<int32_t>{value});
+}
+
+void Store(const char* key, int32_t value) { Storage::SetInt(key, value); }
+
+}  // namespace
+
+void Counter::OnStart() {
+  Entity::OnStart();
+  Reset();
+}
+
+void Counter::OnMenu() {
+  reviveTime = 0;
+  reset = true;
+  Reset();
+}
+
+void Counter::OnGame() {
+  values.games += 1;
+  values.distance = 0;
+  Save();
+  if (reset) Reset();
+}
+
+void Counter::OnStore() { Reset(); }
+
+void Counter::OnFinish() {
+  reset = true;
+  Entities::Character* ball = controller ? controller->character : nullptr;
+  if (ball && ball->states.create && ball->GetRacePosition() <= 3) values.track.current += 1;
+  values.track.max = std::max(values.track.current, values.track.max);
+  if (controller && controller->gameType == Controller::GameType::ENDLESS && ball) {
+    const int32_t d = Math::RoundToInt(Corvel::Node_Position::GetPositionZ(ball) - 10.0);
+    values.distance = d;
+    values.lastRewardDistance = values.rewardDistance;
+    values.rewardDistance += d;
+    if (d > values.maxDistance) {
+      values.maxDistance = d;
+      Store(kMaxDistance, d);  // made durable by the Save below
+    }
+  }
+  Save();
+}
+
+void Counter::OnCoin(int32_t count) {
+  values.currency += count;
+  if (count >= 1) values.lvAddCoin += count;
+  UpdateData();
+}
+
+void Counter::Reset() {
+  Values& v = values;
+  v.lvAddCoin = 0;
+  const int32_t marker = Storage::GetInt(kNewr);
+  v.currency = Storage::GetInt(kCurrency);
+  v.games = Storage::GetInt(kGames);
+  v.track.current = Storage::GetInt(kTrackCurrent);
+  v.tutorial = Storage::GetInt(kTutorial);
+  v.shield = Storage::GetInt(kShield);
+  v.fly = Storage::GetInt(kFly);
+  v.maxDistance = Storage::GetInt(kMaxDistance);
+  v.track.passLv = Storage::GetInt(kPassLv);
+  v.track.awardLv = Storage::GetInt(kAwardLv);
+  v.track.lvRewardCount = Storage::GetInt(kLvRewardCount);
+  v.track.passLvCoin = std::min(300, 50 * v.track.lvRewardCount + 50);
+  if (v.track.awardLv == 0) {
+    v.track.awardLv = 3;
+    Store(kAwardLv, v.track.awardLv);
+    Storage::Save();
+  }
+  v.rewardDistance = Storage::GetInt(kRewardDistance);
+  v.disRewardCount = Storage::GetInt(kDisRewardCount);
+  v.targetDistance = v.disRewardCount <= 3 ? 15000 : v.disRewardCount <= 7 ? 20000 : 25000;
+  v.distanceCoin = std::min(300, 20 * v.disRewardCount + 80);
+
+  if (marker == 0 || marker == 1) {
+    Store(kNewr, 2);
+    if (marker == 0) {
+      v.currency = 50;
+      Store(kCurrency, v.currency);
+    }
+    v.fly = 2;
+    v.tutorial = 1;
+    v.maxDistance = 0;
+    Store(kTutorial, v.tutorial);
+    Store(kShield, v.shield);
+    Store(kFly, v.fly);
+    Store(kMaxDistance, v.maxDistance);
+    Storage::Save();
+  }
+
+  // Shields are handed out as flies.
+  if (v.shield >= 1) {
+    v.fly += v.shield;
+    v.shield = 0;
+    Store(kFly, v.fly);
+    Store(kShield, v.shield);
+    Storage::Save();
+  }
+  UpdateData();
+}
+
+void Counter::Save() {
+  const Values& v = values;
+  Store(kCurrency, v.currency);
+  Store(kGames, v.games);
+  Store(kTrackCurrent, v.track.current);
+  Store(kTrackMax, v.track.max);
+  Store(kTutorial, v.tutorial);
+  Store(kRewardDistance, v.rewardDistance);
+  Store(kDisRewardCount, v.disRewardCount);
+  Store(kPassLv, v.track.passLv);
+  Store(kAwardLv, v.track.awardLv);
+  Store(kLvRewardCount, v.track.lvRewardCount);
+  Storage::Save();
+}
+
+void Counter::UpdateData() {
+  Show(texts.currencyGame, values.currency);
+  Show(texts.fly, values.fly);
+  Show(texts.flyStore, values.fly);
+  Show(texts.flyFree, values.fly);
+}
+
+bool Counter::HasDistanceReward() const { return values.rewardDistance >= values.targetDistance; }
+
+void Counter::RewardDistance() {
+  if (values.rewardDistance < values.targetDistance) return;
+  values.currency += values.distanceCoin;
+  values.rewardDistance = 0;
+  values.disRewardCount += 1;
+  Save();
+  UpdateData();
+}
+
+bool Counter::HasTrackReward() const { return values.track.passLv >= values.track.awardLv; }
+
+void Counter::addPassLv() {
+  values.track.passLv += 1;
+  Store(kPassLv, values.track.passLv);
+  Storage::Save();
+}
+
+void Counter::RewardTrack() {
+  Track& t = values.track;
+  if (t.passLv < t.awardLv) return;
+  t.passLv = 0;
+  values.currency += std::min(300, 50 * t.lvRewardCount + 50);
+  t.lvRewardCount += 1;
+  if (t.lvRewardCount >= 4) t.awardLv = 5;
+  else if (t.lvRewardCount >= 2) t.awardLv = 4;
+  Save();
+  UpdateData();
+}
+
+void Counter::IncTutorial() {
+  values.tutorial += 1;
+  Store(kTutorial, values.tutorial);
+  Storage::Save();
+}
+
+bool Counter::CanUseFly() const { return values.fly > 0; }
+
+void Counter::UseFly() {
+  values.fly -= 1;
+  Show(texts.fly, values.fly);
+  Store(kFly, values.fly);
+  Storage::Save();
+}
+
+void Counter::BuyFly(int32_t num) {
+  values.fly += num;
+  UpdateData();
+  Store(kFly, values.fly);
+  Storage::Save();
+}
+
+bool Counter::CanUseShield() const { return values.tutorial >= 1 && values.shield > 0; }
+
+void Counter::UseShield() {
+  values.shield -= 1;
+  Show(texts.fly, values.fly);
+  Store(kShield, values.shield);
+  Storage::Save();
+}
+
+void Counter::BuyShield(int32_t num) {
+  values.shield += num;
+  UpdateData();
+  Store(kShield, values.shield);
+  Storage::Save();
+}
+
+}  // namespace Corvel::Application

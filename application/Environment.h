@@ -1,0 +1,75 @@
+#pragma once
+// Carries out the controller's state changes (shows and hides the screens and calls the
+// subsystems' own handlers in a fixed order), owns the look of the world (the hue every track piece
+// is tinted with and its slow cycling during a race), keeps the game camera behind the player's
+// ball and starts the race music. The current hue is the node's local z, so the position tweens
+// can animate it.
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "application/Entity.h"
+
+namespace Engine {
+class AudioSource;
+}
+
+namespace Corvel::Application {
+
+class Environment : public Entity {
+ public:
+  struct Audio {
+    Engine::AudioSource* music = nullptr;
+  };
+
+  std::string ClassName() const override { return "Environment"; }
+
+  // State entry handlers (called by the controller).
+  virtual void OnMenu();
+  virtual void OnPromotion();
+  virtual void OnGame();
+  virtual void OnFinish();
+  virtual void OnRevive();
+  virtual void OnStore();
+  virtual void OnItem();
+  // The hue cycle: one leg of 10 to 20 seconds to a new random hue, then the next.
+  virtual void OnColorAnimationStart();
+  virtual void OnColorAnimationFinish();
+  // Clears every pool of the registry.
+  virtual void Reset();
+  // Per-state updates (called each frame by the controller).
+  virtual void UpdateMenu();
+  virtual void UpdateFinish();
+  virtual void UpdateGame();
+  virtual void UpdateRevive();
+  // The world colour: HSV (hue, saturation, value) to RGB, alpha 1; value is not clamped.
+  virtual glm::vec4 GetColor();
+  virtual float GetColorH();
+  virtual float GetColorS();
+  virtual float GetColorV();
+  // The English ordinal suffix of a race position: "st", "nd", "rd" or "th".
+  virtual std::string PositionIndex(int32_t value);
+
+  // Camera follow: 10 behind the player's ball, never backwards.
+  void Tick() override;
+
+  // The menu's rebuild for a new game type: the menu entry without the camera reset, the screens,
+  // the counter and the world bend.
+  void ChangeGameType();
+
+  // HSV to RGB with h in [0, 1] for the full circle; v may exceed 1.
+  static glm::vec4 HsvToRgb(float h, float s, float v);
+
+  Audio audio;
+  Corvel::Node* parent = nullptr;  // the backdrop holder that travels with the camera
+  float saturation = 0.5f;
+  float value = 1.0f;
+
+ private:
+  void ResetCamera();
+  void NewHue();
+  void FreshTrail();
+  void ClearGrayscale();
+};
+
+}  // namespace Corvel::Application

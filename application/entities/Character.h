@@ -1,0 +1,73 @@
+#pragma once
+// The player's ball: a Ball steered sideways by touch (its lateral velocity is always 0), that can
+// fly over everything for a while, passes through obstacle shapes while flying or during the
+// invulnerability after a revive, and whose end drives the game: a crash leads to REVIVE (or to
+// FINISH once three revives were used), crossing the track length leads to FINISH a second later.
+// There is exactly one, never pooled; the generator creates it at the start of every run.
+#include <string>
+
+#include "application/entities/Ball.h"
+
+namespace Engine {
+class MeshRenderer;
+class ParticleSystem;
+}  // namespace Engine
+
+namespace Corvel::Application::Entities {
+
+class BallFly;
+
+class Character : public Ball {
+ public:
+  // A fly lasts this long in units of flyTime (counted down one physics step per frame).
+  static constexpr float kFlyTime = 10.0f;
+  // The invulnerability after a revive.
+  static constexpr float kReviveTime = 5.0f;
+
+  std::string ClassName() const override { return "Character"; }
+
+  void OnCreate() override;
+  void OnDestroy() override;
+  void OnCollisionEnterWithPlane(const Collision& collision) override;
+  void OnCollisionEnterWithBall(const Collision& collision, Ball* other) override;
+  void OnCollisionEnterWithShape(const Collision& collision, Shape* shape) override;
+  void OnTriggerEnterWithEvent(Collider* collider, Event* e) override;
+  void CreateInfo() override {}
+  void DestroyInfo() override {}
+  void UpdateInfo(int32_t info) override;
+  using Ball::UpdateInfo;
+  void UpdateVelocity() override;
+  void UpdateFly() override;
+
+  virtual void DestroyFly();
+
+  bool IsInFly() const { return flyTime > 0.0f; }
+  void StarFly();
+  void StopFly();
+  // Puts `texture` on the ball's own material (an empty name keeps the current one).
+  void ChangeMaterialSprite(const std::string& texture);
+  void CreateCharacterTrail();
+  void ResetCollider();
+  void playBombPs();
+  void ReviveWuDi();
+
+  // The fly height for a fly time left of t: up from 0.5 to 3.5 over the first 2 units, held,
+  // down again over the last 2.
+  static float FlyHeight(float t);
+
+  BallFly* ballFly = nullptr;
+  Shape* lastShape = nullptr;
+  Engine::ParticleSystem* psGiftBomb = nullptr;
+  float wudiTime = 0.0f;
+  Engine::MeshRenderer* meshBall = nullptr;
+
+ private:
+  // Sound and light vibration of a plane or ball contact, at most once per 0.3 s.
+  void ContactFeedback();
+  // The camera punch and, a second later, REVIVE or FINISH.
+  void CrashOutcome();
+  // The finish line was crossed.
+  void ReachFinish();
+};
+
+}  // namespace Corvel::Application::Entities

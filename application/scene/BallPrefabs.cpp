@@ -1,0 +1,304 @@
+#include "application/scene/BallPrefabs.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "application/Controller.h"
+#include "application/entities/BallFly.h"
+#include "application/entities/BallInfo.h"
+#include "application/entities/BallTrail.h"
+#include "application/entities/Character.h"
+#include "application/entities/Element.h"
+#include "application/entities/Plane.h"
+#include "application/scene/Content.h"
+#include "application/scene/Layers.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "framework/Pool.h"
+#include "framework/entities/Text.h"
+
+namespace Corvel::Application::SceneData {
+
+namespace {
+
+using Entities::Plane;
+
+// content/ball.json, read and checked before anything is made.
+//   player: the player's ball speeds (units per second; rises and decays per second squared)
+//     minSpeed, maxSpeed       base speed at creation, and its cap
+//     increaseSpeed            how fast the base speed rises towards the cap
+//     minBoost, maxBoost       range of the extra speed a boost pad gives
+//     decreaseBoost            how fast a boost wears off
+//     maxFlySpeed, decreaseFly extra speed at the start of a fly, and how fast it wears off
+//     boostPause               seconds without a boost before the boost sound's pitch falls back
+//   body: the rolling body: mass, friction, rollingFriction, angularDrag, restitution
+//   look: colours of the ball, its trail, the crash flash and the debris; trail time and width
+//   sound: volumes of the contact thud, the crash, the boost whoosh and the fly swoosh
+struct BallTuning {
+  float minSpeed, maxSpeed, increaseSpeed, minBoost, maxBoost, decreaseBoost, maxFlySpeed,
+      decreaseFly, boostPause;
+  float mass, friction, rollingFriction, angularDrag, restitution;
+  glm::vec4 ballColor, trailColor, flashColor, debrisColor;
+  float trailTime, trailWidth;
+  float collisionVolume, destroyVolume, boostVolume, flyVolume;
+};
+
+BallTuning LoadBallTuning() {
+  const ContentReader doc = ContentReader::Load("ball");
+  BallTuning t{};
+  const ContentReader p = doc["player"];
+  t.minSpeed = p.Float("minSpeed", 1, 200);
+  t.maxSpeed = p.Float("maxSpeed", 1, 200);
+  if (t.maxSpeed < t.minSpeed) p["maxSpeed"].Fail("expected at least minSpeed");
+  t.increaseSpeed = p.Float("increaseSpeed", 0, 100);
+  t.minBoost = p.Float("minBoost", 0, 100);
+  t.maxBoost = p.Float("maxBoost", 0, 100);
+  if (t.maxBoost < t.minBoost) p["maxBoost"].Fail("expected at least minBoost");
+  t.decreaseBoost = p.Float("decreaseBoost", 0, 100);
+  t.maxFlySpeed = p.Float("maxFlySpeed", 0, 100);
+  t.decreaseFly = p.Float("decreaseFly", 0, 100);
+  t.boostPause = p.Float("boostPause", 0, 10);
+  const ContentReader b = doc["body"];
+  t.mass = b.Float("mass", 0.01f, 100);
+  t.friction = b.Float("friction", 0, 2);
+  t.rollingFriction = b.Float("rollingFriction", 0, 1);
+  t.angularDrag = b.Float("angularDrag", 0, 10);
+  t.restitution = b.Float("restitution", 0, 1);
+  const ContentReader l = doc["look"];
+  t.ballColor = l.Color("ball");
+  t.trailColor = l.Color("trail");
+  t.flashColor = l.Color("flash");
+  t.debrisColor = l.Color("debris");
+  t.trailTime = l.Float("trailTime", 0.05f, 5);
+  t.trailWidth = l.Float("trailWidth", 0.01f, 2);
+  const ContentReader s = doc["sound"];
+  t.collisionVolume = s.Float("collision", 0, 1);
+  t.destroyVolume = s.Float("destroy", 0, 1);
+  t.boostVolume = s.Float("boost", 0, 1);
+  t.flyVolume = s.Float("fly", 0, 1);
+  return t;
+}
+
+template <typename T>
+T* AddElement(Engine::GameObject* object, Controller* controller) {
+  T* e = object->AddComponent<T>();
+  e->controller = controller;
+  return e;
+}
+
+Engine::AudioSource* AddSound(Engine::Scene& scene, Engine::GameObject* holder,
+                              const std::string& name, Engine::AudioClipPtr clip, float volume) {
+  Engine::GameObject* o = scene.CreateObject(name, holder);
+  auto* source = o->AddComponent<Engine::AudioSource>();
+  source->clip = std::move(clip);
+  source->volume = volume;
+  return source;
+}
+
+Pool* AddPool(Engine::Scene& scene, Engine::GameObject* holder, Engine::Prefab prefab) {
+  Engine::GameObject* o = scene.CreateObject(prefab.name, holder);
+  return o->AddComponent<Pool>(std::move(prefab));
+}
+
+// The segment's box: 10 wide, 1 thick with its top at y 0, 5 long centred on the origin.
+std::shared_ptr<Engine::Mesh> SegmentMesh() {
+  auto mesh = Engine::Mesh::Box();
+  for (glm::vec3& p : mesh->positions)
+    p = glm::vec3(p.x * Plane::kWidth, p.y * Plane::kThickness - Plane::kThickness * 0.5f,
+                  p.z * Plane::kLength);
+  mesh->MarkChanged();
+  return mesh;
+}
+
+// The finish segment's box, its top covered with a black and white chequer of 1-unit squares.
+std::shared_ptr<Engine::Mesh> FinishMesh() {
+  auto mesh = SegmentMesh();
+  mesh->colors.assign(mesh->positions.size(), glm::vec4(0.85f, 0.85f, 0.85f, 1.0f));
+  const float y = 0.002f;  // just above the top face
+  const int columns = int(Plane::kWidth), rows = int(Plane::kLength);
+  for (int i = 0; i < columns; ++i) {
+    for (int j = 0; j < rows; ++j) {
+      const float x0 = -Plane::kWidth * 0.5f + float(i), z0 = -Plane::kLength * 0.5f + float(j);
+      const glm::vec4 c = (i + j) % 2 ? glm::vec4(0.05f, 0.05f, 0.05f, 1.0f) : glm::vec4(1.0f);
+      const auto base = uint32_t(mesh->positions.size());
+      for (const glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, 0)}) {
+        mesh->positions.emplace_back(x0 + corner.x, y, z0 + corner.y);
+        mesh->normals.emplace_back(0.0f, 1.0f, 0.0f);
+        mesh->uvs.push_back(corner);
+        mesh->colors.push_back(c);
+      }
+      // Wound so the face's normal points up.
+      for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) mesh->indices.push_back(base + k);
+    }
+  }
+  mesh->MarkChanged();
+  return mesh;
+}
+
+Engine::Prefab SegmentPrefab(const std::string& name, Controller* controller,
+                             std::shared_ptr<Engine::Mesh> mesh) {
+  return {name, [name, controller, mesh](Engine::Scene& s) {
+            Engine::GameObject* o = s.CreateObject(name);
+            o->SetTag("PLANE");
+            o->SetLayer(Layers::kPlane);
+            o->AddComponent<Engine::MeshRenderer>(mesh);
+            auto* box = o->AddComponent<Engine::BoxCollider>(
+                glm::vec3(Plane::kWidth, Plane::kThickness, Plane::kLength));
+            box->center = glm::vec3(0.0f, -Plane::kThickness * 0.5f, 0.0f);
+            box->smoothTop = true;  // no hop on the seams between segments
+            AddElement<Plane>(o, controller);
+            return o;
+          }};
+}
+
+// A flat square element for the crash effects (it faces the camera; turned -90 about x it lies
+// on the road as a ground mark).
+Engine::Prefab EffectPrefab(const std::string& name, Controller* controller, glm::vec4 color,
+                            float size) {
+  auto mesh = Engine::Mesh::Quad();
+  for (glm::vec3& p : mesh->positions) p *= size;
+  mesh->MarkChanged();
+  return {name, [name, controller, mesh, color](Engine::Scene& s) {
+            Engine::GameObject* o = s.CreateObject(name);
+            auto* r = o->AddComponent<Engine::MeshRenderer>(mesh);
+            r->material.color = color;
+            AddElement<Entities::Element>(o, controller);
+            return o;
+          }};
+}
+
+}  // namespace
+
+Engine::Prefab PlaneSegmentPrefab(Controller& controller) {
+  return SegmentPrefab("plane.current", &controller, SegmentMesh());
+}
+
+Engine::Prefab FinishSegmentPrefab(Controller& controller) {
+  return SegmentPrefab("plane.finish", &controller, FinishMesh());
+}
+
+void BuildBalls(Engine::Scene& scene, Controller& controller) {
+  const BallTuning t = LoadBallTuning();  // throws before anything exists
+  Controller* c = &controller;
+
+  // Pools of what follows a ball.
+  Engine::GameObject* holder = scene.CreateObject("Ball Pools", controller.gameObject());
+  const glm::vec4 trailColor = t.trailColor;
+  const float trailTime = t.trailTime, trailWidth = t.trailWidth;
+  controller.elements.ball.trail = AddPool(
+      scene, holder, {"ball.trail", [c, trailColor, trailTime, trailWidth](Engine::Scene& s) {
+                        Engine::GameObject* o = s.CreateObject("ball.trail");
+                        auto* trail = o->AddComponent<Engine::TrailRenderer>();
+                        trail->color = trailColor;
+                        trail->time = trailTime;
+                        trail->startWidth = trailWidth;
+                        trail->endWidth = 0.0f;
+                        AddElement<Entities::BallTrail>(o, c);
+                        return o;
+                      }});
+  controller.elements.ball.info =
+      AddPool(scene, holder, {"ball.info", [c](Engine::Scene& s) {
+                                Engine::GameObject* o = s.CreateObject("ball.info");
+                                auto* info = AddElement<Entities::BallInfo>(o, c);
+                                Engine::GameObject* label = s.CreateObject("Label", o);
+                                label->transform().SetLocalPosition({0.0f, 1.6f, 0.0f});
+                                auto* mesh = label->AddComponent<Engine::TextMesh>();
+                                mesh->characterSize = 0.35f;
+                                mesh->outline = true;
+                                info->text = label->AddComponent<Corvel::Entities::Text>();
+                                info->text->autocreate = true;
+                                info->text->parameter = "^1";
+                                return o;
+                              }});
+  controller.elements.ball.destroyDecoration1 =
+      AddPool(scene, holder, EffectPrefab("ball.destroyDecoration1", c, t.flashColor, 1.0f));
+  controller.elements.ball.destroyDecoration2 =
+      AddPool(scene, holder, EffectPrefab("ball.destroyDecoration2", c, t.debrisColor, 0.35f));
+
+  // Sounds live outside the ball, so a crash sound plays on after the ball is switched off.
+  Engine::ClipSynth synth;
+  Engine::GameObject* sounds = scene.CreateObject("Character Audio");
+  Engine::SynthEnvelope thud{0.002f, 0.06f, 0.2f, 0.05f};
+  auto collision = AddSound(scene, sounds, "collision",
+                            synth.Sweep("ball.collision", Engine::SynthWave::Sine, 180, 70, 0.12f,
+                                        0.6f, thud), t.collisionVolume);
+  const Engine::SynthVoice crunch[] = {
+      {Engine::SynthWave::Noise, 3000, 400, 0.0f, 0.35f, 0.7f, {0.002f, 0.1f, 0.3f, 0.15f}},
+      {Engine::SynthWave::Square, 110, 40, 0.0f, 0.3f, 0.3f, {0.002f, 0.1f, 0.2f, 0.1f}}};
+  auto destroy = AddSound(scene, sounds, "destroy", synth.Make("ball.destroy", crunch),
+                          t.destroyVolume);
+  auto boost = AddSound(scene, sounds, "boost",
+                        synth.Sweep("ball.boost", Engine::SynthWave::Saw, 300, 900, 0.3f, 0.35f),
+                        t.boostVolume);
+  auto flySound = AddSound(scene, sounds, "fly",
+                           synth.Sweep("ball.fly", Engine::SynthWave::Noise, 800, 4000, 0.6f, 0.4f,
+                                       {0.1f, 0.2f, 0.5f, 0.25f}),
+                           t.flyVolume);
+
+  // The fly effect and the gift burst, each its own object that the ball places.
+  Engine::GameObject* flyObject = scene.CreateObject("Ball Fly");
+  auto* fly = AddElement<Entities::BallFly>(flyObject, c);
+  fly->collision = flySound;
+  auto* sparks = flyObject->AddComponent<Engine::ParticleSystem>(64);
+  sparks->looping = true;
+  sparks->burstCount = 0;
+  sparks->emissionRate = 30.0f;
+  sparks->lifetime = 0.4f;
+  sparks->speed = 2.0f;
+  sparks->color = t.trailColor;
+  sparks->Play(true);
+
+  Engine::GameObject* bombObject = scene.CreateObject("Gift Bomb");
+  bombObject->AddComponent<Node>()->autocreate = true;
+  auto* bomb = bombObject->AddComponent<Engine::ParticleSystem>(96);
+  bomb->burstCount = 60;
+  bomb->duration = 0.5f;
+  bomb->lifetime = 0.8f;
+  bomb->speed = 8.0f;
+  bomb->randomness = 0.5f;
+  bomb->color = glm::vec4(1.0f, 0.85f, 0.2f, 1.0f);
+
+  // The player's ball.
+  Engine::GameObject* o = scene.CreateObject("Character");
+  o->SetTag("CHARACTER");
+  o->SetLayer(Layers::kBall);
+  o->transform().SetLocalPosition({0.0f, 0.5f, 10.0f});
+  auto* body = o->AddComponent<Engine::Rigidbody>();
+  body->SetMass(t.mass);
+  body->friction = t.friction;
+  body->rollingFriction = t.rollingFriction;
+  body->angularDrag = t.angularDrag;
+  body->restitution = t.restitution;
+  body->continuousCollision = true;
+  o->AddComponent<Engine::SphereCollider>(0.5f);
+  auto* renderer = o->AddComponent<Engine::MeshRenderer>(Engine::Mesh::Sphere(24));
+  renderer->material.color = t.ballColor;
+  auto* ball = AddElement<Entities::Character>(o, c);
+  ball->minSpeed = t.minSpeed;
+  ball->maxSpeed = t.maxSpeed;
+  ball->increaseSpeed = t.increaseSpeed;
+  ball->minBoost = t.minBoost;
+  ball->maxBoost = t.maxBoost;
+  ball->decreaseBoost = t.decreaseBoost;
+  ball->maxFlySpeed = t.maxFlySpeed;
+  ball->decreaseFly = t.decreaseFly;
+  ball->speed = t.minSpeed;
+  ball->audio.collision = collision;
+  ball->audio.destroy = destroy;
+  ball->audio.boost = boost;
+  ball->audio.states.boost.pause = t.boostPause;
+  ball->ballFly = fly;
+  ball->psGiftBomb = bomb;
+  controller.character = ball;
+}
+
+}  // namespace Corvel::Application::SceneData

@@ -1,0 +1,330 @@
+#include "application/scene/GameScene.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "application/Controller.h"
+#include "application/Counter.h"
+#include "application/Environment.h"
+#include "application/LevelData.h"
+#include "application/Race.h"
+#include "application/entities/Element.h"
+#include "application/popups/CurrencyPresent.h"
+#include "application/popups/CurrencyPromotion.h"
+#include "application/popups/More.h"
+#include "application/scene/BallPrefabs.h"
+#include "application/scene/Content.h"
+#include "application/scene/TrackPrefabs.h"
+#include "application/screens/Finish.h"
+#include "application/screens/Game.h"
+#include "application/screens/Menu.h"
+#include "application/screens/Msg.h"
+#include "application/screens/Promotion.h"
+#include "application/screens/Revive.h"
+#include "application/screens/Store.h"
+#include "application/screens/Task.h"
+#include "engine/audio/AudioSource.h"
+#include "platform/OcMessage.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/Pool.h"
+#include "framework/entities/Text.h"
+#include "framework/post/Grayscale.h"
+
+namespace Corvel::Application::SceneData {
+
+namespace {
+
+// The values of content/game.json, read and checked before anything is built.
+struct Tuning {
+  // The game camera: clip planes, the half-height used for the screen bounds, the sky colour.
+  float nearClip, farClip, orthographicSize;
+  glm::vec4 background;
+  float uiOrthographicSize;
+  // Linear fog in the distance, so the track fades into the sky instead of ending.
+  bool fog;
+  glm::vec4 fogColor;
+  float fogStart, fogEnd;
+  // Saturation and brightness of the world colour; the hue comes from the environment.
+  float saturation, value;
+  // The race music: a looping arpeggio of these pitches (Hz), each note this long (s).
+  std::vector<float> notes;
+  float noteLength, musicVolume;
+  // The canvas' reference size in canvas units.
+  glm::vec2 referenceResolution;
+};
+
+Tuning LoadTuning() {
+  const ContentReader doc = ContentReader::Load("game");
+  Tuning t{};
+  const ContentReader camera = doc["camera"];
+  t.nearClip = camera.Float("nearClip", 0.01f, 10.0f);
+  t.farClip = camera.Float("farClip", 20.0f, 5000.0f);
+  if (t.farClip <= t.nearClip) camera["farClip"].Fail("must lie beyond nearClip");
+  t.orthographicSize = camera.Float("orthographicSize", 0.1f, 100.0f);
+  t.background = camera.Color("background");
+  t.uiOrthographicSize = doc["uiCamera"].Float("orthographicSize", 0.1f, 100.0f);
+  const ContentReader fog = doc["fog"];
+  t.fog = fog.Bool("enabled");
+  t.fogColor = fog.Color("color");
+  t.fogStart = fog.Float("start", 0.0f, 5000.0f);
+  t.fogEnd = fog.Float("end", 0.0f, 5000.0f);
+  if (t.fogEnd <= t.fogStart) fog["end"].Fail("must lie beyond start");
+  const ContentReader env = doc["environment"];
+  t.saturation = env.Float("saturation", 0.0f, 1.0f);
+  t.value = env.Float("value", 0.0f, 2.0f);
+  const ContentReader music = doc["music"];
+  t.notes = music["notes"].Floats(20.0f, 8000.0f);
+  if (t.notes.empty()) music["notes"].Fail("needs at least one note");
+  t.noteLength = music.Float("noteLength", 0.02f, 5.0f);
+  t.musicVolume = music.Float("volume", 0.0f, 1.0f);
+  t.referenceResolution = doc["ui"]["referenceResolution"].Vec2();
+  if (t.referenceResolution.x <= 0 || t.referenceResolution.y <= 0)
+    doc["ui"]["referenceResolution"].Fail("expected two positive sizes");
+  return t;
+}
+
+template <typename T>
+T* AddNode(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
+           bool autocreate) {
+  Engine::GameObject* object = scene.CreateObject(name, parent);
+  T* node = object->AddComponent<T>();
+  node->autocreate = autocreate;
+  return node;
+}
+
+// A screen or popup filling the canvas; hidden until the state machine shows it.
+template <typename T>
+T* AddPanel(Engine::Scene& scene, const std::string& name, Engine::GameObject* canvas,
+            Controller* controller) {
+  Engine::GameObject* object = scene.CreateObject(name, canvas);
+  auto* rect = object->AddComponent<Engine::RectTransform>();
+  rect->anchorMin = {0.0f, 0.0f};
+  rect->anchorMax = {1.0f, 1.0f};
+  rect->sizeDelta = {0.0f, 0.0f};
+  T* panel = object->AddComponent<T>();
+  panel->controller = controller;
+  return panel;
+}
+
+Corvel::Entities::Text* AddLabel(Engine::Scene& scene, const std::string& name,
+                                 Engine::GameObject* parent) {
+  Engine::GameObject* object = scene.CreateObject(name, parent);
+  object->AddComponent<Engine::RectTransform>();
+  object->AddComponent<Engine::Text>();
+  auto* label = object->AddComponent<Corvel::Entities::Text>();
+  label->autocreate = true;
+  label->parameter = "^1";
+  return label;
+}
+
+// A pool whose template is a bare track element: the generators that fill it come later.
+Pool* AddBlankPool(Engine::Scene& scene, Engine::GameObject* holder, const std::string& name,
+                   Controller* controller) {
+  Engine::Prefab prefab{name, [name, controller](Engine::Scene& s) {
+                          Engine::GameObject* object = s.CreateObject(name);
+                          auto* element = object->AddComponent<Entities::Element>();
+                          element->controller = controller;
+                          return object;
+                        }};
+  Engine::GameObject* object = scene.CreateObject(name, holder);
+  return object->AddComponent<Pool>(std::move(prefab));
+}
+
+void EnsureSystems(Engine::Scene& scene) {
+  if (!Engine::EventSystem::Of(scene)) scene.AddSystem<Engine::EventSystem>(scene);
+  if (!scene.GetSystem<Engine::PhysicsWorld>()) scene.AddSystem<Engine::PhysicsWorld>();
+  if (!Engine::RenderSystem::Of(scene)) scene.AddSystem<Engine::RenderSystem>(scene);
+  if (!Engine::AudioSystem::Of(scene)) scene.AddSystem<Engine::AudioSystem>();
+}
+
+void BuildCameras(Engine::Scene& scene, Controller& c, const Tuning& t) {
+  Node* rig = AddNode<Node>(scene, "Camera Rig", nullptr, true);
+  Node* main = AddNode<Node>(scene, "Main Camera", rig->gameObject(), true);
+  main->gameObject()->SetTag("MainCamera");
+  auto* camera = main->gameObject()->AddComponent<Engine::Camera>();
+  camera->nearClip = t.nearClip;
+  camera->farClip = t.farClip;
+  camera->orthographicSize = t.orthographicSize;
+  camera->backgroundColor = t.background;
+  main->gameObject()->AddComponent<Corvel::Post::Grayscale>();
+  main->gameObject()->transform().SetLocalPosition({0.0f, 2.2f, 0.0f});
+  main->gameObject()->transform().SetLocalEulerAngles({-2.0f, 0.0f, 0.0f});
+
+  Node* ui = AddNode<Node>(scene, "UI Camera", nullptr, true);
+  auto* uiCamera = ui->gameObject()->AddComponent<Engine::Camera>();
+  uiCamera->orthographic = true;
+  uiCamera->orthographicSize = t.uiOrthographicSize;
+  uiCamera->depth = 1.0f;
+  c.cameras = {main, ui};
+
+  auto* render = Engine::RenderSystem::Of(scene);
+  render->SetMainCamera(camera);
+  Engine::RenderSettings& settings = render->settings();
+  settings.fog = t.fog;
+  settings.fogColor = t.fogColor;
+  settings.fogStart = t.fogStart;
+  settings.fogEnd = t.fogEnd;
+}
+
+void BuildEnvironment(Engine::Scene& scene, Controller& c, const Tuning& t) {
+  auto* env = AddNode<Environment>(scene, "Environment", c.gameObject(), true);
+  env->controller = &c;
+  env->saturation = t.saturation;
+  env->value = t.value;
+  env->parent = AddNode<Node>(scene, "Backdrop", nullptr, true);
+
+  Engine::GameObject* music = scene.CreateObject("Music", env->gameObject());
+  auto* source = music->AddComponent<Engine::AudioSource>();
+  std::vector<Engine::SynthVoice> voices;
+  for (size_t i = 0; i < t.notes.size(); ++i) {
+    Engine::SynthVoice v;
+    v.wave = Engine::SynthWave::Triangle;
+    v.startHz = t.notes[i];
+    v.start = static_cast<float>(i) * t.noteLength;
+    v.duration = t.noteLength;
+    v.volume = t.musicVolume;
+    voices.push_back(v);
+  }
+  source->clip = Engine::ClipSynth().Make("race.music", voices);
+  source->loop = true;
+  env->audio.music = source;
+  c.environment = env;
+}
+
+void BuildProgress(Engine::Scene& scene, Controller& c) {
+  auto* counter = AddNode<Counter>(scene, "Counter", c.gameObject(), true);
+  counter->controller = &c;
+  c.counter = counter;
+
+  auto* level = AddNode<LevelData>(scene, "LevelData", c.gameObject(), true);
+  level->controller = &c;
+  using Kind = StandInScenario::Kind;
+  for (int i = 0; i < LevelData::kColumns; ++i) {
+    level->stock.push_back(std::make_unique<StandInScenario>("scenario" + std::to_string(i), Kind::BLANK));
+    level->allScenarios.push_back(level->stock.back().get());
+  }
+  level->stock.push_back(std::make_unique<StandInScenario>("scenarioBlank", Kind::BLANK));
+  level->scenarioBlank = level->stock.back().get();
+  level->stock.push_back(std::make_unique<StandInScenario>("scenarioCoin", Kind::COIN));
+  level->scenarioCoin = level->stock.back().get();
+  c.levelData = level;
+
+  auto* race = AddNode<Race>(scene, "Race", c.gameObject(), true);
+  race->controller = &c;
+  c.race = race;
+}
+
+void BuildInterface(Engine::Scene& scene, Controller& c, const Tuning& t) {
+  Engine::GameObject* canvasObject = scene.CreateObject("Canvas");
+  canvasObject->AddComponent<Engine::RectTransform>();
+  canvasObject->AddComponent<Engine::Canvas>()->referenceResolution = t.referenceResolution;
+
+  Controller::Screens& s = c.screens;
+  s.game = AddPanel<Screens::Game>(scene, "Game", canvasObject, &c);
+  s.menu = AddPanel<Screens::Menu>(scene, "Menu", canvasObject, &c);
+  s.finish = AddPanel<Screens::Finish>(scene, "Finish", canvasObject, &c);
+  s.revive = AddPanel<Screens::Revive>(scene, "Revive", canvasObject, &c);
+  s.store = AddPanel<Screens::Store>(scene, "Store", canvasObject, &c);
+  s.promotion = AddPanel<Screens::Promotion>(scene, "Promotion", canvasObject, &c);
+  s.task = AddPanel<Screens::Task>(scene, "Task", canvasObject, &c);
+  s.msgUi = AddPanel<Screens::Msg>(scene, "Msg", canvasObject, &c);
+  c.popups.more = AddPanel<Popups::More>(scene, "More", canvasObject, &c);
+  c.popups.promotion = AddPanel<Popups::CurrencyPromotion>(scene, "CurrencyPromotion", canvasObject, &c);
+  c.popups.present = AddPanel<Popups::CurrencyPresent>(scene, "CurrencyPresent", canvasObject, &c);
+
+  Counter::Texts& texts = c.counter->texts;
+  texts.currencyGame = AddLabel(scene, "Coins", s.task->gameObject());
+  texts.fly = AddLabel(scene, "Fly", s.game->gameObject());
+  Engine::GameObject* items = scene.CreateObject("Items", s.store->gameObject());
+  texts.flyStore = AddLabel(scene, "Fly", items);
+  texts.flyFree = AddLabel(scene, "FreeFly", items);
+}
+
+void BuildPools(Engine::Scene& scene, Controller& c) {
+  Engine::GameObject* holder = scene.CreateObject("Pools");
+  Controller::Elements& e = c.elements;
+  auto blank = [&](const std::string& name) { return AddBlankPool(scene, holder, name, &c); };
+  e.bot = blank("bot");
+  e.trampoline = blank("trampoline");
+  e.dust = blank("dust");
+  e.currency = blank("currency");
+  e.decoration = blank("decoration");
+  e.decoration1 = blank("decoration1");
+  e.decoration2 = blank("decoration2");
+  e.decoration3 = blank("decoration3");
+  e.curDecoration = e.decoration;
+  e.events = blank("events");
+  e.mileSign = blank("mileSign");
+  e.coin.elements = blank("coin.elements");
+  e.coin.destroyDecoration1 = blank("coin.destroyDecoration1");
+  e.boost.elements = blank("boost.elements");
+  e.boost.destroyDecoration1 = blank("boost.destroyDecoration1");
+  const auto& names = Controller::Elements::Figure::Names();
+  auto slots = e.figure.Slots();
+  for (size_t i = 0; i < slots.size(); ++i) *slots[i] = blank(std::string("figure.") + names[i]);
+
+  // The distance label rides on the current sign; it has no 3D text until the signs exist.
+  e.mileText = AddNode<Corvel::Entities::Text>(scene, "MileText", nullptr, false);
+}
+
+// Every registry entry the game reads without checking must be there once all builders ran.
+void CheckWiring(const Controller& c) {
+  std::vector<std::string> missing;
+  auto need = [&](const void* p, const char* name) {
+    if (!p) missing.emplace_back(name);
+  };
+  need(c.control, "control");
+  need(c.curvature, "curvature");
+  need(c.generator, "generator");
+  need(c.character, "character");
+  need(c.elements.plane.current, "elements.plane.current");
+  need(c.elements.plane.finish, "elements.plane.finish");
+  need(c.elements.ball.trail, "elements.ball.trail");
+  need(c.elements.ball.info, "elements.ball.info");
+  need(c.elements.ball.destroyDecoration1, "elements.ball.destroyDecoration1");
+  need(c.elements.ball.destroyDecoration2, "elements.ball.destroyDecoration2");
+  if (missing.empty()) return;
+  std::string list;
+  for (const std::string& m : missing) list += (list.empty() ? "" : ", ") + m;
+  throw std::logic_error("game scene: nothing set the controller's " + list);
+}
+
+}  // namespace
+
+Controller* BuildGameScene(Engine::Scene& scene) {
+  const Tuning tuning = LoadTuning();  // throws before anything exists
+
+  scene.MakeCurrent();
+  EnsureSystems(scene);
+
+  Engine::GameObject* root = scene.CreateObject("Controller");
+  auto* controller = root->AddComponent<Controller>();
+  controller->autocreate = true;
+
+  BuildCameras(scene, *controller, tuning);
+  BuildEnvironment(scene, *controller, tuning);
+  BuildProgress(scene, *controller);
+  BuildInterface(scene, *controller, tuning);
+  BuildPools(scene, *controller);
+  BuildTrack(scene, *controller);
+  BuildBalls(scene, *controller);
+  CheckWiring(*controller);
+  // The receiver of the native side's messages; a gift notice opens the coin gift popup with its
+  // video offer.
+  Corvel::Platform::OcMessage::Build(scene, [controller] {
+    if (controller->popups.present) controller->popups.present->Show(int32_t{1});
+  });
+  return controller;
+}
+
+}  // namespace Corvel::Application::SceneData

@@ -1,0 +1,90 @@
+#include "platform/desktop/DesktopNative.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
+#include "platform/AdsManager.h"
+#include "platform/OcMessage.h"
+
+namespace Corvel::Platform::Desktop {
+
+namespace {
+std::string Describe(const std::string& method, const std::vector<std::string>& args) {
+  std::string line = "native: " + method + "(";
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (i) line += ", ";
+    line += "\"" + args[i] + "\"";
+  }
+  return line + ")";
+}
+}  // namespace
+
+DesktopNative::DesktopNative(Engine::Scene& scene) : scene_(scene) {}
+
+DesktopNative::~DesktopNative() {
+  // The pending answer calls back into this object; it must not outlive it.
+  if (video_) video_->Kill();
+}
+
+std::optional<DesktopNative::VideoResult> DesktopNative::ParseVideoResult(std::string_view text) {
+  if (text == "ok") return VideoResult::OK;
+  if (text == "fail") return VideoResult::FAIL;
+  return std::nullopt;
+}
+
+bool DesktopNative::CallStatic(const std::string& className, const std::string& method,
+                               const std::vector<std::string>& args) {
+  if (className != AdsManager::kNativeClass) {
+    Engine::Log::Warn("native: no class \"" + className + "\" (method \"" + method + "\")");
+    return false;
+  }
+  Engine::Log::Debug(Describe(method, args));
+  if (observer_) observer_(method, args);
+
+  if (method == "ShowAdVideo") {
+    PlayVideo();
+  } else if (method == "IsAdVideoEnable") {
+    return videoResult_ == VideoResult::OK;
+  } else if (method == "IsLow") {
+    return lowMemory;
+  } else if (method == "ShowDlVideo") {
+    dlVideoShown_ = true;
+  } else if (method == "HideDlVideo") {
+    dlVideoShown_ = false;
+  } else if (method == "CopyTextToClipboard") {
+    clipboard_ = args.empty() ? std::string() : args.front();
+  } else if (method != "ShowMoreGame" && method != "ShowRate" && method != "ShowAppRate" &&
+             method != "OpenFacebook" && method != "ReportEvent" && method != "UmEvent") {
+    Engine::Log::Warn("native: unknown method \"" + method + "\"");
+  }
+  return false;
+}
+
+bool DesktopNative::VideoShowing() const { return video_ && video_->IsActive(); }
+
+void DesktopNative::PlayVideo() {
+  if (VideoShowing()) {
+    Engine::Log::Debug("native: a video is already playing; it answers this request too");
+    return;
+  }
+  video_ = scene_.tweens().Sequence();
+  video_->SetId("native.video").SetTarget(this);
+  video_->AppendInterval(videoSeconds);
+  video_->AppendCallback([this] {
+    // The video is over before its answer goes out, so a completion that asks for another video
+    // starts a new one.
+    video_.reset();
+    const char* message =
+        videoResult_ == VideoResult::OK ? "videoCallBack" : "videoCallBackFail";
+    if (!Deliver(message))
+      Engine::Log::Warn(std::string("native: no receiver for \"") + message + "\"");
+  });
+}
+
+bool DesktopNative::Deliver(std::string_view message) {
+  OcMessage* receiver = OcMessage::Find(scene_);
+  if (!receiver) return false;
+  return receiver->Receive(message);
+}
+
+}  // namespace Corvel::Platform::Desktop
