@@ -13,7 +13,7 @@ using namespace Corvel::Helpers;
 void Generator::OnMenu() {
   Reset();
   if (!controller || !controller->character) return;
-  controller->character->Create(false);
+  controller->character->Create(true);
   SetPosition(controller->character, 0.0, 0.5, 10.0);
 }
 

@@ -250,31 +250,35 @@ void BuildInterface(Engine::Scene& scene, Controller& c, const Tuning& t) {
   texts.flyFree = AddLabel(scene, "FreeFly", items);
 }
 
-void BuildPools(Engine::Scene& scene, Controller& c) {
+// Every pool no builder made gets a blank template, so the registry is complete and every reset
+// and clear runs over real pools.
+void FillMissingPools(Engine::Scene& scene, Controller& c) {
   Engine::GameObject* holder = scene.CreateObject("Pools");
   Controller::Elements& e = c.elements;
-  auto blank = [&](const std::string& name) { return AddBlankPool(scene, holder, name, &c); };
-  e.bot = blank("bot");
-  e.trampoline = blank("trampoline");
-  e.dust = blank("dust");
-  e.currency = blank("currency");
-  e.decoration = blank("decoration");
-  e.decoration1 = blank("decoration1");
-  e.decoration2 = blank("decoration2");
-  e.decoration3 = blank("decoration3");
-  e.curDecoration = e.decoration;
-  e.events = blank("events");
-  e.mileSign = blank("mileSign");
-  e.coin.elements = blank("coin.elements");
-  e.coin.destroyDecoration1 = blank("coin.destroyDecoration1");
-  e.boost.elements = blank("boost.elements");
-  e.boost.destroyDecoration1 = blank("boost.destroyDecoration1");
+  auto blank = [&](Pool*& slot, const std::string& name) {
+    if (!slot) slot = AddBlankPool(scene, holder, name, &c);
+  };
+  blank(e.bot, "bot");
+  blank(e.trampoline, "trampoline");
+  blank(e.dust, "dust");
+  blank(e.currency, "currency");
+  blank(e.decoration, "decoration");
+  blank(e.decoration1, "decoration1");
+  blank(e.decoration2, "decoration2");
+  blank(e.decoration3, "decoration3");
+  if (!e.curDecoration) e.curDecoration = e.decoration;
+  blank(e.events, "events");
+  blank(e.mileSign, "mileSign");
+  blank(e.coin.elements, "coin.elements");
+  blank(e.coin.destroyDecoration1, "coin.destroyDecoration1");
+  blank(e.boost.elements, "boost.elements");
+  blank(e.boost.destroyDecoration1, "boost.destroyDecoration1");
   const auto& names = Controller::Elements::Figure::Names();
   auto slots = e.figure.Slots();
-  for (size_t i = 0; i < slots.size(); ++i) *slots[i] = blank(std::string("figure.") + names[i]);
+  for (size_t i = 0; i < slots.size(); ++i) blank(*slots[i], std::string("figure.") + names[i]);
 
-  // The distance label rides on the current sign; it has no 3D text until the signs exist.
-  e.mileText = AddNode<Corvel::Entities::Text>(scene, "MileText", nullptr, false);
+  // The distance label rides on the current sign.
+  if (!e.mileText) e.mileText = AddNode<Corvel::Entities::Text>(scene, "MileText", nullptr, false);
 }
 
 // Every registry entry the game reads without checking must be there once all builders ran.
@@ -315,9 +319,9 @@ Controller* BuildGameScene(Engine::Scene& scene) {
   BuildEnvironment(scene, *controller, tuning);
   BuildProgress(scene, *controller);
   BuildInterface(scene, *controller, tuning);
-  BuildPools(scene, *controller);
   BuildTrack(scene, *controller);
   BuildBalls(scene, *controller);
+  FillMissingPools(scene, *controller);
   CheckWiring(*controller);
   // The receiver of the native side's messages; a gift notice opens the coin gift popup with its
   // video offer.

@@ -138,6 +138,17 @@ TEST_F(GeneratorTest, NewRunEmptiesPoolsRestartsComponentsAndPlacesTheBall) {
   EXPECT_EQ(log, (std::vector<std::string>{"a0", "b0", "a10", "b10", "a20", "b20", "a30", "b30"}));
 }
 
+TEST_F(GeneratorTest, ACrashedBallIsRecreatedFreshAtTheStart) {
+  PlacePlayer(2.0f, 300.0f);
+  Entities::Character* ball = controller->character;
+  ball->minSpeed = 24.0f;
+  ball->speed = 41.0f;
+  ball->Destroy(true);
+  generator->OnMenu();
+  EXPECT_TRUE(ball->states.create);
+  EXPECT_EQ(ball->speed, 24.0f);  // its creation hook ran: back to the starting speed
+}
+
 TEST_F(GeneratorTest, EveryPlayingStateRunsTheLoop) {
   AddComponent("a", 40.0);
   generator->UpdateMenu();

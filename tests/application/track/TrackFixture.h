@@ -23,7 +23,7 @@
 
 namespace Corvel::Application::Testing {
 
-class RecordingEnvironment : public Environment {
+class TrackEnvironment : public Environment {
  public:
   void OnGame() override { log.push_back("game"); }
   std::vector<std::string> log;
@@ -46,7 +46,7 @@ class TrackFixture : public ::testing::Test {
     controller->counter = Add<Counter>("Counter");
     controller->levelData = Add<LevelData>("LevelData");
     controller->race = Add<Race>("Race");
-    environment = Add<RecordingEnvironment>("Environment");
+    environment = Add<TrackEnvironment>("Environment");
     controller->environment = environment;
     controller->screens.game = Add<Screens::Game>("Game");
     controller->character = Add<Entities::Character>("Character");
@@ -73,7 +73,7 @@ class TrackFixture : public ::testing::Test {
   Engine::RenderSystem* render = nullptr;
   Controller* controller = nullptr;
   Corvel::Node* camera = nullptr;
-  RecordingEnvironment* environment = nullptr;
+  TrackEnvironment* environment = nullptr;
 };
 
 }  // namespace Corvel::Application::Testing
