@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "application/Controller.h"
 #include "application/scene/Content.h"
 #include "application/scene/GameScene.h"
+#include "apps/rollway/Autoplay.h"
 #include "apps/rollway/GameTrace.h"
 #include "apps/rollway/SceneDump.h"
 #include "apps/rollway/ScriptPlayer.h"
@@ -22,6 +24,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/gl/WindowedDriver.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -62,8 +65,8 @@ int Run(const Options& o) {
   Engine::Clock::Fix(startClock);
   Engine::Random::Seed(o.seed ? *o.seed : static_cast<uint64_t>(startClock * 1000.0));
 
-  if (!o.headless)
-    Engine::Log::Info("no window backend in this build yet: running headless");
+  if (o.headless && !o.screenshot.empty())
+    Engine::Log::Warn("--screenshot needs a window: no screenshot in a headless run");
 
   Engine::Scene scene;
   scene.MakeCurrent();
@@ -124,15 +127,19 @@ int Run(const Options& o) {
   int64_t maxFrames = -1;
   if (o.frames) maxFrames = *o.frames;
   else if (o.seconds) maxFrames = static_cast<int64_t>(std::llround(*o.seconds * o.fps));
-  else if (script.empty()) maxFrames = o.fps;  // no window yet: a plain run shows one second
+  else if (o.autoplay) maxFrames = int64_t{600} * o.fps;  // ten minutes of play
+  else if (script.empty()) maxFrames = o.headless ? o.fps : -1;  // a window runs until closed
   else maxFrames = script.back().frame + int64_t{60} * o.fps;  // a script runs a minute past its end
 
+  std::unique_ptr<Autoplay> autoplay;
+  if (o.autoplay) autoplay = std::make_unique<Autoplay>(scene, *controller);
   ScriptPlayer player(scene, std::move(script), deliver);
   Engine::FrameHooks hooks;
   hooks.quit = [&] { return player.quitRequested(); };
   hooks.beforeFrame = [&](int64_t frame) {
     trace.currentFrame = frame;
     player.Apply(frame);
+    if (autoplay) autoplay->BeforeFrame(frame);
   };
   int64_t last = 0;
   hooks.afterFrame = [&](int64_t frame) {
@@ -140,8 +147,19 @@ int Run(const Options& o) {
     gameTrace.AfterFrame(frame);
   };
 
-  Engine::HeadlessDriver driver(o.fps, maxFrames);
-  driver.Run(scene, hooks);
+  int status = 0;
+  if (o.headless) {
+    Engine::HeadlessDriver driver(o.fps, maxFrames);
+    driver.Run(scene, hooks);
+  } else {
+    Engine::Gl::WindowOptions window;
+    window.width = o.width;
+    window.height = o.height;
+    window.fullscreen = o.fullscreen;
+    window.screenshot = o.screenshot;
+    window.maxFrames = maxFrames;
+    status = Engine::Gl::RunWindowed(scene, window, hooks);
+  }
 
   gameTrace.End(last);
   scene.input().onPush = nullptr;
@@ -151,7 +169,7 @@ int Run(const Options& o) {
   trace.Close();
   if (!o.dumpScene.empty() && !WriteSceneDump(scene, o.dumpScene, error)) return BadInput(error);
   prefs.Close();
-  return 0;
+  return status;
 }
 
 }  // namespace Rollway

@@ -38,7 +38,8 @@ void Text::SetData(const std::vector<std::string>& parameters) {
 
 std::string Text::Fill(std::string text, const std::vector<std::string>& values) {
   for (size_t i = 0; i < values.size(); ++i) {
-    const std::string mark = "^" + std::to_string(i + 1);
+    std::string mark = std::to_string(i + 1);
+    mark.insert(mark.begin(), '^');
     const std::string& value = values[i];
     size_t at = text.find(mark);
     while (at != std::string::npos) {

@@ -1,0 +1,211 @@
+#include "apps/rollway/Autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "application/Control.h"
+#include "application/Controller.h"
+#include "application/Counter.h"
+#include "application/entities/Character.h"
+#include "application/scene/Layers.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
+
+namespace Rollway {
+namespace {
+
+using Corvel::Application::Controller;
+
+constexpr float kLaneStep = 0.25f;
+constexpr float kLimit = 4.25f;      // lanes the player aims at (the ball stops at 4.5)
+constexpr float kClearance = 0.75f;  // ball radius plus a margin on each side of an obstacle
+constexpr int kMenuWait = 40;        // frames the menu is left on screen before the press
+constexpr int kScreenWait = 90;      // frames a result screen is read before its button
+
+bool Ignored(const Engine::GameObject* o) {
+  const std::string& tag = o->tag();
+  return tag == "COIN" || tag == "BOOST" || tag == "EVENT" || tag == "TRAMPOLINE" ||
+         tag == "PLANE";
+}
+
+}  // namespace
+
+void Autoplay::BeforeFrame(int64_t frame) {
+  const auto state = static_cast<int32_t>(controller_.state);
+  if (state != lastState_) {
+    lastState_ = state;
+    stateSince_ = frame;
+    if (held_) Release();
+    swipe_ = 0;
+  }
+  switch (controller_.state) {
+    case Controller::State::MENU: Menu(frame); break;
+    case Controller::State::GAME: Race(frame); break;
+    default: Screens(frame); break;
+  }
+}
+
+void Autoplay::Menu(int64_t frame) {
+  if (frame - stateSince_ < kMenuWait || frame - lastClick_ < kMenuWait) return;
+  // The lower middle of the screen is play area, clear of the menu's buttons.
+  const glm::vec2 at{scene_.screenWidth * 0.5f, scene_.screenHeight * 0.35f};
+  scene_.input().Push({Engine::PointerEvent::Type::Press, at});
+  scene_.input().Push({Engine::PointerEvent::Type::Release, at});
+  lastClick_ = frame;
+}
+
+std::vector<Autoplay::Lane> Autoplay::ScanLanes(const glm::vec3& ball, float lookAhead) {
+  std::vector<Lane> lanes;
+  for (float x = -kLimit; x <= kLimit + 1e-4f; x += kLaneStep) lanes.push_back({x, lookAhead});
+  auto* world = scene_.GetSystem<Engine::PhysicsWorld>();
+  if (!world) return lanes;
+  std::vector<Engine::Collider*> found;
+  const float half = lookAhead * 0.5f;
+  world->OverlapBox({0.0f, 1.5f, ball.z + half}, {6.0f, 2.0f, half + 1.0f}, glm::quat(1, 0, 0, 0),
+                    Corvel::Application::Layers::Mask(Corvel::Application::Layers::kShape), found);
+  for (const Engine::Collider* c : found) {
+    const Engine::GameObject* o = c->gameObject();
+    if (!o || Ignored(o)) continue;
+    const glm::vec3 scale = o->transform().lossyScale();
+    const glm::vec3 at = o->transform().TransformPoint(c->center);
+    glm::vec3 halfSize{0.5f};
+    if (const auto* box = dynamic_cast<const Engine::BoxCollider*>(c)) halfSize = box->size * scale * 0.5f;
+    else if (const auto* sphere = dynamic_cast<const Engine::SphereCollider*>(c))
+      halfSize = glm::vec3(sphere->radius * std::max({scale.x, scale.y, scale.z}));
+    // Turned pieces: take the larger horizontal extent both ways.
+    if (std::abs(o->transform().eulerAngles().y) > 1.0f) halfSize.x = halfSize.z = std::max(halfSize.x, halfSize.z);
+    if (at.y - halfSize.y > 1.05f) continue;  // high enough to roll under
+    const float zNear = at.z - halfSize.z - ball.z, zFar = at.z + halfSize.z - ball.z;
+    if (zFar < -0.6f) continue;  // already behind
+    for (Lane& lane : lanes) {
+      if (std::abs(lane.x - at.x) < halfSize.x + kClearance)
+        lane.clear = std::min(lane.clear, std::max(zNear, 0.0f));
+    }
+  }
+  return lanes;
+}
+
+float Autoplay::ChooseTarget(const std::vector<Lane>& lanes, float ballX, float speed) {
+  // A lane is reachable when every lane between here and there stays clear long enough for the
+  // sideways move (the ball follows the finger within a few frames).
+  const float passing = std::max(2.0f, speed * 0.12f);
+  float best = ballX, bestScore = -1e9f, bestClear = -1.0f;
+  float current = 0.0f;
+  for (const Lane& l : lanes)
+    if (std::abs(l.x - target_) < kLaneStep * 0.5f) current = l.clear;
+  for (const Lane& l : lanes) {
+    bool reachable = true;
+    for (const Lane& between : lanes) {
+      const bool inBetween = (between.x - ballX) * (between.x - l.x) <= 0.0f;
+      if (inBetween && between.clear < passing) reachable = false;
+    }
+    if (!reachable) continue;
+    // Prefer lanes that stay clear longest, then the nearest one.
+    const float score = l.clear - std::abs(l.x - ballX) * 0.5f;
+    if (score > bestScore) bestScore = score, bestClear = l.clear, best = l.x;
+  }
+  if (bestClear < 0.0f) return target_;  // nowhere to go: hold the course
+  // Hold the present course unless another is clearly better.
+  if (current > passing && current >= bestClear - 1.0f) return target_;
+  return best;
+}
+
+void Autoplay::Race(int64_t frame) {
+  (void)frame;
+  auto* character = controller_.character;
+  auto* control = controller_.control;
+  if (!character || !control || !character->gameObject() ||
+      !character->gameObject()->activeInHierarchy())
+    return;
+  const float w = static_cast<float>(scene_.screenWidth), h = static_cast<float>(scene_.screenHeight);
+  if (swipe_ > 0) {  // an upward swipe in progress: three drags then the release
+    ++swipe_;
+    if (swipe_ <= 4) Drag({finger_.x, finger_.y + 90.0f});
+    else Release(), swipe_ = 0;
+    return;
+  }
+  const glm::vec3 ball = character->gameObject()->transform().position();
+  const float speed = static_cast<float>(std::max(character->speed, 10.0));
+  const std::vector<Lane> lanes = ScanLanes(ball, std::clamp(speed * 1.2f, 20.0f, 60.0f));
+  float ahead = 0.0f;
+  for (const Lane& l : lanes)
+    if (std::abs(l.x - ball.x) <= kClearance) ahead = std::max(ahead, l.clear);
+  target_ = ChooseTarget(lanes, ball.x, speed);
+
+  // Cornered: everything near is blocked. Fly over it when there is a fly to spend.
+  float open = 0.0f;
+  for (const Lane& l : lanes) open = std::max(open, l.clear);
+  const bool flying = character->IsInFly();
+  if (!flying && open < speed * 0.3f && controller_.counter && controller_.counter->values.fly > 0) {
+    if (held_) Release();
+    Press({w * 0.5f, h * 0.25f});
+    swipe_ = 1;
+    return;
+  }
+
+  if (!held_) {
+    Press({w * 0.5f, h * 0.3f});
+    return;
+  }
+  if (!anchored_) {  // the first drag past the threshold anchors the finger to the ball
+    Drag({finger_.x + 12.0f, finger_.y});
+    anchored_ = true;
+    return;
+  }
+  const float px = w * 0.5f + (target_ - control->position) * control->scale;
+  if (std::abs(px - finger_.x) > 0.5f) Drag({px, finger_.y});
+}
+
+void Autoplay::Screens(int64_t frame) {
+  if (frame - stateSince_ < kScreenWait || frame - lastClick_ < kScreenWait) return;
+  bool clicked = false;
+  if (controller_.state == Controller::State::REVIVE) {
+    // Pay with coins when there are enough, else watch a video, else give up.
+    clicked = ClickFirst({"Canvas/Revive/Buttons/Coin", "Canvas/Revive/Buttons/Video",
+                          "Canvas/Revive/Buttons/Close"});
+  } else if (controller_.state == Controller::State::FINISH) {
+    clicked = ClickFirst({"Canvas/Finish/Buttons/Next", "Canvas/Finish/Buttons/Restart",
+                          "Canvas/Finish/Buttons/Home"});
+  } else if (controller_.state == Controller::State::STORE) {
+    clicked = ClickFirst({"Canvas/Store/Buttons/Back"});
+  } else if (controller_.state == Controller::State::PROMOTION) {
+    clicked = ClickFirst({"Canvas/Promotion/Buttons/Close"});
+  }
+  if (clicked) lastClick_ = frame;
+}
+
+bool Autoplay::ClickFirst(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    const Engine::GameObject* o = scene_.Find(path);
+    if (!o || !o->activeInHierarchy()) continue;
+    const auto centre = Engine::EventSystem::ScreenCenter(o);
+    if (!centre) continue;
+    scene_.input().Push({Engine::PointerEvent::Type::Press, *centre});
+    scene_.input().Push({Engine::PointerEvent::Type::Release, *centre});
+    return true;
+  }
+  return false;
+}
+
+void Autoplay::Press(glm::vec2 at) {
+  finger_ = at;
+  held_ = true;
+  anchored_ = false;
+  scene_.input().Push({Engine::PointerEvent::Type::Press, at});
+}
+
+void Autoplay::Drag(glm::vec2 to) {
+  finger_ = to;
+  scene_.input().Push({Engine::PointerEvent::Type::Drag, to});
+}
+
+void Autoplay::Release() {
+  scene_.input().Push({Engine::PointerEvent::Type::Release, finger_});
+  held_ = false;
+  anchored_ = false;
+}
+
+}  // namespace Rollway

@@ -1,0 +1,60 @@
+#pragma once
+// The built-in player. It plays only through the engine's input queue, as a person would: it
+// presses the play area in the menu, steers with a held finger around the obstacles it sees ahead
+// (reading the scene to decide), swipes up to fly when every way is blocked and a fly is in stock,
+// and answers the revive and finish screens by clicking their buttons.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace Engine {
+class Scene;
+class GameObject;
+}  // namespace Engine
+namespace Corvel::Application {
+class Controller;
+}
+
+namespace Rollway {
+
+class Autoplay {
+ public:
+  Autoplay(Engine::Scene& scene, Corvel::Application::Controller& controller)
+      : scene_(scene), controller_(controller) {}
+
+  // Decides and pushes this frame's input.
+  void BeforeFrame(int64_t frame);
+
+  // Lateral clear distance ahead for each lane (for tests and tuning).
+  struct Lane {
+    float x = 0.0f;
+    float clear = 0.0f;  // distance ahead before the first obstacle in this lane
+  };
+  std::vector<Lane> ScanLanes(const glm::vec3& ball, float lookAhead);
+
+ private:
+  void Menu(int64_t frame);
+  void Race(int64_t frame);
+  void Screens(int64_t frame);
+  void Press(glm::vec2 at);
+  void Drag(glm::vec2 to);
+  void Release();
+  // Clicks the first active object among `paths`; false when none is there.
+  bool ClickFirst(const std::vector<std::string>& paths);
+  float ChooseTarget(const std::vector<Lane>& lanes, float ballX, float speed);
+
+  Engine::Scene& scene_;
+  Corvel::Application::Controller& controller_;
+  int32_t lastState_ = -1;
+  int64_t stateSince_ = 0;
+  int64_t lastClick_ = -1000;
+  bool held_ = false;
+  bool anchored_ = false;
+  glm::vec2 finger_{0.0f};
+  float target_ = 0.0f;
+  int swipe_ = 0;  // frames into an upward swipe (0: none)
+};
+
+}  // namespace Rollway
