@@ -27,12 +27,14 @@ void Counter::OnStart() {
 }
 
 void Counter::OnMenu() {
+  booked = false;
   reviveTime = 0;
   reset = true;
   Reset();
 }
 
 void Counter::OnGame() {
+  booked = false;
   values.games += 1;
   values.distance = 0;
   Save();
@@ -43,6 +45,13 @@ void Counter::OnStore() { Reset(); }
 
 void Counter::OnFinish() {
   reset = true;
+  // The finish broadcast runs again when the player comes back from the store; the run's result
+  // was counted the first time, so the level and the distance are booked once per run.
+  if (booked) {
+    Save();
+    return;
+  }
+  booked = true;
   Entities::Character* ball = controller ? controller->character : nullptr;
   if (ball && ball->states.create && ball->GetRacePosition() <= 3) values.track.current += 1;
   values.track.max = std::max(values.track.current, values.track.max);

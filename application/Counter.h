@@ -93,6 +93,8 @@ class Counter : public Entity {
   Values values;
   bool reset = false;
   int32_t reviveTime = 0;
+  // This run's result (level, distance) is already counted.
+  bool booked = false;
   Texts texts;
 };
 

@@ -130,6 +130,7 @@ TEST_F(CounterTest, FinishAdvancesTheLevelOnlyForALivePodiumPlace) {
     PlacePlayer(500.0f);
     controller->character->UpdateInfo(c.rank);
     if (!c.alive) controller->character->Destroy(false);
+    counter->OnGame();
     counter->OnFinish();
     EXPECT_EQ(counter->values.track.current, c.level) << c.rank << " " << c.alive;
     EXPECT_EQ(Storage::GetInt(Counter::kTrackCurrent), c.level);
@@ -150,12 +151,34 @@ TEST_F(CounterTest, EndlessFinishRecordsTheRoundedDistance) {
   EXPECT_EQ(Storage::GetInt(Counter::kMaxDistance), 1225);
 
   // A shorter run adds to the reward distance but keeps the best.
+  counter->OnGame();
   PlacePlayer(510.0f);
   counter->OnFinish();
   EXPECT_EQ(counter->values.distance, 500);
   EXPECT_EQ(counter->values.lastRewardDistance, 1225);
   EXPECT_EQ(counter->values.rewardDistance, 1725);
   EXPECT_EQ(Storage::GetInt(Counter::kMaxDistance), 1225);
+}
+
+TEST_F(CounterTest, ComingBackToTheFinishFromTheStoreCountsTheRunOnce) {
+  struct Case {
+    Controller::GameType type;
+    int32_t level, rewardDistance;
+  };
+  for (const Case c : {Case{Controller::GameType::NORMAL, 1, 0}, Case{Controller::GameType::ENDLESS, 1, 490}}) {
+    controller->gameType = c.type;
+    Engine::Prefs::Instance().OpenInMemory();
+    counter->Reset();
+    counter->OnGame();
+    PlacePlayer(500.0f);
+    controller->character->UpdateInfo(2);
+    counter->OnFinish();
+    counter->OnStore();   // the store reloads the progress...
+    counter->OnFinish();  // ...and its back button runs the finish again
+    EXPECT_EQ(counter->values.track.current, c.level);
+    EXPECT_EQ(Storage::GetInt(Counter::kTrackCurrent), c.level);
+    EXPECT_EQ(counter->values.rewardDistance, c.rewardDistance);
+  }
 }
 
 TEST_F(CounterTest, AGameReloadsOnlyAfterAFreshStart) {
