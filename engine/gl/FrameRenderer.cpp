@@ -1,0 +1,159 @@
+#include "engine/gl/FrameRenderer.h"
+
+#include <algorithm>
+
+#include <stb/stb_image_write.h>
+
+#include "engine/core/Log.h"
+#include "engine/gl/Shaders.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/GameObject.h"
+
+namespace Engine::Gl {
+
+FrameRenderer::FrameRenderer() { glGenVertexArrays(1, &emptyVao_); }
+
+FrameRenderer::~FrameRenderer() {
+  DestroyTargets();
+  glDeleteVertexArrays(1, &emptyVao_);
+}
+
+bool FrameRenderer::Init(std::string& error) {
+  if (!world_.Init(error) || !ui_.Init(error) ||
+      !post_.Build(Shaders::kPostVertex, Shaders::kPostFragment, error))
+    return false;
+  if (font_.AddSystemFonts() == 0)
+    Log::Warn("no system font found (install fonts-lato and fonts-wqy-microhei): texts stay blank");
+  return true;
+}
+
+void FrameRenderer::DestroyTargets() {
+  for (Target& t : targets_) {
+    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+    if (t.color) glDeleteTextures(1, &t.color);
+    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+    t = Target{};
+  }
+  size_ = {0, 0};
+}
+
+void FrameRenderer::EnsureTargets(glm::ivec2 size) {
+  if (size == size_) return;
+  DestroyTargets();
+  size_ = size;
+  for (Target& t : targets_) {
+    glGenTextures(1, &t.color);
+    glBindTexture(GL_TEXTURE_2D, t.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &t.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      Log::Error("the frame buffer of " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                 " is incomplete");
+  }
+}
+
+void FrameRenderer::Render(Scene& scene, glm::ivec2 size) {
+  size = glm::max(size, glm::ivec2(1));
+  EnsureTargets(size);
+  current_ = 0;
+  postDraws_ = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, targets_[0].fbo);
+  glViewport(0, 0, size.x, size.y);
+  RenderSystem* render = RenderSystem::Of(scene);
+  Camera* camera = render ? render->MainCamera() : nullptr;
+  const glm::vec4 background = camera ? camera->backgroundColor : glm::vec4(0, 0, 0, 1);
+  glClearColor(background.r, background.g, background.b, 1.0f);
+  glClearDepth(1.0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (camera) {
+    world_.Draw(*render, *camera, glm::vec2(size));
+    effects_.clear();
+    PostEffect::CollectActive(*camera->gameObject(), effects_);
+    ApplyPost(effects_);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, targets_[current_].fbo);
+  glViewport(0, 0, size.x, size.y);
+  ui_.Draw(scene, glm::vec2(size));
+  // Meshes of despawned objects are let go now and then, not every frame.
+  if (++frames_ % 600 == 0) buffers_.Prune();
+}
+
+void FrameRenderer::ApplyPost(const std::vector<PostEffect*>& effects) {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  for (const PostEffect* e : effects) {
+    if (e->material.shader != kGrayscaleShader) continue;  // unknown effects change nothing
+    const int next = 1 - current_;
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_[next].fbo);
+    post_.Use();
+    post_.Set("uFrame", 0);
+    post_.Set("uIntensity", e->material.GetFloat("intensity"));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, targets_[current_].color);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++postDraws_;
+    current_ = next;
+  }
+}
+
+void FrameRenderer::Present(glm::ivec2 windowSize) {
+  if (size_.x <= 0) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_[current_].fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glViewport(0, 0, windowSize.x, windowSize.y);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  // Keep the frame's aspect: bars where the window's shape differs.
+  const float s = std::min(static_cast<float>(windowSize.x) / size_.x,
+                           static_cast<float>(windowSize.y) / size_.y);
+  const glm::ivec2 shown = glm::ivec2(glm::vec2(size_) * s);
+  const glm::ivec2 at = (windowSize - shown) / 2;
+  glBlitFramebuffer(0, 0, size_.x, size_.y, at.x, at.y, at.x + shown.x, at.y + shown.y,
+                    GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+std::vector<uint8_t> FrameRenderer::ReadPixels(glm::ivec2& size) const {
+  size = size_;
+  if (size_.x <= 0) return {};
+  std::vector<uint8_t> px(static_cast<size_t>(size_.x) * size_.y * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_[current_].fbo);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  // GL rows are bottom-up; images are top-down.
+  const size_t row = static_cast<size_t>(size_.x) * 4;
+  for (int y = 0; y < size_.y / 2; ++y)
+    std::swap_ranges(px.begin() + y * row, px.begin() + (y + 1) * row,
+                     px.begin() + (size_.y - 1 - y) * row);
+  // The frame is opaque, whatever blending left in the alpha channel.
+  for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+  return px;
+}
+
+bool WritePng(const std::string& path, glm::ivec2 size, const std::vector<uint8_t>& rgba,
+              std::string& error) {
+  if (size.x <= 0 || size.y <= 0 || rgba.size() < static_cast<size_t>(size.x) * size.y * 4) {
+    error = "no frame to write to " + path;
+    return false;
+  }
+  if (!stbi_write_png(path.c_str(), size.x, size.y, 4, rgba.data(), size.x * 4)) {
+    error = "cannot write the screenshot " + path;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace Engine::Gl

@@ -1,0 +1,80 @@
+#pragma once
+// Draws a whole frame of a scene with the current GL context: the 3D pass of the main camera into
+// an off-screen frame (cleared to the camera's background colour), the camera's post effects,
+// then the UI canvas on top. The finished frame stays in the renderer's own buffer, so it can be
+// presented to the window and read back for screenshots alike.
+//
+// Post effects: the grayscale shader ("Corvel/PostProcessing/Grayscale", parameter
+// "intensity") is built in; an effect with any other shader passes the frame through unchanged.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/gl/FontAtlas.h"
+#include "engine/gl/FontTexture.h"
+#include "engine/gl/GpuBuffers.h"
+#include "engine/gl/Program.h"
+#include "engine/gl/TextureCache.h"
+#include "engine/gl/UiPass.h"
+#include "engine/gl/WorldPass.h"
+#include "engine/render/PostEffect.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine::Gl {
+
+class FrameRenderer {
+ public:
+  static constexpr const char* kGrayscaleShader = "Corvel/PostProcessing/Grayscale";
+
+  // Made (and destroyed) with the GL context current.
+  FrameRenderer();
+  ~FrameRenderer();
+  FrameRenderer(const FrameRenderer&) = delete;
+  FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+  // Builds the programs (needs a current GL 3.3 core context); false with a message on failure.
+  bool Init(std::string& error);
+
+  // Draws the scene at `size` pixels. A scene without a render system or camera shows black
+  // (plus its UI).
+  void Render(Scene& scene, glm::ivec2 size);
+  // Copies the last frame to the window's frame buffer (`windowSize` pixels), scaled to fit.
+  void Present(glm::ivec2 windowSize);
+  // The last frame as RGBA8, rows top-down (image order); empty before the first frame.
+  std::vector<uint8_t> ReadPixels(glm::ivec2& size) const;
+
+  size_t fontCount() const { return font_.fontCount(); }
+  int drawCalls() const { return world_.drawCalls() + ui_.drawCalls() + postDraws_; }
+  int instances() const { return world_.instances(); }
+
+ private:
+  struct Target {
+    GLuint fbo = 0, color = 0, depth = 0;
+  };
+  void EnsureTargets(glm::ivec2 size);
+  void DestroyTargets();
+  void ApplyPost(const std::vector<PostEffect*>& effects);
+
+  GpuBuffers buffers_;
+  TextureCache textures_;
+  FontAtlas font_;
+  FontTexture fontTexture_{font_};
+  WorldPass world_{buffers_, textures_, font_, fontTexture_};
+  UiPass ui_{buffers_, textures_, font_, fontTexture_};
+  Program post_;
+  GLuint emptyVao_ = 0;
+  Target targets_[2];
+  int current_ = 0;  // the target holding the frame so far
+  glm::ivec2 size_{0};
+  std::vector<PostEffect*> effects_;
+  int postDraws_ = 0;
+  int64_t frames_ = 0;
+};
+
+// Writes RGBA8 pixels (rows top-down) as a PNG; false with a message on failure.
+bool WritePng(const std::string& path, glm::ivec2 size, const std::vector<uint8_t>& rgba,
+              std::string& error);
+
+}  // namespace Engine::Gl

@@ -1,0 +1,98 @@
+#include "engine/gl/UiPass.h"
+
+#include <algorithm>
+
+#include "engine/gl/Geometry.h"
+#include "engine/gl/Shaders.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Engine::Gl {
+
+bool UiPass::Init(std::string& error) {
+  return program_.Build(Shaders::kUiVertex, Shaders::kUiFragment, error);
+}
+
+void UiPass::Begin(GLuint texture, int mode) {
+  if (!batches_.empty() && batches_.back().texture == texture && batches_.back().mode == mode)
+    return;
+  batches_.push_back({texture, mode, vertices_.size()});
+}
+
+void UiPass::Walk(const GameObject& object, const RectTransform::Frame& frame, float scale) {
+  if (!object.activeSelf()) return;
+  for (const auto& c : object.components()) {
+    if (!c->enabled()) continue;
+    if (const auto* image = dynamic_cast<const Image*>(c.get())) {
+      const glm::vec4 color = image->EffectiveColor();
+      if (color.a <= 0.0f) continue;
+      Rect r = frame.world();
+      r.min *= scale;
+      r.size *= scale;
+      const std::string& texture = image->sprite ? image->sprite->texture : std::string();
+      Begin(textures_.Get(texture), Shaders::kColorTexture);
+      AppendImage(vertices_, r, color, image->type, image->fillMethod, image->fillOrigin,
+                  image->fillClockwise, image->fillAmount());
+    } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
+      const glm::vec4 color = text->EffectiveColor();
+      if (color.a <= 0.0f || text->text.empty()) continue;
+      Rect r = frame.world();
+      r.min *= scale;
+      r.size *= scale;
+      FontAtlas::TextStyle style;
+      style.lineHeight = static_cast<float>(text->fontSize) * frame.scale.y * scale;
+      style.anchor = text->alignment;
+      style.color = color;
+      style.outline = text->outline;
+      style.outlineColor = text->outlineColor;
+      style.outlineColor.a *= color.a / std::max(text->color.a, 1e-6f);
+      // The atlas texture is bound at flush time, after every glyph of the frame is rasterised.
+      Begin(0, Shaders::kCoverageTexture);
+      font_.AppendText(vertices_, text->text, r, style);
+    }
+  }
+  for (const GameObject* child : object.children())
+    Walk(*child, RectTransform::ChildFrame(frame, *child), scale);
+}
+
+void UiPass::Flush() {
+  const GLuint fontTexture = fontTexture_.Get();
+  for (size_t i = 0; i < batches_.size(); ++i) {
+    const size_t end = i + 1 < batches_.size() ? batches_[i + 1].first : vertices_.size();
+    if (end <= batches_[i].first) continue;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, batches_[i].mode == Shaders::kCoverageTexture ? fontTexture
+                                                                               : batches_[i].texture);
+    program_.Set("uTextureMode", batches_[i].mode);
+    buffers_.DrawTriangles(std::span<const Vertex>(vertices_.data() + batches_[i].first,
+                                                   end - batches_[i].first));
+    ++drawCalls_;
+  }
+  vertices_.clear();
+  batches_.clear();
+}
+
+void UiPass::Draw(const Scene& scene, glm::vec2 size) {
+  drawCalls_ = 0;
+  const std::vector<Canvas*>& ordered = canvases_.OrderedCanvases(scene);
+  if (ordered.empty()) return;
+  program_.Use();
+  program_.Set("uScreen", size);
+  program_.Set("uTexture", 0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // Hit-test order is topmost first; drawing goes the other way.
+  for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
+    const GameObject& root = *(*it)->gameObject();
+    Walk(root, RectTransform::RootFrame(root), (*it)->scaleFactor());
+  }
+  Flush();
+  glDisable(GL_BLEND);
+}
+
+}  // namespace Engine::Gl

@@ -1,0 +1,53 @@
+#pragma once
+// The UI pass: every active canvas, lowest sortingOrder first, drawn over the frame in window
+// pixels. Inside a canvas, objects are drawn depth first in sibling order (later on top); images
+// show their sprite's texture (or white) with their fill, texts use the font chain. Colours carry
+// the canvas-group alpha (Graphic::EffectiveColor).
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/gl/FontAtlas.h"
+#include "engine/gl/FontTexture.h"
+#include "engine/gl/GpuBuffers.h"
+#include "engine/gl/Program.h"
+#include "engine/gl/TextureCache.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRaycaster.h"
+
+namespace Engine::Gl {
+
+class UiPass {
+ public:
+  UiPass(GpuBuffers& buffers, TextureCache& textures, FontAtlas& font, FontTexture& fontTexture)
+      : buffers_(buffers), textures_(textures), font_(font), fontTexture_(fontTexture) {}
+
+  bool Init(std::string& error);
+  void Draw(const Scene& scene, glm::vec2 size);
+
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  // A run of triangles sharing one texture and mode.
+  struct Batch {
+    GLuint texture = 0;
+    int mode = 0;
+    size_t first = 0;
+  };
+  void Walk(const GameObject& object, const RectTransform::Frame& frame, float scale);
+  void Begin(GLuint texture, int mode);
+  void Flush();
+
+  GpuBuffers& buffers_;
+  TextureCache& textures_;
+  FontAtlas& font_;
+  FontTexture& fontTexture_;
+  Program program_;
+  UIRaycaster canvases_;
+  std::vector<Vertex> vertices_;
+  std::vector<Batch> batches_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace Engine::Gl

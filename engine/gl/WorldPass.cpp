@@ -1,0 +1,186 @@
+#include "engine/gl/WorldPass.h"
+
+#include <algorithm>
+
+#include "engine/gl/FontTexture.h"
+#include "engine/gl/Geometry.h"
+#include "engine/gl/Shaders.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/GameObject.h"
+
+namespace Engine::Gl {
+namespace {
+
+// The light's direction of travel: from above, a little from the left and behind the camera, so
+// tops are brightest, faces toward the camera half lit and sides darker.
+const glm::vec3 kLight = glm::normalize(glm::vec3(-0.3f, -1.0f, 0.45f));
+constexpr int kGlossyVertexCount = 100;  // meshes this detailed (the balls) get a glint and rim
+
+bool Drawable(const Renderer* r) {
+  return r->enabled() && r->isVisible() && r->gameObject() && r->gameObject()->activeInHierarchy();
+}
+
+}  // namespace
+
+bool WorldPass::Init(std::string& error) {
+  return program_.Build(Shaders::kWorldVertex, Shaders::kWorldFragment, error);
+}
+
+void WorldPass::SetUniforms(const RenderSettings& s, const Camera& camera, glm::vec2 size) {
+  program_.Use();
+  program_.Set("uViewProjection", camera.ViewProjection(size));
+  program_.Set("uEye", camera.transform().position());
+  program_.Set("uCurvature", glm::vec2(s.GetGlobalFloat("_Curvature_x"),
+                                       s.GetGlobalFloat("_Curvature_y")));
+  program_.Set("uBendScale", Shaders::kBendScale);
+  program_.Set("uLightDirection", kLight);
+  program_.Set("uAmbient", glm::vec3(s.ambientColor));
+  program_.Set("uFog", s.fog ? 1 : 0);
+  program_.Set("uFogColor", s.fogColor);
+  program_.Set("uFogStart", s.fogStart);
+  program_.Set("uFogEnd", s.fogEnd);
+  program_.Set("uTexture", 0);
+}
+
+void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size) {
+  drawCalls_ = instances_ = 0;
+  SetUniforms(render.settings(), camera, size);
+  const glm::vec3 eye = camera.transform().position();
+  const glm::vec3 forward = camera.transform().forward();
+  opaque_.clear();
+  translucent_.clear();
+  std::vector<const TrailRenderer*> trails;
+  std::vector<const ParticleSystem*> particles;
+  std::vector<const TextMesh*> texts;
+  std::vector<const SpriteRenderer*> sprites;
+  for (Renderer* r : render.renderers()) {
+    if (!Drawable(r)) continue;
+    if (auto* m = dynamic_cast<MeshRenderer*>(r)) {
+      if (!m->mesh) continue;
+      Item item;
+      item.mesh = m->mesh;
+      item.texture = m->material.texture.empty() ? 0 : textures_.Get(m->material.texture);
+      item.gloss = m->material.GetFloat(
+          "_Glossiness", m->mesh->vertexCount() >= kGlossyVertexCount ? 0.6f : 0.0f);
+      item.lit = m->material.shader.find("Unlit") == std::string::npos;
+      item.instance.model = m->transform().localToWorld();
+      item.instance.color = m->material.color;
+      item.depth = glm::dot(glm::vec3(item.instance.model[3]) - eye, forward);
+      (item.instance.color.a < 0.999f ? translucent_ : opaque_).push_back(std::move(item));
+    } else if (auto* t = dynamic_cast<TrailRenderer*>(r)) {
+      trails.push_back(t);
+    } else if (auto* p = dynamic_cast<ParticleSystem*>(r)) {
+      particles.push_back(p);
+    } else if (auto* x = dynamic_cast<TextMesh*>(r)) {
+      texts.push_back(x);
+    } else if (auto* s = dynamic_cast<SpriteRenderer*>(r)) {
+      sprites.push_back(s);
+    }
+  }
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  // The camera's handedness flips the winding, and flat cut-outs are seen from both sides.
+  glDisable(GL_CULL_FACE);
+  std::stable_sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    if (a.texture != b.texture) return a.texture < b.texture;
+    return a.gloss < b.gloss;
+  });
+  DrawItems(opaque_);
+
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  std::stable_sort(translucent_.begin(), translucent_.end(),
+                   [](const Item& a, const Item& b) { return a.depth > b.depth; });
+  DrawItems(translucent_);
+
+  for (const SpriteRenderer* s : sprites) {
+    if (!s->sprite) continue;
+    vertices_.clear();
+    const glm::vec2 b = s->sprite->bounds();
+    glm::vec2 uv0{0.0f}, uv1{1.0f};
+    if (s->flipX) std::swap(uv0.x, uv1.x);
+    if (s->flipY) std::swap(uv0.y, uv1.y);
+    AppendQuad(vertices_, Rect{-b * 0.5f, b}, s->color * s->material.color, uv0, uv1);
+    const glm::mat4 m = s->transform().localToWorld();
+    for (Vertex& v : vertices_) v.position = glm::vec3(m * glm::vec4(v.position, 1.0f));
+    DrawDynamic(vertices_, textures_.Get(s->sprite->texture), Shaders::kColorTexture, false);
+  }
+
+  vertices_.clear();
+  for (const TrailRenderer* t : trails) AppendTrail(vertices_, *t, eye);
+  DrawDynamic(vertices_, 0, Shaders::kNoTexture, false);
+
+  const glm::mat4 view = camera.ViewMatrix();
+  const glm::vec3 right{view[0][0], view[1][0], view[2][0]};
+  const glm::vec3 up{view[0][1], view[1][1], view[2][1]};
+  vertices_.clear();
+  for (const ParticleSystem* p : particles) AppendParticles(vertices_, *p, right, up);
+  DrawDynamic(vertices_, 0, Shaders::kRoundSprite, false);
+
+  vertices_.clear();
+  for (const TextMesh* t : texts) {
+    const size_t first = vertices_.size();
+    FontAtlas::TextStyle style;
+    style.lineHeight = t->characterSize;
+    style.anchor = t->anchor;
+    style.color = t->color * t->material.color;
+    style.outline = t->outline;
+    style.outlineColor = t->outlineColor;
+    font_.AppendText(vertices_, t->text, Rect{}, style);
+    const glm::mat4 m = t->transform().localToWorld();
+    for (size_t i = first; i < vertices_.size(); ++i)
+      vertices_[i].position = glm::vec3(m * glm::vec4(vertices_[i].position, 1.0f));
+  }
+  if (!vertices_.empty()) DrawDynamic(vertices_, fontTexture_.Get(), Shaders::kCoverageTexture, false);
+
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void WorldPass::DrawItems(std::vector<Item>& items) {
+  for (size_t i = 0; i < items.size();) {
+    size_t j = i;
+    run_.clear();
+    while (j < items.size() && items[j].mesh == items[i].mesh &&
+           items[j].texture == items[i].texture && items[j].gloss == items[i].gloss &&
+           items[j].lit == items[i].lit) {
+      run_.push_back(items[j].instance);
+      ++j;
+    }
+    program_.Set("uTextureMode", items[i].texture ? Shaders::kColorTexture : Shaders::kNoTexture);
+    program_.Set("uLit", items[i].lit ? 1 : 0);
+    program_.Set("uGloss", items[i].gloss);
+    if (items[i].texture) {
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, items[i].texture);
+    }
+    buffers_.DrawInstanced(items[i].mesh, run_);
+    ++drawCalls_;
+    instances_ += static_cast<int>(run_.size());
+    i = j;
+  }
+}
+
+void WorldPass::DrawDynamic(const std::vector<Vertex>& vertices, GLuint texture, int mode,
+                            bool lit) {
+  if (vertices.empty()) return;
+  program_.Set("uTextureMode", mode);
+  program_.Set("uLit", lit ? 1 : 0);
+  program_.Set("uGloss", 0.0f);
+  if (texture) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+  }
+  buffers_.DrawTriangles(vertices);
+  ++drawCalls_;
+}
+
+}  // namespace Engine::Gl

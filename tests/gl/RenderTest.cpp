@@ -1,0 +1,244 @@
+// Real frames through the offscreen driver, checked pixel by pixel.
+#include <cmath>
+
+#include "engine/render/PostEffect.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "gl/RenderFixture.h"
+
+namespace Engine::Gl::Testing {
+namespace {
+
+class GreyEffect : public PostEffect {
+ public:
+  bool Active() const override { return active; }
+  bool active = true;
+};
+
+using RenderTest = RenderFixture;
+
+glm::vec3 Grey(const glm::vec3& c, float intensity) {
+  return glm::mix(c, glm::vec3(glm::dot(c, glm::vec3(0.299f, 0.587f, 0.114f))), intensity);
+}
+
+TEST_F(RenderTest, EmptyWorldShowsTheCameraBackground) {
+  Draw();
+  ASSERT_EQ(size, glm::ivec2(kWidth, kHeight));
+  for (glm::ivec2 p : {glm::ivec2(0, 0), glm::ivec2(kWidth / 2, kHeight / 2),
+                       glm::ivec2(kWidth - 1, kHeight - 1)})
+    EXPECT_TRUE(Near(Pixel(p.x, p.y), glm::vec3(camera->backgroundColor))) << p.x << "," << p.y;
+}
+
+// A long road from the camera to beyond the fog's end: the far road reaches the fog colour, the
+// road under the camera keeps its own, and the sky stays the camera's colour, not the fog's.
+TEST_F(RenderTest, FarRoadFadesIntoTheFogColour) {
+  RenderSettings& s = render->settings();
+  s.fog = true;
+  s.fogColor = {0.9f, 0.5f, 0.3f, 1.0f};
+  s.fogStart = 20.0f;
+  s.fogEnd = 80.0f;
+  AddMesh("Road", Mesh::Box(), {0.0f, -0.5f, 125.0f}, {40.0f, 1.0f, 250.0f}, {0.1f, 0.6f, 0.1f, 1});
+  Draw();
+  EXPECT_TRUE(Near(Pixel(kWidth / 2, kHeight / 2 - 2), glm::vec3(s.fogColor)));
+  EXPECT_TRUE(Near(Pixel(kWidth / 2, kHeight - 3), glm::vec3(camera->backgroundColor)));
+  const glm::vec3 near = Pixel(kWidth / 2, 2);
+  EXPECT_GT(near.g, near.r + 0.2f) << "the near road is still green";
+}
+
+TEST_F(RenderTest, SphereIsDrawnLitInItsMaterialColour) {
+  AddMesh("Ball", Mesh::Sphere(), {0.0f, 2.2f, 5.0f}, glm::vec3(2.0f), {1.0f, 0.1f, 0.1f, 1});
+  Draw();
+  const glm::vec3 centre = Pixel(kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre.r, 0.3f);
+  EXPECT_GT(centre.r, centre.g + 0.2f);
+  EXPECT_TRUE(Near(Pixel(2, 2), glm::vec3(camera->backgroundColor)));
+  // Lit from above: the upper half of the ball is brighter than the lower.
+  EXPECT_GT(Pixel(kWidth / 2, kHeight / 2 + 8).r, Pixel(kWidth / 2, kHeight / 2 - 8).r);
+}
+
+// The horizontal centre of the red pixels, or -1 when there are none.
+float RedCentre(const RenderFixture& f, int width, int height) {
+  float sum = 0.0f, count = 0.0f;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const glm::vec3 c = f.Pixel(x, y);
+      if (c.r > 0.3f && c.r > c.g + 0.2f) sum += static_cast<float>(x), count += 1.0f;
+    }
+  return count > 0.0f ? sum / count : -1.0f;
+}
+
+TEST_F(RenderTest, BendMovesTheFarWorldAndLeavesTheNearAlone) {
+  struct Case {
+    float bendX;
+    float z;
+    float minShift, maxShift;  // pixels the red ball's centre moves right
+  };
+  const Case cases[] = {
+      {0.0f, 40.0f, -0.5f, 0.5f},
+      {1.0f, 40.0f, 3.0f, 40.0f},
+      {-1.0f, 40.0f, -40.0f, -3.0f},
+      {1.0f, 4.0f, -0.8f, 0.8f},  // d^2 is small next to the camera
+  };
+  MeshRenderer* ball = AddMesh("Ball", Mesh::Sphere(), {0, 2.2f, 0}, glm::vec3(1.5f), {1, 0, 0, 1});
+  for (const Case& c : cases) {
+    ball->transform().SetLocalPosition({0.0f, 2.2f, c.z});
+    ball->transform().SetLocalScale(glm::vec3(c.z * 0.06f));
+    render->settings().SetGlobalFloat("_Curvature_x", 0.0f);
+    Draw();
+    const float straight = RedCentre(*this, kWidth, kHeight);
+    render->settings().SetGlobalFloat("_Curvature_x", c.bendX);
+    Draw();
+    const float bent = RedCentre(*this, kWidth, kHeight);
+    ASSERT_GE(straight, 0.0f);
+    ASSERT_GE(bent, 0.0f) << "bend " << c.bendX << " at z " << c.z;
+    EXPECT_GE(bent - straight, c.minShift) << "bend " << c.bendX << " at z " << c.z;
+    EXPECT_LE(bent - straight, c.maxShift) << "bend " << c.bendX << " at z " << c.z;
+  }
+}
+
+TEST_F(RenderTest, GrayscaleEffectBlendsTowardLuminance) {
+  AddMesh("Ball", Mesh::Sphere(), {0.0f, 2.2f, 5.0f}, glm::vec3(2.0f), {1.0f, 0.1f, 0.1f, 1});
+  auto* effect = camera->gameObject()->AddComponent<GreyEffect>();
+  effect->material = Material(FrameRenderer::kGrayscaleShader);
+  Draw();
+  effect->active = false;
+  Draw();
+  const glm::vec3 colour = Pixel(kWidth / 2, kHeight / 2);
+  struct Case {
+    bool active;
+    float intensity;
+    glm::vec3 expected;
+  };
+  const Case cases[] = {
+      {true, 1.0f, Grey(colour, 1.0f)},
+      {true, 0.5f, Grey(colour, 0.5f)},
+      {true, 0.0f, colour},
+      {false, 1.0f, colour},  // an inactive effect leaves the frame alone
+  };
+  for (const Case& c : cases) {
+    effect->active = c.active;
+    effect->material.SetFloat("intensity", c.intensity);
+    Draw();
+    EXPECT_TRUE(Near(Pixel(kWidth / 2, kHeight / 2), c.expected, 4.0f / 255.0f))
+        << "intensity " << c.intensity << " active " << c.active;
+    const glm::vec3 bg(camera->backgroundColor);
+    EXPECT_TRUE(Near(Pixel(1, 1), c.active ? Grey(bg, c.intensity) : bg, 4.0f / 255.0f));
+  }
+}
+
+// A canvas over the whole screen with one red image; the canvas is 750 x 1334 units scaled to
+// the 90 x 160 window.
+class UiRenderTest : public RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    canvasObject = scene.CreateObject("Canvas");
+    canvasObject->AddComponent<Canvas>();
+    canvasObject->AddComponent<RectTransform>();
+    group = canvasObject->AddComponent<CanvasGroup>();
+    GameObject* o = scene.CreateObject("Bar", canvasObject);
+    auto* rect = o->AddComponent<RectTransform>();
+    rect->anchorMin = {0.0f, 0.0f};
+    rect->anchorMax = {1.0f, 1.0f};
+    rect->sizeDelta = {0.0f, 0.0f};
+    image = o->AddComponent<Image>();
+    image->color = {1.0f, 0.0f, 0.0f, 1.0f};
+  }
+  bool Red(int x, int y) const {
+    const glm::vec3 c = Pixel(x, y);
+    return c.r > 0.9f && c.g < 0.1f && c.b < 0.1f;
+  }
+  GameObject* canvasObject = nullptr;
+  CanvasGroup* group = nullptr;
+  Image* image = nullptr;
+};
+
+TEST_F(UiRenderTest, ImageFillsShowOnlyTheirPart) {
+  struct Case {
+    Image::FillMethod method;
+    int origin;
+    bool clockwise;
+    float amount;
+    glm::ivec2 inside, outside;
+  };
+  const int w = kWidth, h = kHeight;
+  const Case cases[] = {
+      {Image::FillMethod::Horizontal, 0, true, 0.5f, {w / 4, h / 2}, {3 * w / 4, h / 2}},
+      {Image::FillMethod::Horizontal, 1, true, 0.5f, {3 * w / 4, h / 2}, {w / 4, h / 2}},
+      {Image::FillMethod::Vertical, 0, true, 0.25f, {w / 2, h / 10}, {w / 2, h / 2}},
+      // From the bottom, a quarter clockwise covers the lower left; counter-clockwise the lower
+      // right.
+      {Image::FillMethod::Radial360, 0, true, 0.25f, {w / 4, h / 4}, {3 * w / 4, h / 4}},
+      {Image::FillMethod::Radial360, 0, false, 0.25f, {3 * w / 4, h / 4}, {w / 4, h / 4}},
+      {Image::FillMethod::Radial360, 2, true, 0.5f, {3 * w / 4, h / 2}, {w / 4, h / 2}},
+  };
+  for (const Case& c : cases) {
+    image->type = Image::Type::Filled;
+    image->fillMethod = c.method;
+    image->fillOrigin = c.origin;
+    image->fillClockwise = c.clockwise;
+    image->SetFillAmount(c.amount);
+    Draw();
+    EXPECT_TRUE(Red(c.inside.x, c.inside.y)) << static_cast<int>(c.method) << " " << c.origin;
+    EXPECT_TRUE(Near(Pixel(c.outside.x, c.outside.y), glm::vec3(camera->backgroundColor)))
+        << static_cast<int>(c.method) << " " << c.origin;
+  }
+}
+
+TEST_F(UiRenderTest, CanvasGroupAlphaFadesTheSubtree) {
+  const glm::vec3 bg(camera->backgroundColor);
+  for (float alpha : {1.0f, 0.5f, 0.0f}) {
+    group->alpha = alpha;
+    Draw();
+    EXPECT_TRUE(Near(Pixel(kWidth / 2, kHeight / 2), glm::mix(bg, glm::vec3(1, 0, 0), alpha),
+                     3.0f / 255.0f))
+        << alpha;
+  }
+}
+
+// Glyph pixels differ from the plate behind them; the row of text in both scripts has ink.
+TEST_F(UiRenderTest, TextsDrawGlyphsInEveryScript) {
+  if (renderer->fontCount() == 0) GTEST_SKIP() << "no system fonts installed";
+  image->color = {0.0f, 0.0f, 0.0f, 1.0f};
+  struct Case {
+    const char* text;
+  };
+  for (const Case c : {Case{"RANK 1st"}, Case{"\xE7\xAC\xAC\xE4\xB8\x80\xE5\x90\x8D"}}) {
+    GameObject* o = scene.CreateObject("Label", canvasObject);
+    o->AddComponent<RectTransform>()->sizeDelta = {700.0f, 300.0f};
+    auto* text = o->AddComponent<Text>();
+    text->text = c.text;
+    text->fontSize = 200;
+    Draw();
+    int ink = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) ink += Pixel(x, y).r > 0.5f ? 1 : 0;
+    EXPECT_GT(ink, 40) << c.text;
+    o->SetActive(false);
+  }
+}
+
+TEST_F(RenderTest, WorldTextFacesTheCamera) {
+  if (renderer->fontCount() == 0) GTEST_SKIP() << "no system fonts installed";
+  GameObject* label = scene.CreateObject("Label");
+  label->transform().SetLocalPosition({0.0f, 2.2f, 6.0f});
+  auto* text = label->AddComponent<TextMesh>();
+  text->text = "2nd";
+  text->characterSize = 2.0f;
+  text->color = {1, 1, 0, 1};
+  Draw();
+  int yellow = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const glm::vec3 c = Pixel(x, y);
+      yellow += c.r > 0.8f && c.g > 0.8f && c.b < 0.3f ? 1 : 0;
+    }
+  EXPECT_GT(yellow, 20);
+}
+
+}  // namespace
+}  // namespace Engine::Gl::Testing
