@@ -7,6 +7,18 @@ namespace Engine {
 AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device)
     : device_(device ? std::move(device) : std::make_unique<NullAudioDevice>()) {}
 
+void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {
+  for (AudioSource* s : sources_)
+    if (s->state_ != AudioSource::State::Stopped) device_->Stop(*s);
+  for (AudioSource* s : sources_) s->deviceHandle = -1;
+  device_ = device ? std::move(device) : std::make_unique<NullAudioDevice>();
+  for (AudioSource* s : sources_) {
+    if (s->state_ == AudioSource::State::Stopped) continue;
+    device_->Start(*s);
+    if (s->state_ != AudioSource::State::Playing) device_->Pause(*s);
+  }
+}
+
 void AudioSystem::Register(AudioSource* source) {
   if (source->system_ == this) return;
   source->system_ = this;

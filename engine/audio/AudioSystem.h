@@ -26,6 +26,9 @@ class AudioSystem : public SceneSystem {
   static AudioSystem* Of(const Scene& scene) { return scene.GetSystem<AudioSystem>(); }
 
   AudioDevice& device() { return *device_; }
+  // Swaps the device (null: a silent one). Sources that were playing or paused go on from where
+  // they are on the new device, in the same state.
+  void SetDevice(std::unique_ptr<AudioDevice> device);
 
   void PauseAll();
   void ResumeAll();

@@ -65,29 +65,44 @@ float ClipSynth::EnvelopeAt(const Envelope& e, float t, float duration) {
   return level;
 }
 
+std::optional<SynthWave> ClipSynth::WaveNamed(std::string_view name) {
+  if (name == "sine") return Wave::Sine;
+  if (name == "square") return Wave::Square;
+  if (name == "triangle") return Wave::Triangle;
+  if (name == "saw") return Wave::Saw;
+  if (name == "noise") return Wave::Noise;
+  return std::nullopt;
+}
+
 std::shared_ptr<const AudioClip> ClipSynth::Make(std::string name,
                                                  std::span<const Voice> voices) const {
+  return Make(std::move(name), voices, SynthMix{});
+}
+
+std::shared_ptr<const AudioClip> ClipSynth::Make(std::string name, std::span<const Voice> voices,
+                                                 const SynthMix& mix) const {
   auto clip = std::make_shared<AudioClip>();
   clip->name = std::move(name);
   clip->sampleRate = sampleRate_;
   float end = 0.0f;
   for (const Voice& v : voices) end = std::max(end, std::max(v.start, 0.0f) + std::max(v.duration, 0.0f));
-  clip->samples.assign(static_cast<size_t>(std::ceil(end * static_cast<float>(sampleRate_))), 0.0f);
+  std::vector<float> buffer(static_cast<size_t>(std::ceil(end * static_cast<float>(sampleRate_))), 0.0f);
   const double rate = sampleRate_;
   uint32_t voiceIndex = 0;
   for (const Voice& v : voices) {
     ++voiceIndex;
-    if (v.duration <= 0.0f) continue;
+    if (!(v.duration > 0.0f)) continue;
     const auto first = static_cast<size_t>(std::max(v.start, 0.0f) * rate);
     const auto count = static_cast<size_t>(v.duration * rate);
     const double f0 = std::max(v.startHz, 1e-3f);
     const double f1 = v.endHz > 0.0f ? v.endHz : f0;
+    const bool sweeps = f1 != f0;
     Noise noise{0x9E3779B9u ^ (voiceIndex * 0x85EBCA6Bu)};
     float held = noise.Next();
     double phase = 0.0;
-    for (size_t i = 0; i < count && first + i < clip->samples.size(); ++i) {
-      const double u = static_cast<double>(i) / static_cast<double>(count);
-      const double hz = f0 * std::pow(f1 / f0, u);
+    for (size_t i = 0; i < count && first + i < buffer.size(); ++i) {
+      const double hz =
+          sweeps ? f0 * std::pow(f1 / f0, static_cast<double>(i) / static_cast<double>(count)) : f0;
       float sample;
       if (v.wave == Wave::Noise) {
         if (std::floor(phase + hz / rate) != std::floor(phase)) held = noise.Next();
@@ -97,13 +112,33 @@ std::shared_ptr<const AudioClip> ClipSynth::Make(std::string name,
       }
       phase += hz / rate;
       const float t = static_cast<float>(static_cast<double>(i) / rate);
-      clip->samples[first + i] += sample * v.volume * EnvelopeAt(v.envelope, t, v.duration);
+      buffer[first + i] += sample * v.volume * EnvelopeAt(v.envelope, t, v.duration);
+    }
+  }
+  // A fixed length: fold everything past the end back onto the start (a loop's seam).
+  if (mix.length > 0.0f) {
+    const auto length = static_cast<size_t>(std::lround(mix.length * rate));
+    std::vector<float> folded(length, 0.0f);
+    if (length > 0)
+      for (size_t i = 0; i < buffer.size(); ++i) folded[i % length] += buffer[i];
+    buffer = std::move(folded);
+  }
+  if (mix.lowpassHz > 0.0f && !buffer.empty()) {
+    const float k = 1.0f - static_cast<float>(std::exp(-2.0 * glm::pi<double>() * mix.lowpassHz / rate));
+    float y = 0.0f;
+    // A loop starts from the filter's state at its own end, so the seam stays continuous.
+    if (mix.length > 0.0f)
+      for (float x : buffer) y += k * (x - y);
+    for (float& x : buffer) {
+      y += k * (x - y);
+      x = y;
     }
   }
   float peak = 0.0f;
-  for (float s : clip->samples) peak = std::max(peak, std::fabs(s));
+  for (float s : buffer) peak = std::max(peak, std::fabs(s));
   if (peak > 1.0f)
-    for (float& s : clip->samples) s /= peak;
+    for (float& s : buffer) s /= peak;
+  clip->samples = std::move(buffer);
   return clip;
 }
 

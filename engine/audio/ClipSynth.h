@@ -6,8 +6,10 @@
 // a fixed generator seeded per voice, never from the game's random stream. A mix louder than full
 // scale is scaled down as a whole to peak at 1.
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -34,6 +36,16 @@ struct SynthVoice {
   SynthEnvelope envelope;
 };
 
+// How a mix is finished.
+struct SynthMix {
+  // 0: the clip lasts until the last voice ends. Above 0: the clip is exactly this many seconds
+  // long and whatever sounds past its end (release tails of the last notes) is folded back onto
+  // its start, so a looping clip has no gap and no click at the seam.
+  float length = 0.0f;
+  // A gentle one-pole low-pass over the whole mix (0: none), to soften square and saw edges.
+  float lowpassHz = 0.0f;
+};
+
 class ClipSynth {
  public:
   using Wave = SynthWave;
@@ -45,6 +57,9 @@ class ClipSynth {
 
   // Mixes the voices into a clip as long as the last voice's end.
   std::shared_ptr<const AudioClip> Make(std::string name, std::span<const Voice> voices) const;
+  // The same, finished as `mix` says.
+  std::shared_ptr<const AudioClip> Make(std::string name, std::span<const Voice> voices,
+                                        const SynthMix& mix) const;
 
   // One voice.
   std::shared_ptr<const AudioClip> Tone(std::string name, Wave wave, float hz, float duration,
@@ -57,6 +72,9 @@ class ClipSynth {
   std::shared_ptr<const AudioClip> Chord(std::string name, Wave wave, std::span<const float> hz,
                                          float duration, float volume = 0.5f,
                                          Envelope envelope = {}) const;
+
+  // "sine", "square", "triangle", "saw" or "noise"; nothing for any other name.
+  static std::optional<Wave> WaveNamed(std::string_view name);
 
   // The frequency of a MIDI note number (69 = A4 = 440 Hz).
   static float NoteHz(float midiNote);

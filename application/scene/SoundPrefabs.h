@@ -1,0 +1,43 @@
+#pragma once
+// The game's sounds and its race music, synthesized once per run from content/sounds.json (no
+// audio file is shipped). Builders ask for a sound by name and get an audio source on an object
+// of their own:
+//   ball:    "collision", "boost", "destroy", "fly"
+//   pieces:  "coin", "sign"
+//   screens: "button", "select", "error", "reward"
+//   world:   "music" (loops)
+#include <map>
+#include <string>
+
+#include "application/scene/Content.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Scene.h"
+
+namespace Corvel::Application::SceneData {
+
+struct SoundBank {
+  struct Entry {
+    Engine::AudioClipPtr clip;
+    float volume = 1.0f;  // the source's volume
+    bool loop = false;
+  };
+  std::map<std::string, Entry> sounds;
+
+  // The named sound; an unknown name throws ContentError naming content/sounds.json.
+  const Entry& Get(const std::string& name) const;
+};
+
+// Reads and synthesizes a sounds document (checked: bad data throws ContentError).
+SoundBank LoadSounds(const ContentReader& reader);
+
+// The run's sounds from content/sounds.json, made on first use and shared afterwards (the clips
+// are immutable). A load that throws is retried on the next call.
+const SoundBank& Sounds();
+
+// A new object named `objectName` (empty: the sound's name) under `holder`, carrying an audio
+// source with the named sound's clip, volume and loop. Not played.
+Engine::AudioSource* AddGameSound(Engine::Scene& scene, Engine::GameObject* holder,
+                                  const std::string& sound, const std::string& objectName = "");
+
+}  // namespace Corvel::Application::SceneData
