@@ -11,12 +11,13 @@
 
 #include "application/Entity.h"
 #include "application/StandInScenario.h"
+#include "application/generators/scenarios/Scenario.h"
 
 namespace Corvel::Application {
 
 class LevelData : public Entity {
  public:
-  using Scenario = StandInScenario;
+  using Scenario = Generators::Scenario;
 
   static constexpr int kRows = 17;
   static constexpr int kColumns = 15;
@@ -45,8 +46,9 @@ class LevelData : public Entity {
   int32_t genCount = 0;
   bool isEndless = false;
 
-  // Owns the scenario objects the slots point at.
-  std::vector<std::unique_ptr<Scenario>> stock;
+  // Owns scenario objects made outside the scene (placeholders); those of the game scene are
+  // components of scene objects and are owned there.
+  std::vector<std::unique_ptr<StandInScenario>> stock;
 
  private:
   Scenario* RandomEntry() const;

@@ -1,22 +1,20 @@
 #pragma once
-// A scenario slot of the level table until the obstacle scenarios exist: a plain object that knows
-// only whether it is the empty stretch or the coin row. It lays nothing; the level data hands it
-// out so the run's scenario order can be followed and tested.
+// A placeholder scenario slot: an empty stretch with a name and a kind, for scenes and tests made
+// in code that need LevelData filled before the real scenarios are built. The game scene replaces
+// every slot with the scenarios of content/scenarios.json.
 #include <string>
+#include <utility>
+
+#include "application/generators/scenarios/ScenarioBlank.h"
 
 namespace Corvel::Application {
 
-class StandInScenario {
+class StandInScenario : public Generators::ScenarioBlank {
  public:
   enum class Kind { BLANK, COIN };
 
-  StandInScenario(std::string name, Kind kind) : name(std::move(name)), kind(kind) {}
-  virtual ~StandInScenario() = default;
+  StandInScenario(std::string slotName, Kind kind) : kind(kind) { name = std::move(slotName); }
 
-  // Prepares a new stretch; nothing to prepare while no figures are laid.
-  virtual void Reset() {}
-
-  std::string name;
   Kind kind;
 };
 

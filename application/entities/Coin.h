@@ -1,5 +1,8 @@
 #pragma once
-// A coin on the track, tagged "COIN". Its pick-up rules join it with the other pick-ups.
+// A spinning coin tagged "COIN". The player's ball picks it up (+1 coin, stored at once, the
+// pick-up sound, an expanding fade-out where it was). While the player flies, a coin it passes
+// within 0.8 along z jumps 20 ahead of the ball and counts +1 on its own; touching it afterwards
+// counts again and removes it. Bots do not take coins.
 #include <string>
 
 #include "application/entities/Element.h"
@@ -12,11 +15,26 @@ namespace Corvel::Application::Entities {
 
 class Coin : public Element {
  public:
+  static constexpr float kMagnetReach = 0.8f;    // |coin z - player z| that starts the magnet
+  static constexpr double kMagnetAhead = 20.0;   // where the coin jumps to, ahead of the player
+  static constexpr double kMagnetTime = 0.1;     // seconds of the jump
+  static constexpr double kFadeTime = 0.5;       // seconds of the destruction effect
+  static constexpr double kFadeScale = 5.0;      // final scale of the destruction effect
+
   std::string ClassName() const override { return "Coin"; }
+
+  void OnCreate() override;
+  void OnDestroy() override;
+  void Tick() override;
+  void OnTriggerEnterWithCharacter(Collider* collider, Ball* ball) override;
 
   Engine::AudioSource* collision = nullptr;  // the pick-up sound
   bool inMagnet = false;                     // drawn towards the flying player's ball
   bool isDied = false;                       // destroyed since its creation
+
+ private:
+  // +1 coin, stored, and the pick-up sound.
+  void Collect();
 };
 
 }  // namespace Corvel::Application::Entities

@@ -1,6 +1,8 @@
 #pragma once
-// A track piece tagged "SHAPE". Balls carry the rules for touching it; the piece's own rules
-// (colouring, pick-up effects) join it with the obstacles and pick-ups of the track.
+// An obstacle block of a figure, tagged "SHAPE" and lying on the SHAPE layer. It carries a solid
+// box (what a ball crashes into) and a slightly larger trigger box (what the bots' vision and the
+// generators' free-spot test see). Balls carry the rules for touching it; the shape itself only
+// takes the world colour when it appears.
 #include <string>
 
 #include "application/entities/Element.h"
@@ -10,6 +12,14 @@ namespace Corvel::Application::Entities {
 class Shape : public Element {
  public:
   std::string ClassName() const override { return "Shape"; }
+
+  // Paints the mesh in the environment's current colour.
+  void OnActivated() override;
+
+  // Switches every box collider of the shape's object on again. A protected ball switches the
+  // solid box off for a moment to pass through; if that ball is destroyed meanwhile, nothing
+  // else would ever switch it back, so the figure does this whenever it is laid again.
+  void EnableColliders();
 };
 
 }  // namespace Corvel::Application::Entities

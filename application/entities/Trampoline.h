@@ -1,6 +1,7 @@
 #pragma once
-// A track piece tagged "TRAMPOLINE". Balls carry the rules for touching it; the piece's own rules
-// (colouring, pick-up effects) join it with the obstacles and pick-ups of the track.
+// A ramp tagged "TRAMPOLINE" inside figure templates. A ball that rolls up it is launched into
+// the air (the ball keeps its forward speed and its lateral place while on it; its own rules pull
+// it down again). The ramp takes the world colour when it appears.
 #include <string>
 
 #include "application/entities/Element.h"
@@ -10,6 +11,8 @@ namespace Corvel::Application::Entities {
 class Trampoline : public Element {
  public:
   std::string ClassName() const override { return "Trampoline"; }
+
+  void OnActivated() override;
 };
 
 }  // namespace Corvel::Application::Entities

@@ -12,9 +12,9 @@
 #include "application/entities/Element.h"
 #include "application/entities/Plane.h"
 #include "application/scene/Content.h"
+#include "application/scene/SoundPrefabs.h"
 #include "application/scene/Layers.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipSynth.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
@@ -42,14 +42,12 @@ using Entities::Plane;
 //     boostPause               seconds without a boost before the boost sound's pitch falls back
 //   body: the rolling body: mass, friction, rollingFriction, angularDrag, restitution
 //   look: colours of the ball, its trail, the crash flash and the debris; trail time and width
-//   sound: volumes of the contact thud, the crash, the boost whoosh and the fly swoosh
 struct BallTuning {
   float minSpeed, maxSpeed, increaseSpeed, minBoost, maxBoost, decreaseBoost, maxFlySpeed,
       decreaseFly, boostPause;
   float mass, friction, rollingFriction, angularDrag, restitution;
   glm::vec4 ballColor, trailColor, flashColor, debrisColor;
   float trailTime, trailWidth;
-  float collisionVolume, destroyVolume, boostVolume, flyVolume;
 };
 
 BallTuning LoadBallTuning() {
@@ -80,11 +78,6 @@ BallTuning LoadBallTuning() {
   t.debrisColor = l.Color("debris");
   t.trailTime = l.Float("trailTime", 0.05f, 5);
   t.trailWidth = l.Float("trailWidth", 0.01f, 2);
-  const ContentReader s = doc["sound"];
-  t.collisionVolume = s.Float("collision", 0, 1);
-  t.destroyVolume = s.Float("destroy", 0, 1);
-  t.boostVolume = s.Float("boost", 0, 1);
-  t.flyVolume = s.Float("fly", 0, 1);
   return t;
 }
 
@@ -93,15 +86,6 @@ T* AddElement(Engine::GameObject* object, Controller* controller) {
   T* e = object->AddComponent<T>();
   e->controller = controller;
   return e;
-}
-
-Engine::AudioSource* AddSound(Engine::Scene& scene, Engine::GameObject* holder,
-                              const std::string& name, Engine::AudioClipPtr clip, float volume) {
-  Engine::GameObject* o = scene.CreateObject(name, holder);
-  auto* source = o->AddComponent<Engine::AudioSource>();
-  source->clip = std::move(clip);
-  source->volume = volume;
-  return source;
 }
 
 Pool* AddPool(Engine::Scene& scene, Engine::GameObject* holder, Engine::Prefab prefab) {
@@ -225,24 +209,11 @@ void BuildBalls(Engine::Scene& scene, Controller& controller) {
       AddPool(scene, holder, EffectPrefab("ball.destroyDecoration2", c, t.debrisColor, 0.35f));
 
   // Sounds live outside the ball, so a crash sound plays on after the ball is switched off.
-  Engine::ClipSynth synth;
   Engine::GameObject* sounds = scene.CreateObject("Character Audio");
-  Engine::SynthEnvelope thud{0.002f, 0.06f, 0.2f, 0.05f};
-  auto collision = AddSound(scene, sounds, "collision",
-                            synth.Sweep("ball.collision", Engine::SynthWave::Sine, 180, 70, 0.12f,
-                                        0.6f, thud), t.collisionVolume);
-  const Engine::SynthVoice crunch[] = {
-      {Engine::SynthWave::Noise, 3000, 400, 0.0f, 0.35f, 0.7f, {0.002f, 0.1f, 0.3f, 0.15f}},
-      {Engine::SynthWave::Square, 110, 40, 0.0f, 0.3f, 0.3f, {0.002f, 0.1f, 0.2f, 0.1f}}};
-  auto destroy = AddSound(scene, sounds, "destroy", synth.Make("ball.destroy", crunch),
-                          t.destroyVolume);
-  auto boost = AddSound(scene, sounds, "boost",
-                        synth.Sweep("ball.boost", Engine::SynthWave::Saw, 300, 900, 0.3f, 0.35f),
-                        t.boostVolume);
-  auto flySound = AddSound(scene, sounds, "fly",
-                           synth.Sweep("ball.fly", Engine::SynthWave::Noise, 800, 4000, 0.6f, 0.4f,
-                                       {0.1f, 0.2f, 0.5f, 0.25f}),
-                           t.flyVolume);
+  auto collision = AddGameSound(scene, sounds, "collision");
+  auto destroy = AddGameSound(scene, sounds, "destroy");
+  auto boost = AddGameSound(scene, sounds, "boost");
+  auto flySound = AddGameSound(scene, sounds, "fly");
 
   // The fly effect and the gift burst, each its own object that the ball places.
   Engine::GameObject* flyObject = scene.CreateObject("Ball Fly");

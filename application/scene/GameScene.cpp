@@ -15,7 +15,13 @@
 #include "application/popups/CurrencyPromotion.h"
 #include "application/popups/More.h"
 #include "application/scene/BallPrefabs.h"
+#include "application/scene/BotPrefabs.h"
 #include "application/scene/Content.h"
+#include "application/scene/PiecePrefabs.h"
+#include "application/scene/ScenarioPrefabs.h"
+#include "application/scene/ScreenPrefabs.h"
+#include "application/scene/SoundPrefabs.h"
+#include "application/scene/FigurePrefabs.h"
 #include "application/scene/TrackPrefabs.h"
 #include "application/screens/Finish.h"
 #include "application/screens/Game.h"
@@ -28,7 +34,6 @@
 #include "engine/audio/AudioSource.h"
 #include "platform/OcMessage.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/ClipSynth.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -56,9 +61,6 @@ struct Tuning {
   float fogStart, fogEnd;
   // Saturation and brightness of the world colour; the hue comes from the environment.
   float saturation, value;
-  // The race music: a looping arpeggio of these pitches (Hz), each note this long (s).
-  std::vector<float> notes;
-  float noteLength, musicVolume;
   // The canvas' reference size in canvas units.
   glm::vec2 referenceResolution;
 };
@@ -82,11 +84,6 @@ Tuning LoadTuning() {
   const ContentReader env = doc["environment"];
   t.saturation = env.Float("saturation", 0.0f, 1.0f);
   t.value = env.Float("value", 0.0f, 2.0f);
-  const ContentReader music = doc["music"];
-  t.notes = music["notes"].Floats(20.0f, 8000.0f);
-  if (t.notes.empty()) music["notes"].Fail("needs at least one note");
-  t.noteLength = music.Float("noteLength", 0.02f, 5.0f);
-  t.musicVolume = music.Float("volume", 0.0f, 1.0f);
   t.referenceResolution = doc["ui"]["referenceResolution"].Vec2();
   if (t.referenceResolution.x <= 0 || t.referenceResolution.y <= 0)
     doc["ui"]["referenceResolution"].Fail("expected two positive sizes");
@@ -183,21 +180,8 @@ void BuildEnvironment(Engine::Scene& scene, Controller& c, const Tuning& t) {
   env->value = t.value;
   env->parent = AddNode<Node>(scene, "Backdrop", nullptr, true);
 
-  Engine::GameObject* music = scene.CreateObject("Music", env->gameObject());
-  auto* source = music->AddComponent<Engine::AudioSource>();
-  std::vector<Engine::SynthVoice> voices;
-  for (size_t i = 0; i < t.notes.size(); ++i) {
-    Engine::SynthVoice v;
-    v.wave = Engine::SynthWave::Triangle;
-    v.startHz = t.notes[i];
-    v.start = static_cast<float>(i) * t.noteLength;
-    v.duration = t.noteLength;
-    v.volume = t.musicVolume;
-    voices.push_back(v);
-  }
-  source->clip = Engine::ClipSynth().Make("race.music", voices);
-  source->loop = true;
-  env->audio.music = source;
+  // The race music (content/sounds.json); it loops.
+  env->audio.music = AddGameSound(scene, env->gameObject(), "music", "Music");
   c.environment = env;
 }
 
@@ -208,15 +192,7 @@ void BuildProgress(Engine::Scene& scene, Controller& c) {
 
   auto* level = AddNode<LevelData>(scene, "LevelData", c.gameObject(), true);
   level->controller = &c;
-  using Kind = StandInScenario::Kind;
-  for (int i = 0; i < LevelData::kColumns; ++i) {
-    level->stock.push_back(std::make_unique<StandInScenario>("scenario" + std::to_string(i), Kind::BLANK));
-    level->allScenarios.push_back(level->stock.back().get());
-  }
-  level->stock.push_back(std::make_unique<StandInScenario>("scenarioBlank", Kind::BLANK));
-  level->scenarioBlank = level->stock.back().get();
-  level->stock.push_back(std::make_unique<StandInScenario>("scenarioCoin", Kind::COIN));
-  level->scenarioCoin = level->stock.back().get();
+  // Its scenario slots are filled by BuildScenarios.
   c.levelData = level;
 
   auto* race = AddNode<Race>(scene, "Race", c.gameObject(), true);
@@ -230,21 +206,14 @@ void BuildInterface(Engine::Scene& scene, Controller& c, const Tuning& t) {
   canvasObject->AddComponent<Engine::Canvas>()->referenceResolution = t.referenceResolution;
 
   Controller::Screens& s = c.screens;
-  s.game = AddPanel<Screens::Game>(scene, "Game", canvasObject, &c);
   s.menu = AddPanel<Screens::Menu>(scene, "Menu", canvasObject, &c);
-  s.finish = AddPanel<Screens::Finish>(scene, "Finish", canvasObject, &c);
-  s.revive = AddPanel<Screens::Revive>(scene, "Revive", canvasObject, &c);
   s.store = AddPanel<Screens::Store>(scene, "Store", canvasObject, &c);
   s.promotion = AddPanel<Screens::Promotion>(scene, "Promotion", canvasObject, &c);
-  s.task = AddPanel<Screens::Task>(scene, "Task", canvasObject, &c);
-  s.msgUi = AddPanel<Screens::Msg>(scene, "Msg", canvasObject, &c);
   c.popups.more = AddPanel<Popups::More>(scene, "More", canvasObject, &c);
   c.popups.promotion = AddPanel<Popups::CurrencyPromotion>(scene, "CurrencyPromotion", canvasObject, &c);
   c.popups.present = AddPanel<Popups::CurrencyPresent>(scene, "CurrencyPresent", canvasObject, &c);
 
   Counter::Texts& texts = c.counter->texts;
-  texts.currencyGame = AddLabel(scene, "Coins", s.task->gameObject());
-  texts.fly = AddLabel(scene, "Fly", s.game->gameObject());
   Engine::GameObject* items = scene.CreateObject("Items", s.store->gameObject());
   texts.flyStore = AddLabel(scene, "Fly", items);
   texts.flyFree = AddLabel(scene, "FreeFly", items);
@@ -319,8 +288,15 @@ Controller* BuildGameScene(Engine::Scene& scene) {
   BuildEnvironment(scene, *controller, tuning);
   BuildProgress(scene, *controller);
   BuildInterface(scene, *controller, tuning);
+  BuildScreens(scene, *controller);  // the race display, results, revive offer, coin overlay, banner
   BuildTrack(scene, *controller);
   BuildBalls(scene, *controller);
+  // Generator components run in the order they are built: the road, the bots, the obstacle
+  // scenarios, then the pick-ups and decorations, which look for the obstacles already laid.
+  BuildBots(scene, *controller);
+  BuildFigures(scene, *controller);
+  BuildScenarios(scene, *controller);
+  BuildPieces(scene, *controller);
   FillMissingPools(scene, *controller);
   CheckWiring(*controller);
   // The receiver of the native side's messages; a gift notice opens the coin gift popup with its

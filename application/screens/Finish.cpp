@@ -1,16 +1,226 @@
 #include "application/screens/Finish.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <string>
+
 #include "application/Controller.h"
+#include "application/Counter.h"
+#include "application/Environment.h"
+#include "application/entities/Character.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Animator.h"
+#include "framework/Helpers.h"
+#include "framework/audio/Sound.h"
+#include "framework/entities/Button.h"
+#include "framework/entities/Text.h"
+#include "platform/AdsManager.h"
+#include "platform/AnalyticsEvents.h"
+#include "platform/I18NManager.h"
 
 namespace Corvel::Application::Screens {
+
+using namespace Corvel::Helpers;
+using Platform::AdsManager;
+using Platform::AnalyticsEvents;
+
+namespace {
+
+void SetActive(Node* node, bool active) {
+  if (node) node->gameObject()->SetActive(active);
+}
+
+void ShowText(Corvel::Entities::Text* text, const std::string& value) {
+  if (text) text->SetValue(value);
+}
+
+void ShowText(Corvel::Entities::Text* text, int32_t value) { ShowText(text, std::to_string(value)); }
+
+// The helper is named like this screen, so it gets a name of its own here.
+Tween Done(Node* node, std::function<void()> callback) {
+  return Corvel::Tweener_Misc::Finish(node, std::move(callback));
+}
+
+std::string Word(const std::string& key) { return Platform::I18NManager::Instance().GetValue(key); }
+
+// Set to `from` at once, then scaled to 1.
+void ScaleIn(Node* node, double from, double time) {
+  if (!node) return;
+  node->StopTweens();
+  SetScale(node, from);
+  node->Sequence({Scale(node, time, 1.0)});
+}
+
+// Big and invisible, then it fades in and shrinks into place.
+void DropIn(Node* node) {
+  if (!node) return;
+  node->StopTweens();
+  SetScale(node, 3.0);
+  SetFade(node, 0.0);
+  node->Sequence({Delay(node, 0.1), Fade(node, 0.1, 1.0), Scale(node, 0.1, 1.0)});
+}
+
+// A bar fill that runs beside the screen's sequences.
+void FillTo(Node* image, double value, double time) {
+  if (!image) return;
+  image->StopTweens();
+  image->Sequence({Progress(image, time, value)});
+}
+
+}  // namespace
+
+bool Finish::CustomShow() {
+  StopTweens();
+  SetFade(this, 0.0);
+  if (ani) ani->SetBool(kAniPlay, false);
+  // Neither way on is offered before the results have played.
+  SetActive(buttons.start, false);
+  SetActive(buttons.restart, false);
+  AdsManager::Instance().ReportEvent(AnalyticsEvents::EndgameShow());
+  AdsManager::Instance().ReportEvent(
+      AnalyticsEvents::VideoEntranceShow(AnalyticsEvents::Entrance::FINISH));
+  Sequence({Fade(this, 0.2, 1.0), Done(this, [this] { ShowResults(); })});
+  return false;
+}
+
+bool Finish::CustomHide() {
+  AdsManager::Instance().HideDlVideo();
+  return false;
+}
+
+void Finish::ShowResults() {
+  AdsManager::Instance().ShowDlVideo();
+  if (controller->gameType == Controller::GameType::ENDLESS) {
+    ShowEndless();
+  } else {
+    ShowNormal();
+  }
+}
+
+void Finish::ShowEndless() {
+  const Counter::Values& v = controller->counter->values;
+  AdsManager::Instance().UmEvent(AnalyticsEvents::GameLoseEndless(v.track.current));
+  SetActive(normalReward, false);
+  SetActive(endlessReward, true);
+  SetActive(buttons.start, false);
+  SetActive(buttons.restart, false);  // the distance-reward step brings it
+  ShowText(texts.endlessLvGet, v.lvAddCoin);
+  ShowText(texts.maxDistance, v.maxDistance);
+  ShowText(texts.curDistance, v.distance);
+  ShowText(texts.disAward, v.distanceCoin);
+  if (v.maxDistance == v.distance) {
+    ShowText(texts.status, Word("NEW RECORD"));
+    SetActive(texts.title, false);
+    ScaleIn(texts.status, 3.0, 0.1);
+    DropIn(texts.curDistance);
+  } else {
+    SetActive(texts.title, true);
+    ShowText(texts.status, Word("FINISHED"));
+    ScaleIn(texts.status, 0.0, 0.2);
+    ScaleIn(texts.curDistance, 3.0, 0.2);
+  }
+  if (endlessRewadProgress && v.targetDistance > 0) {
+    const float r = float(v.rewardDistance) / float(v.targetDistance);
+    const float r0 = float(v.lastRewardDistance) / float(v.targetDistance);
+    SetProgress(endlessRewadProgress, r0);
+    FillTo(endlessRewadProgress, r, std::max((r - r0) / 20.0f, 1.0f));
+  }
+  Sequence({Delay(this, 0.2), Done(this, [this] { DistanceReward(); })});
+}
+
+void Finish::ShowNormal() {
+  const Counter::Values& v = controller->counter->values;
+  SetActive(normalReward, true);
+  SetActive(endlessReward, false);
+  SetActive(texts.title, true);
+  ShowText(texts.lvGet, v.lvAddCoin);
+  Entities::Character* ball = controller->character;
+  const int32_t n = ball ? ball->GetRacePosition() : 0;
+  ShowText(texts.position, std::to_string(n) + (controller->environment ? controller->environment->PositionIndex(n) : ""));
+  ShowText(texts.normalReward, v.track.passLvCoin);
+
+  Node* bar = progressLv5;
+  norProgress = imgLv5;
+  if (v.track.awardLv == 4) {
+    bar = progressLv4;
+    norProgress = imgLv4;
+  } else if (v.track.awardLv == 3) {
+    bar = progressLv3;
+    norProgress = imgLv3;
+  }
+  SetActive(progressLv3, bar == progressLv3);
+  SetActive(progressLv4, bar == progressLv4);
+  SetActive(progressLv5, bar == progressLv5);
+  const double awardLv = v.track.awardLv > 0 ? v.track.awardLv : 1;
+  if (norProgress) {
+    norProgress->StopTweens();
+    SetProgress(norProgress, v.track.passLv / awardLv);
+  }
+
+  // A ball destroyed on the track is inactive: only one that crossed the finish can win.
+  const bool won = ball && n >= 1 && n <= 3 && ball->gameObject()->activeSelf();
+  if (won) {
+    AdsManager::Instance().UmEvent(AnalyticsEvents::PassLv(v.track.current));
+    SetActive(buttons.start, false);
+    SetActive(buttons.restart, false);
+    ShowText(texts.status, Word("WIN"));
+    ScaleIn(texts.status, 3.0, 0.2);
+    DropIn(texts.position);
+    FillTo(norProgress, (v.track.passLv + 1) / awardLv, 1.5);
+    Sequence({Delay(this, 0.5), Done(this, [this] { LevelReward(); })});
+  } else {
+    AdsManager::Instance().UmEvent(AnalyticsEvents::GameLose(v.track.current));
+    SetActive(buttons.start, false);
+    SetActive(buttons.restart, true);
+    ShowText(texts.status, Word("FAILED"));
+    ScaleIn(texts.status, 0.0, 0.2);
+    ScaleIn(texts.position, 0.0, 0.2);
+  }
+}
+
+void Finish::LevelReward() {
+  Counter* counter = controller->counter;
+  counter->addPassLv();
+  if (!counter->HasTrackReward()) {
+    SetActive(buttons.start, true);
+    return;
+  }
+  if (ani) ani->SetBool(kAniPlay, true);
+  Sequence({Delay(this, 1.5), Done(this, [this, counter] {
+              if (coinSound) Sound::Play(coinSound, 1.0, 1.0);
+              counter->RewardTrack();
+              SetActive(buttons.start, true);
+            })});
+}
+
+void Finish::DistanceReward() {
+  Counter* counter = controller->counter;
+  if (!counter->HasDistanceReward()) {
+    SetActive(buttons.restart, true);
+    return;
+  }
+  if (ani) ani->SetBool(kAniPlay, true);
+  Sequence({Delay(this, 1.5), Done(this, [this, counter] {
+              if (coinSound) Sound::Play(coinSound, 1.0, 1.0);
+              counter->RewardDistance();
+              SetActive(buttons.restart, true);
+            })});
+}
 
 void Finish::OnBtnStart() {
   controller->needShowMenu = false;
   controller->ChangeState(Controller::State::MENU, 0);
   Hide();
+  AdsManager::Instance().ReportEvent(AnalyticsEvents::EndgameStart());
 }
 
-void Finish::OnRestart() { OnBtnStart(); }
+void Finish::OnRestart() {
+  controller->needShowMenu = false;
+  controller->ChangeState(Controller::State::MENU, 0);
+  Hide();
+  AdsManager::Instance().ReportEvent(AnalyticsEvents::EndgameRestart());
+}
 
 void Finish::OnHome() {
   controller->needShowMenu = true;
@@ -18,13 +228,38 @@ void Finish::OnHome() {
   Hide();
 }
 
-void Finish::OnStore() { controller->ChangeState(Controller::State::STORE, 0); }
+void Finish::OnVideo() {
+  Controller* c = controller;
+  AdsManager::Instance().ShowRewardedVideo([c](bool watched) {
+    if (watched && c->counter) {
+      c->counter->OnCoin(kVideoCoins);
+      c->counter->Save();
+    }
+    AdsManager::Instance().ReportEvent(AnalyticsEvents::EndgameVideo(watched));
+    AdsManager::Instance().ReportEvent(
+        AnalyticsEvents::VideoEntranceClick(AnalyticsEvents::Entrance::FINISH, watched));
+  });
+}
 
-void Finish::OnVideo() {}
-void Finish::OnRate() {}
-void Finish::OnMore() {}
-void Finish::OnSound() {}
-void Finish::OnFacebook() {}
+void Finish::OnStore() {
+  controller->ChangeState(Controller::State::STORE, 0);
+  AdsManager::Instance().ReportEvent(AnalyticsEvents::EndgameStore());
+}
+
+void Finish::OnRate() {
+  AdsManager::Instance().Rate();
+  AdsManager::Instance().ReportEvent(AnalyticsEvents::EndgameRate());
+}
+
+void Finish::OnMore() {
+  AdsManager::Instance().ShowMoreGame();
+  AdsManager::Instance().ReportEvent(AnalyticsEvents::EndgameMore());
+}
+
+void Finish::OnSound() { AdsManager::Instance().ReportEvent(AnalyticsEvents::EndgameSound()); }
+
+void Finish::OnFacebook() { AdsManager::Instance().OpenFacebook(); }
+
 void Finish::OnTop() {}
 
 }  // namespace Corvel::Application::Screens

@@ -1,14 +1,45 @@
 #pragma once
-// The results screen after a race; its buttons lead back to the menu or to the store.
+// The results screen after a race. A normal race shows the outcome word, the place, the coins of
+// the run and the level-reward bar (granting the level reward when the bar fills); an endless run
+// shows its distance, the best distance (a new record replaces the heading), the coins and the
+// distance-reward bar. Exactly one of the next-race (after a win) and restart buttons appears,
+// once the results and any reward have played; the home, video, store and link buttons are
+// always there.
 #include <string>
 
 #include "framework/app/Screen.h"
+
+namespace Engine {
+class Animator;
+class AudioSource;
+}  // namespace Engine
+
+namespace Corvel::Entities {
+class Button;
+class Text;
+}  // namespace Corvel::Entities
 
 namespace Corvel::Application::Screens {
 
 class Finish : public Screen {
  public:
+  struct Buttons {
+    Corvel::Entities::Button* start = nullptr;    // next race, after a win
+    Corvel::Entities::Button* restart = nullptr;  // after a loss or an endless run
+  };
+  struct Texts {
+    Corvel::Entities::Text *title = nullptr, *status = nullptr, *position = nullptr,
+                           *lvGet = nullptr, *normalReward = nullptr, *maxDistance = nullptr,
+                           *curDistance = nullptr, *endlessLvGet = nullptr, *disAward = nullptr;
+  };
+
+  static constexpr const char* kAniPlay = "aniPlay";
+  static constexpr int32_t kVideoCoins = 50;
+
   std::string ClassName() const override { return "Finish"; }
+
+  bool CustomShow() override;
+  bool CustomHide() override;
 
   virtual void OnBtnStart();
   virtual void OnRestart();
@@ -20,6 +51,24 @@ class Finish : public Screen {
   virtual void OnSound();
   virtual void OnFacebook();
   virtual void OnTop();
+
+  Buttons buttons;
+  Texts texts;
+  Engine::Animator* ani = nullptr;
+  Engine::AudioSource* coinSound = nullptr;
+  Node* normalReward = nullptr;
+  Node *progressLv3 = nullptr, *progressLv4 = nullptr, *progressLv5 = nullptr;
+  Node *imgLv3 = nullptr, *imgLv4 = nullptr, *imgLv5 = nullptr;  // filled images of the bars
+  Node* norProgress = nullptr;  // the bar in use for this race
+  Node* endlessReward = nullptr;
+  Node* endlessRewadProgress = nullptr;  // filled image of the distance-reward bar
+
+ private:
+  void ShowResults();
+  void ShowEndless();
+  void ShowNormal();
+  void LevelReward();
+  void DistanceReward();
 };
 
 }  // namespace Corvel::Application::Screens

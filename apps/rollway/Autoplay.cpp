@@ -6,7 +6,9 @@
 #include "application/Control.h"
 #include "application/Controller.h"
 #include "application/Counter.h"
+#include "application/LevelData.h"
 #include "application/entities/Character.h"
+#include "application/screens/Revive.h"
 #include "application/scene/Layers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -139,7 +141,10 @@ void Autoplay::Race(int64_t frame) {
   float open = 0.0f;
   for (const Lane& l : lanes) open = std::max(open, l.clear);
   const bool flying = character->IsInFly();
-  if (!flying && open < speed * 0.3f && controller_.counter && controller_.counter->values.fly > 0) {
+  // The first run's fly lesson waits for a swipe; otherwise fly only when every way is blocked.
+  const bool lesson = controller_.levelData && controller_.levelData->beginFly;
+  const bool cornered = open < speed * 0.3f && controller_.counter && controller_.counter->values.fly > 0;
+  if (!flying && (lesson || cornered)) {
     if (held_) Release();
     Press({w * 0.5f, h * 0.25f});
     swipe_ = 1;
@@ -163,11 +168,18 @@ void Autoplay::Screens(int64_t frame) {
   if (frame - stateSince_ < kScreenWait || frame - lastClick_ < kScreenWait) return;
   bool clicked = false;
   if (controller_.state == Controller::State::REVIVE) {
-    // Pay with coins when there are enough, else watch a video, else give up.
-    clicked = ClickFirst({"Canvas/Revive/Buttons/Coin", "Canvas/Revive/Buttons/Video",
-                          "Canvas/Revive/Buttons/Close"});
+    // Pay with coins when there are enough, else watch a video (once per offer), else give up.
+    const auto* revive = controller_.screens.revive;
+    const bool canPay = revive && controller_.counter &&
+                        controller_.counter->values.currency >= revive->reviveCost;
+    if (canPay) clicked = ClickFirst({"Canvas/Revive/Buttons/Coin"});
+    else if (videoTriedAt_ < stateSince_) {
+      clicked = ClickFirst({"Canvas/Revive/Buttons/Video"});
+      if (clicked) videoTriedAt_ = frame;
+    }
+    if (!clicked) clicked = ClickFirst({"Canvas/Revive/Buttons/Close"});
   } else if (controller_.state == Controller::State::FINISH) {
-    clicked = ClickFirst({"Canvas/Finish/Buttons/Next", "Canvas/Finish/Buttons/Restart",
+    clicked = ClickFirst({"Canvas/Finish/Buttons/Start", "Canvas/Finish/Buttons/Restart",
                           "Canvas/Finish/Buttons/Home"});
   } else if (controller_.state == Controller::State::STORE) {
     clicked = ClickFirst({"Canvas/Store/Buttons/Back"});

@@ -50,6 +50,7 @@ class Autoplay {
   int32_t lastState_ = -1;
   int64_t stateSince_ = 0;
   int64_t lastClick_ = -1000;
+  int64_t videoTriedAt_ = -1;  // frame of the last video asked for at a revive offer
   bool held_ = false;
   bool anchored_ = false;
   glm::vec2 finger_{0.0f};

@@ -21,6 +21,7 @@
 #include "apps/rollway/Script.h"
 #include "apps/rollway/Trace.h"
 #include "engine/app/Runner.h"
+#include "engine/audio/OpenALDevice.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -152,6 +153,7 @@ int Run(const Options& o) {
     Engine::HeadlessDriver driver(o.fps, maxFrames);
     driver.Run(scene, hooks);
   } else {
+    Engine::OpenALDevice::Install(scene);  // the speakers; silent with one log line when none open
     Engine::Gl::WindowOptions window;
     window.width = o.width;
     window.height = o.height;

@@ -8,9 +8,9 @@ namespace {
 using Scenarios::RunResult;
 using Scenarios::ScenarioRun;
 
-TEST(FirstRace, PressStartsARaceThatRunsToTheFinish) {
+TEST(FirstRace, APressStartsTheRaceAndACrashWithoutSteeringEndsAtTheFinishScreen) {
   ScenarioRun run;
-  run.options.seconds = 150;
+  run.options.seconds = 120;
   run.Script({{{"frame", 30}, {"do", "press"}, {"x", 270}, {"y", 480}},
               {{"frame", 32}, {"do", "release"}, {"x", 270}, {"y", 480}}});
   const RunResult r = run.Run();
@@ -20,28 +20,28 @@ TEST(FirstRace, PressStartsARaceThatRunsToTheFinish) {
   ASSERT_GE(states.size(), 4u) << ::testing::PrintToString(states);
   EXPECT_EQ(states[0], "NONE>MENU");
   EXPECT_EQ(states[1], "MENU>GAME");
-  EXPECT_EQ(states[2], "GAME>NONE");
-  EXPECT_EQ(states[3], "NONE>FINISH");
+  EXPECT_EQ(states[2], "GAME>REVIVE") << "a ball that never steers crashes into an obstacle";
+  EXPECT_EQ(states[3], "REVIVE>FINISH") << "an unanswered revive offer gives up";
   const auto changes = r.Events("state");
   EXPECT_LE(changes[0]["frame"].get<int>(), 2) << "the menu comes 0.01 s after start";
-  const int raceFrames = changes[2]["frame"].get<int>() - changes[1]["frame"].get<int>();
-  EXPECT_GT(raceFrames, 40 * 60) << "a level-0 race lasts about a minute";
-  EXPECT_LT(raceFrames, 90 * 60);
-  EXPECT_NEAR(changes[3]["frame"].get<int>() - changes[2]["frame"].get<int>(), 60, 2)
-      << "the finish screen one second after the line";
+  EXPECT_EQ(changes[1]["frame"].get<int>(), 30);
 
   // The analytics of the start, and the first launch's progress stored.
-  bool normal = false;
-  for (const auto& n : r.Events("native")) normal |= n.dump().find("Normal") != std::string::npos;
+  bool normal = false, gameOver = false;
+  for (const auto& n : r.Events("native")) {
+    normal |= n.dump().find("\"Normal\"") != std::string::npos;
+    gameOver |= n.dump().find("\"game_over\"") != std::string::npos;
+  }
   EXPECT_TRUE(normal) << "the press reports the race start";
+  EXPECT_TRUE(gameOver) << "the crash is reported";
   bool stored = false;
   for (const auto& p : r.Events("pref")) stored |= p["key"] == "counter.values.games";
   EXPECT_TRUE(stored);
 
-  // The ball stays on the road and rolls at height 0.5 through the race.
+  // Until the crash the ball rolls on the road at height 0.5.
   for (const auto& s : r.Events("snapshot")) {
     if (!s.contains("y") || s["frame"].get<int>() <= changes[1]["frame"].get<int>()) continue;
-    if (s["frame"].get<int>() >= changes[2]["frame"].get<int>()) break;
+    if (s["frame"].get<int>() >= changes[2]["frame"].get<int>() - 60) break;
     EXPECT_NEAR(s["y"].get<double>(), 0.5, 0.01) << s.dump();
   }
 }

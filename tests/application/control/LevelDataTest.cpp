@@ -22,7 +22,7 @@ class LevelDataTest : public ControlFixture {
     levelData->OnMenu();
     return Names(levelData->scenarious);
   }
-  static std::map<std::string, int> Names(const std::vector<StandInScenario*>& list) {
+  static std::map<std::string, int> Names(const std::vector<LevelData::Scenario*>& list) {
     std::map<std::string, int> out;
     for (auto* s : list) out[s->name] += 1;
     return out;

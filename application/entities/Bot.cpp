@@ -1,0 +1,278 @@
+#include "application/entities/Bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "application/Controller.h"
+#include "application/Race.h"
+#include "application/entities/Character.h"
+#include "application/entities/Figure.h"
+#include "application/entities/Shape.h"
+#include "application/scene/Layers.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "framework/Helpers.h"
+#include "framework/Math.h"
+
+namespace Corvel::Application::Entities {
+
+using namespace Corvel::Helpers;
+
+namespace {
+
+// Lanes are probed from 1.55 beside the obstacle outwards, every 0.1.
+constexpr float kFirstLane = 1.55f;
+constexpr float kLaneStep = 0.1f;
+// The bot aims to arrive this far before the obstacle.
+constexpr float kArriveBefore = 1.5f;
+// How much a failed decision shortens the vision.
+constexpr float kShorten = 5.0f;
+// A waiting bot lets the player come this close before it speeds up ...
+constexpr float kWakeDistance = 30.0f;
+// ... or this close when it could outrun the player; it then accelerates at this rate.
+constexpr float kCatchDistance = 10.0f;
+constexpr float kCatchIncrease = 5.0f;
+// Bots laid in the last stretch of a race keep waiting.
+constexpr float kFinalStretch = 500.0f;
+// A bot removed closer than this ahead of the camera is out of the race.
+constexpr float kOutOfRace = 90.0f;
+
+}  // namespace
+
+float Bot::WorldZ() const { return transform().position().z; }
+
+// ---- life ----
+
+void Bot::OnCreate() {
+  Ball::OnCreate();
+  minSpeed = Corvel::Math::Random(minSpeedMin, minSpeedMax);
+  maxSpeed = Corvel::Math::Random(maxSpeedMin, maxSpeedMax);
+  increaseSpeed = Corvel::Math::Random(increaseSpeedMin, increaseSpeedMax);
+  wait = false;
+  speed = minSpeed;
+  if (InGame() && controller->character) {
+    // Laid ahead during a run: it rolls slower than the player until the player comes near.
+    speed = Corvel::Math::Random(20.0, controller->character->GetSpeed() - 10.0);
+    wait = true;
+  }
+  const float r = Corvel::Math::Random(0.0f, 1.0f);
+  const float g = Corvel::Math::Random(0.0f, 1.0f);
+  const float b = Corvel::Math::Random(0.0f, 1.0f);
+  SetVertexColor(glm::vec4(r, g, b, 1.0f));
+  if (controller && controller->race) controller->race->OnBallCreate();
+}
+
+void Bot::OnDestroy() {
+  Ball::OnDestroy();
+  if (!controller || !controller->race) return;
+  float cameraZ = 0.0f;
+  CameraZ(cameraZ);
+  // Removed near or behind the camera: out of the race. Far ahead: handed back for a replacement.
+  controller->race->OnBallDestroy(WorldZ() - cameraZ < kOutOfRace);
+}
+
+// ---- vision ----
+
+void Bot::AlignVision() {
+  if (!vision) return;
+  Engine::Transform& t = vision->gameObject()->transform();
+  if (t.localPosition() != glm::vec3(0.0f)) t.SetLocalPosition(glm::vec3(0.0f));
+  // The ball rolls and leans; the box must keep looking down the track.
+  const glm::quat straight(1.0f, 0.0f, 0.0f, 0.0f);
+  if (t.rotation() != straight) t.SetRotation(straight);
+}
+
+void Bot::OnVisionEnable() {
+  if (!vision || vision->enabled()) return;
+  vision->SetEnabled(true);
+  vision->size.z = 0.0f;
+  vision->center = glm::vec3(0.0f);
+}
+
+void Bot::OnVisionDisable() {
+  if (vision && vision->enabled()) vision->SetEnabled(false);
+}
+
+float Bot::GetVisionSize() { return vision ? vision->size.z : 0.0f; }
+
+void Bot::SetVisionSize(float size) {
+  if (!vision) return;
+  const float length = std::clamp(vision->size.z + size, 0.0f, kMaxVision);
+  vision->size.z = length;
+  vision->center = glm::vec3(0.0f, 0.0f, length * 0.5f);
+}
+
+void Bot::Tick() {
+  Ball::Tick();
+  AlignVision();
+  if (!InGame() || GetTween("move")) return;
+  if (collisionWithTrampoline) {
+    OnVisionDisable();
+  } else {
+    OnVisionEnable();
+  }
+  if (vision && vision->enabled()) {
+    // 0.6 x speed per second: a fast bot looks further ahead.
+    const float growth = 30.0f / (50.0f / (FrameTime() * float(speed)));
+    SetVisionSize(std::isfinite(growth) ? growth : 0.0f);
+  }
+}
+
+void Bot::PhysicsTick() {
+  Ball::PhysicsTick();
+  AlignVision();
+}
+
+// ---- seeing and dodging ----
+
+void Bot::OnTriggerEnterWithShape(Collider* collider, Shape* shape) {
+  if (!collider || !collider->isTrigger || !shape) return;
+  const glm::vec3 s = shape->transform().position();
+  const float z = WorldZ();
+  if (!(z < s.z - kArriveBefore)) return;
+  if (!(GetVisionSize() >= (s.z - z) - 1.0f)) return;
+  UpdateLogic(s.x, s.y, s.z, shape);
+}
+
+bool Bot::Probe(float xs, float obstacleZ, bool& nearer) {
+  nearer = false;
+  Engine::Scene* scene = gameObject()->scene();
+  Engine::PhysicsWorld* world = scene ? scene->GetSystem<Engine::PhysicsWorld>() : nullptr;
+  if (!world) return true;
+  const glm::vec3 p = transform().position();
+  const float length = GetVisionSize();
+  const glm::vec3 center(xs, p.y - 0.5f, p.z + length * 0.5f - 0.5f);
+  const glm::vec3 half(0.5f, 1.0f, length * 0.5f + 0.5f);
+  std::vector<Engine::Collider*> found;
+  world->OverlapBox(center, half, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                    Layers::Mask(Layers::kShape), found);
+  for (Engine::Collider* c : found)
+    if (c->gameObject()->transform().position().z < obstacleZ) nearer = true;
+  return found.empty();
+}
+
+void Bot::UpdateLogic(float x, float /*y*/, float z, Node* node) {
+  std::vector<float> lanes;
+  const glm::vec3 p = transform().position();
+  deltaX = x - p.x;
+  deltaZ = z - p.z - kArriveBefore;
+  deltaZtime = deltaZ * (1.0f / float(GetSpeed()));
+  X1 = p.x;
+  lastPX = x;
+  lastPZ = z;
+
+  // Outwards from the obstacle on each side; a shape nearer than the obstacle ends that side.
+  bool leftFree = false, rightFree = false, nearer = false;
+  for (float xs = x - kFirstLane; xs >= -kRoad; xs -= kLaneStep) {
+    if (Probe(xs, z, nearer)) {
+      lanes.push_back(xs);
+      leftFree = true;
+    } else if (nearer) {
+      break;
+    }
+  }
+  for (float xs = x + kFirstLane; xs <= kRoad; xs += kLaneStep) {
+    if (Probe(xs, z, nearer)) {
+      lanes.push_back(xs);
+      rightFree = true;
+    } else if (nearer) {
+      break;
+    }
+  }
+
+  if (lanes.empty()) {
+    // Nowhere to go: look shorter, so the obstacle enters the box again on a later frame.
+    if (vision) {
+      vision->size.z -= kShorten;
+      vision->center = glm::vec3(0.0f, 0.0f, vision->size.z * 0.5f);
+    }
+    return;
+  }
+  LE = lanes;
+  if (vision) EYE = vision->size;
+
+  Engine::GameObject* parent = node ? node->gameObject()->parent() : nullptr;
+  Figure* f = parent ? parent->GetComponent<Figure>() : nullptr;
+  const bool moving = f && f->GetTween("animation");
+  const bool dir = f && f->animationDirection;
+  const float span = moving ? 10.0f : 2.0f;
+
+  auto pick = [&lanes](float lo, float hi) {
+    std::vector<float> within;
+    for (float v : lanes)
+      if (v >= lo && v <= hi) within.push_back(v);
+    if (within.empty()) within = lanes;
+    return within[size_t(Corvel::Math::Random(0, int32_t(within.size()) - 1))];
+  };
+  if ((!moving && rightFree && deltaX < 0.0f) || (moving && rightFree && !dir)) {
+    float h = 10.0f;
+    for (float v : lanes)
+      if (v > x) h = std::min(h, v);
+    X2 = pick(h, h + span);
+  } else if ((moving && leftFree && dir) || (!moving && leftFree && deltaX > 0.0f)) {
+    float l = -10.0f;
+    for (float v : lanes)
+      if (v < x) l = std::max(l, v);
+    X2 = pick(l - span, l);
+  } else {
+    X2 = pick(-10.0f, 10.0f);
+  }
+
+  if (GetTween("move")) return;  // a dodge is under way; the new lane waits for no one
+  StopTween("move.custom");
+  float time = moving ? deltaZtime * 0.5f : deltaZtime;
+  if (!std::isfinite(time) || time < 0.0f) time = 0.0f;
+  Sequence({MoveBy(this, time, X2 - X1, 0.0, 0.0), Finish(this, [this] { OnDodgeEnd(); }),
+            Name(this, "move")});
+  OnVisionDisable();
+}
+
+void Bot::OnDodgeEnd() {
+  OnVisionEnable();
+  const float x = transform().position().x;
+  const float r = Corvel::Math::Random(-kRoad - std::min(0.0f, x), kRoad - std::max(0.0f, x));
+  Sequence({Delay(this, 0.2), MoveBy(this, std::fabs(r), r, 0.0, 0.0), Name(this, "move.custom")});
+}
+
+// ---- speed ----
+
+void Bot::UpdateSpeed() {
+  if (!wait) {
+    Ball::UpdateSpeed();
+    return;
+  }
+  Character* player = controller ? controller->character : nullptr;
+  if (!player || !controller->race) return;
+  const float z = WorldZ();
+  const float playerZ = player->transform().position().z;
+  if (!(z < float(controller->race->GetTrackDistance()) - kFinalStretch &&
+        z < playerZ + kWakeDistance))
+    return;
+  if (player->GetSpeed() <= double(maxSpeed)) {
+    if (z < playerZ + kCatchDistance) {
+      wait = false;
+      increaseSpeed = kCatchIncrease;
+    }
+  } else {
+    wait = false;  // the player is faster than this bot can ever be
+  }
+}
+
+void Bot::UpdateVelocity() {
+  Engine::Rigidbody* body = components.rigidBody;
+  if (body && controller && controller->race &&
+      WorldZ() < float(controller->race->GetTrackDistance())) {
+    const glm::vec3 v = body->velocity();
+    // The lateral velocity stays: pushes from faster balls keep throwing the bot sideways.
+    body->SetVelocity(glm::vec3(v.x, v.y, std::max(double(v.z), GetSpeed())));
+  }
+  Ball::UpdateVelocity();
+}
+
+}  // namespace Corvel::Application::Entities

@@ -1,0 +1,85 @@
+#pragma once
+// A computer-driven ball. It draws its own speeds when it is created, holds back while it waits
+// for the player (when it was laid ahead during a run) and steers around obstacles.
+//
+// It sees obstacles through its vision box: a trigger box that reaches from the bot's centre L
+// units forward along the track (L up to 30) and grows with the bot's speed. When an obstacle
+// shape enters the box close enough ahead, the bot probes the road sideways for free lanes, picks
+// one (away from a static obstacle, or following a sliding figure's direction) and slides there
+// with a tween, so it arrives just before it reaches the obstacle; afterwards it drifts a random
+// distance sideways. Lateral movement is a tween of the position, never a force: the body only
+// carries the forward speed forced by the ball model and the pushes of other balls.
+//
+// The vision box sits on its own child object with a kinematic body on the vision layer, which
+// meets only obstacle shapes. That child is kept unrotated, so the box points down the track
+// whatever the rolling ball's own rotation is; a BotVision behaviour on it hands its trigger
+// contacts back to the bot.
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "application/entities/Ball.h"
+
+namespace Engine {
+class BoxCollider;
+}
+
+namespace Corvel::Application::Entities {
+
+class Bot : public Ball {
+ public:
+  // The vision never reaches further than this.
+  static constexpr float kMaxVision = 30.0f;
+  // The playable half width probed for lanes.
+  static constexpr float kRoad = 4.5f;
+
+  std::string ClassName() const override { return "Bot"; }
+
+  void OnCreate() override;
+  void OnDestroy() override;
+  void Tick() override;
+  void PhysicsTick() override;
+  void OnTriggerEnterWithShape(Collider* collider, Shape* shape) override;
+  void UpdateVelocity() override;
+  void UpdateSpeed() override;
+  void UpdateMove() override {}
+
+  // Switches the vision on from length 0 (nothing when it is on already).
+  virtual void OnVisionEnable();
+  virtual void OnVisionDisable();
+  // The vision length L.
+  virtual float GetVisionSize();
+  // L grows by `size` (an increment), clamped to 0..30; the box is recentred.
+  virtual void SetVisionSize(float size);
+  // The dodge decision for the obstacle shape `node` at world (x, y, z).
+  virtual void UpdateLogic(float x, float y, float z, Node* node);
+
+  // Whether the probe box at lateral position `xs` (the road slice from the bot's z - 1 to its
+  // z + L) is free of obstacle shapes; `nearer` tells whether a shape nearer than `obstacleZ`
+  // was among what it found.
+  bool Probe(float xs, float obstacleZ, bool& nearer);
+
+  Engine::BoxCollider* vision = nullptr;
+  float minSpeedMin = 0.0f, minSpeedMax = 0.0f;
+  float maxSpeedMin = 0.0f, maxSpeedMax = 0.0f;
+  float increaseSpeedMin = 0.0f, increaseSpeedMax = 0.0f;
+  bool wait = false;
+  float X1 = 0.0f;
+  float X2 = 0.0f;
+  float deltaZ = 0.0f;
+  float deltaX = 0.0f;
+  float deltaZtime = 1.0f;
+  float lastPX = 1.0f, lastPZ = 1.0f;
+  std::vector<float> LE;
+  glm::vec3 EYE{0.0f};
+
+ private:
+  // The completion of the dodge: vision back on, then a random drift sideways.
+  void OnDodgeEnd();
+  // Keeps the vision child at the bot's centre with no rotation of its own.
+  void AlignVision();
+  float WorldZ() const;
+};
+
+}  // namespace Corvel::Application::Entities

@@ -1,0 +1,37 @@
+#include "application/entities/Decoration.h"
+
+#include "application/Controller.h"
+#include "application/Environment.h"
+#include "engine/render/Mesh.h"
+
+namespace Corvel::Application::Entities {
+
+void Decoration::OnCreate() {
+  Element::OnCreate();
+  if (controller && controller->environment)
+    SetVertexColor(controller->environment->GetColor(), false);
+}
+
+void Decoration::Tick() {
+  Element::Tick();
+  if (!states.create || !controller || !controller->environment) return;
+  SetVertexColor(controller->environment->GetColor(), true);
+}
+
+void Decoration::SetVertexColor(const glm::vec4&, bool update) {
+  if (!mesh || !controller || !controller->environment) return;
+  Environment* env = controller->environment;
+  const float h = env->GetColorH(), s = env->GetColorS(), v = env->GetColorV();
+  const glm::vec4 lower = Environment::HsvToRgb(h, s, v + kLowerValue);
+  const glm::vec4 upper = Environment::HsvToRgb(h, s, v - kUpperValue);
+  for (size_t i = 0; i < vertices.size() && i < colors.size(); ++i) {
+    if (vertices[i].y < kSplitY)
+      colors[i] = lower;
+    else if (!update)
+      colors[i] = upper;
+  }
+  mesh->colors = colors;
+  mesh->MarkChanged();
+}
+
+}  // namespace Corvel::Application::Entities

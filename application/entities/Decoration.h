@@ -1,0 +1,29 @@
+#pragma once
+// A tall column beside the road. Its lower part (mesh y below 10) follows the world colour every
+// frame, brighter than the road; its upper part keeps the slightly darker colour of the moment it
+// was laid.
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "application/entities/Element.h"
+
+namespace Corvel::Application::Entities {
+
+class Decoration : public Element {
+ public:
+  static constexpr float kSplitY = 10.0f;     // mesh y from which the upper part starts
+  static constexpr float kLowerValue = 0.5f;  // value added for the lower part
+  static constexpr float kUpperValue = 0.05f; // value taken off for the upper part
+
+  std::string ClassName() const override { return "Decoration"; }
+
+  void OnCreate() override;
+  void Tick() override;
+  using Element::SetVertexColor;
+  // Repaints from the environment's hue, saturation and value (`color` is not used): lower
+  // vertices always, upper vertices only when `update` is false.
+  virtual void SetVertexColor(const glm::vec4& color, bool update);
+};
+
+}  // namespace Corvel::Application::Entities

@@ -1,0 +1,23 @@
+#include "application/entities/Shape.h"
+
+#include <vector>
+
+#include "application/Controller.h"
+#include "application/Environment.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+
+namespace Corvel::Application::Entities {
+
+void Shape::OnActivated() {
+  Element::OnActivated();
+  if (controller && controller->environment) SetVertexColor(controller->environment->GetColor());
+}
+
+void Shape::EnableColliders() {
+  std::vector<Engine::BoxCollider*> boxes;
+  gameObject()->GetComponents(boxes);
+  for (Engine::BoxCollider* box : boxes) box->SetEnabled(true);
+}
+
+}  // namespace Corvel::Application::Entities

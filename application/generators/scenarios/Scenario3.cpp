@@ -1,0 +1,18 @@
+#include "application/generators/scenarios/Scenario3.h"
+
+#include "framework/Math.h"
+
+namespace Corvel::Application::Generators {
+
+void Scenario3::Create() {
+  if (!State()) return;
+  LayFigure(-4.0, false, Motion::NONE);
+}
+
+Entities::Figure* Scenario3::GetFigureByPosition(const std::vector<Pool*>& elements, double) {
+  return GetRandomFigure(elements);
+}
+
+std::vector<Scenario::Lane> Scenario3::Lanes() const { return {{-4.0f, -4.0f}}; }
+
+}  // namespace Corvel::Application::Generators

@@ -1,0 +1,23 @@
+#pragma once
+// Every figure at the left edge (x = -4), the pool drawn at random.
+#include <string>
+#include <vector>
+
+#include "application/generators/scenarios/Scenario.h"
+
+namespace Corvel::Application::Generators {
+
+class Scenario3 : public Scenario {
+ public:
+  std::string ClassName() const override { return "Scenario3"; }
+
+  void Create() override;
+  // Ignores x: a pool drawn at random.
+  Entities::Figure* GetFigureByPosition(const std::vector<Pool*>& elements,
+                                        double position) override;
+  std::vector<Lane> Lanes() const override;
+  bool ChoosesByPosition() const override { return false; }
+  bool LaysFigures() const override { return true; }
+};
+
+}  // namespace Corvel::Application::Generators

@@ -1,0 +1,26 @@
+#include "application/generators/scenarios/Scenario5A.h"
+
+#include "framework/Math.h"
+
+namespace Corvel::Application::Generators {
+
+void Scenario5A::Reset() {
+  Scenario::Reset();
+  OnStart();
+}
+
+void Scenario5A::OnStart() { LayMarker(Entities::Event::Type::SCENARIO_5_START); }
+
+void Scenario5A::OnFinish() {
+  LayMarker(Entities::Event::Type::SCENARIO_5_FINISH);
+  Scenario::OnFinish();
+}
+
+void Scenario5A::Create() {
+  if (!State()) return;
+  LayFigure(CentreOrEdge(40), true, Motion::PLAIN);
+}
+
+std::vector<Scenario::Lane> Scenario5A::Lanes() const { return {{-2.0f, 2.0f}, {-4.0f, -4.0f}, {4.0f, 4.0f}}; }
+
+}  // namespace Corvel::Application::Generators

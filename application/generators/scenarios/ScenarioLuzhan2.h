@@ -1,0 +1,23 @@
+#pragma once
+// Road blocks on the left or in the middle: x = -4 (a quarter), -2 (a quarter) or 0.
+#include <string>
+#include <vector>
+
+#include "application/generators/scenarios/Scenario.h"
+
+namespace Corvel::Application::Generators {
+
+class ScenarioLuzhan2 : public Scenario {
+ public:
+  std::string ClassName() const override { return "ScenarioLuzhan2"; }
+
+  void Create() override;
+  std::vector<Lane> Lanes() const override;
+  bool ChoosesByPosition() const override { return true; }
+  bool LaysFigures() const override { return true; }
+
+  // The lateral position of the next figure.
+  static double Draw();
+};
+
+}  // namespace Corvel::Application::Generators

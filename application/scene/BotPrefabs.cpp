@@ -1,0 +1,169 @@
+#include "application/scene/BotPrefabs.h"
+
+#include <string>
+
+#include "application/Controller.h"
+#include "application/entities/Bot.h"
+#include "application/entities/BotVision.h"
+#include "application/generators/Bot.h"
+#include "application/generators/Generator.h"
+#include "application/scene/Content.h"
+#include "application/scene/Layers.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "framework/Pool.h"
+
+namespace Corvel::Application::SceneData {
+
+namespace {
+
+// content/bots.json, read and checked before anything is made.
+//   speed: ranges each bot draws its own speeds from when it is created (units per second)
+//     minSpeedMin..minSpeedMax               its starting speed on the grid
+//     maxSpeedMin..maxSpeedMax               the cap its speed rises to
+//     increaseSpeedMin..increaseSpeedMax     how fast it rises (per second squared)
+//   boost: what a boost pad gives a bot (range) and how fast that wears off
+//   vision: width (x) and height (y) of the vision box; its length grows with the bot's speed
+//   grid: the starting grid laid while the menu is shown
+//     startPositionPadding   z of the first grid bot
+//     startBallsPadding      z spacing of the grid (positive, or the grid would never end)
+//     startBallsPosition     lateral offset of grid bots, alternating sides
+//   body: the rolling body: mass, friction, rollingFriction, angularDrag, restitution
+//   look: the ball's base colour (each bot repaints itself with a random colour)
+//   sound: volume of a bot's crash near the camera
+struct BotTuning {
+  float minSpeedMin, minSpeedMax, maxSpeedMin, maxSpeedMax, increaseSpeedMin, increaseSpeedMax;
+  float minBoost, maxBoost, decreaseBoost;
+  float visionWidth, visionHeight;
+  float startPositionPadding, startBallsPadding, startBallsPosition;
+  float mass, friction, rollingFriction, angularDrag, restitution;
+  glm::vec4 color;
+  float destroyVolume;
+};
+
+// Reads `min` and `max` members of one range and checks their order.
+void Range(const ContentReader& r, const std::string& name, float lo, float hi, float& min,
+           float& max) {
+  min = r.Float(name + "Min", lo, hi);
+  max = r.Float(name + "Max", lo, hi);
+  if (max < min) r[name + "Max"].Fail("expected at least " + name + "Min");
+}
+
+BotTuning LoadBotTuning() {
+  const ContentReader doc = ContentReader::Load("bots");
+  BotTuning t{};
+  const ContentReader s = doc["speed"];
+  Range(s, "minSpeed", 1, 200, t.minSpeedMin, t.minSpeedMax);
+  Range(s, "maxSpeed", 1, 200, t.maxSpeedMin, t.maxSpeedMax);
+  if (t.maxSpeedMin < t.minSpeedMax) s["maxSpeedMin"].Fail("expected at least minSpeedMax");
+  Range(s, "increaseSpeed", 0, 100, t.increaseSpeedMin, t.increaseSpeedMax);
+  const ContentReader b = doc["boost"];
+  t.minBoost = b.Float("minBoost", 0, 100);
+  t.maxBoost = b.Float("maxBoost", 0, 100);
+  if (t.maxBoost < t.minBoost) b["maxBoost"].Fail("expected at least minBoost");
+  t.decreaseBoost = b.Float("decreaseBoost", 0, 100);
+  const ContentReader v = doc["vision"];
+  t.visionWidth = v.Float("width", 0.1f, 9);
+  t.visionHeight = v.Float("height", 0.1f, 10);
+  const ContentReader g = doc["grid"];
+  t.startPositionPadding = g.Float("startPositionPadding", 0, 120);
+  t.startBallsPadding = g.Float("startBallsPadding", 1, 120);
+  t.startBallsPosition = g.Float("startBallsPosition", 0, 4.5f);
+  const ContentReader body = doc["body"];
+  t.mass = body.Float("mass", 0.01f, 100);
+  t.friction = body.Float("friction", 0, 2);
+  t.rollingFriction = body.Float("rollingFriction", 0, 1);
+  t.angularDrag = body.Float("angularDrag", 0, 10);
+  t.restitution = body.Float("restitution", 0, 1);
+  t.color = doc["look"].Color("ball");
+  t.destroyVolume = doc["sound"].Float("destroy", 0, 1);
+  return t;
+}
+
+// The bot template: a rolling ball tagged "BALL" and, on a child, its vision box.
+Engine::Prefab BotPrefab(Controller* c, const BotTuning& t, Engine::AudioSource* destroy) {
+  auto mesh = Engine::Mesh::Sphere(20);
+  return {"bot", [c, t, destroy, mesh](Engine::Scene& s) {
+            Engine::GameObject* o = s.CreateObject("bot");
+            o->SetTag("BALL");
+            o->SetLayer(Layers::kBall);
+            auto* body = o->AddComponent<Engine::Rigidbody>();
+            body->SetMass(t.mass);
+            body->friction = t.friction;
+            body->rollingFriction = t.rollingFriction;
+            body->angularDrag = t.angularDrag;
+            body->restitution = t.restitution;
+            body->continuousCollision = true;
+            body->SetConstraints(Engine::kFreezeRotation);
+            o->AddComponent<Engine::SphereCollider>(0.5f);
+            o->AddComponent<Engine::MeshRenderer>(mesh)->material.color = t.color;
+
+            // Its own kinematic body on the vision layer: the box moves with the bot but is not
+            // part of the ball's physical shape and meets obstacle shapes only.
+            Engine::GameObject* eye = s.CreateObject("Vision", o);
+            eye->SetLayer(Layers::kVision);
+            auto* eyeBody = eye->AddComponent<Engine::Rigidbody>();
+            eyeBody->SetKinematic(true);
+            eyeBody->SetUseGravity(false);
+            auto* box = eye->AddComponent<Engine::BoxCollider>(
+                glm::vec3(t.visionWidth, t.visionHeight, 0.0f));
+            box->isTrigger = true;
+            box->SetEnabled(false);  // switched on in the first frame of a race
+
+            auto* bot = o->AddComponent<Entities::Bot>();
+            bot->controller = c;
+            bot->vision = box;
+            bot->minSpeedMin = t.minSpeedMin;
+            bot->minSpeedMax = t.minSpeedMax;
+            bot->maxSpeedMin = t.maxSpeedMin;
+            bot->maxSpeedMax = t.maxSpeedMax;
+            bot->increaseSpeedMin = t.increaseSpeedMin;
+            bot->increaseSpeedMax = t.increaseSpeedMax;
+            bot->minBoost = t.minBoost;
+            bot->maxBoost = t.maxBoost;
+            bot->decreaseBoost = t.decreaseBoost;
+            bot->audio.destroy = destroy;
+            eye->AddComponent<Entities::BotVision>()->bot = bot;
+            return o;
+          }};
+}
+
+}  // namespace
+
+void BuildBots(Engine::Scene& scene, Controller& controller) {
+  const BotTuning t = LoadBotTuning();  // throws before anything exists
+
+  // The vision layer sees obstacle shapes and nothing else.
+  if (auto* world = scene.GetSystem<Engine::PhysicsWorld>())
+    for (int layer = 0; layer < 32; ++layer)
+      world->SetLayerCollision(Layers::kVision, layer, layer == Layers::kShape);
+
+  // The crash sound lives outside the bots, so it plays on after the bot is switched off.
+  Engine::GameObject* sounds = scene.CreateObject("Bot Audio");
+  auto* destroy = sounds->AddComponent<Engine::AudioSource>();
+  const Engine::SynthVoice crunch[] = {
+      {Engine::SynthWave::Noise, 2400, 300, 0.0f, 0.3f, 0.7f, {0.002f, 0.08f, 0.3f, 0.12f}},
+      {Engine::SynthWave::Square, 140, 50, 0.0f, 0.25f, 0.3f, {0.002f, 0.08f, 0.2f, 0.1f}}};
+  destroy->clip = Engine::ClipSynth().Make("bot.destroy", crunch);
+  destroy->volume = t.destroyVolume;
+
+  Engine::GameObject* holder = scene.CreateObject("Bot Pool", controller.gameObject());
+  controller.elements.bot = holder->AddComponent<Pool>(BotPrefab(&controller, t, destroy));
+
+  if (!controller.generator) return;
+  Engine::GameObject* child = scene.CreateObject("Bot", controller.generator->gameObject());
+  auto* generator = child->AddComponent<Generators::Bot>();
+  generator->controller = &controller;
+  generator->startPositionPadding = t.startPositionPadding;
+  generator->startBallsPadding = t.startBallsPadding;
+  generator->startBallsPosition = t.startBallsPosition;
+  generator->position = t.startPositionPadding;
+}
+
+}  // namespace Corvel::Application::SceneData

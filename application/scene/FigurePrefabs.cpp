@@ -1,0 +1,277 @@
+#include "application/scene/FigurePrefabs.h"
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "application/Controller.h"
+#include "application/entities/Chi.h"
+#include "application/entities/Figure.h"
+#include "application/entities/Shape.h"
+#include "application/entities/ShapeChi.h"
+#include "application/entities/Trampoline.h"
+#include "application/scene/Content.h"
+#include "application/scene/Layers.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "framework/Pool.h"
+
+namespace Corvel::Application::SceneData {
+
+namespace {
+
+using Kind = FigurePart::Kind;
+
+// content/figures.json:
+//   check: what a fair figure is (FigureCheckSettings): gap (narrowest gap to steer through),
+//     halfWidth (half the road's width), reach (largest |x| a figure is laid at), radius (the
+//     ball's), gravity and pull (how a ball launched off a ramp rises and falls: extra downward
+//     pull per unit of speed while rising), step (spacing of the places tried), speeds (forward
+//     speeds at which a jump must work).
+//   look: material tints multiplied with the world colour: shape, chi (spike), plate (the spike's
+//     base), ramp; trigger (how much wider than its solid box a shape's trigger box is, so the
+//     bots see it a little before they could touch it); rampThickness.
+//   figures: one object per pool of controller.elements.figure, by pool name:
+//     space (half the length along z; every part must lie within it), index (1: slides from side
+//     to side), positions (lateral ranges [min, max] it may be laid in; empty: anywhere), parts:
+//       {"kind": "block" | "chi" | "ramp", "at": [x, z], "size": [width, height, depth],
+//        "y": base height (blocks only; an overhead beam), "rising": true (ramps: up towards +z)}
+//     A block or spike has its origin at its base, so a ball rolling on the road (centre at 0.5)
+//     always counts as hitting it from a height not above it. A spike must be at most 2.4 high,
+//     so that it disappears into the road when it sinks.
+struct Look {
+  glm::vec4 shape, chi, plate, ramp;
+  float trigger, rampThickness;
+};
+
+struct Figures {
+  FigureCheckSettings check;
+  Look look;
+  std::vector<FigureLayout> layouts;
+};
+
+FigureCheckSettings LoadCheck(const ContentReader& c) {
+  FigureCheckSettings s;
+  s.gap = c.Float("gap", 1.0f, 9.0f);
+  s.halfWidth = c.Float("halfWidth", 1.0f, 20.0f);
+  s.reach = c.Float("reach", 0.0f, 20.0f);
+  s.radius = c.Float("radius", 0.05f, 2.0f);
+  s.gravity = c.Float("gravity", 0.1f, 100.0f);
+  s.pull = c.Float("pull", 0.0f, 100.0f);
+  s.step = c.Float("step", 0.01f, 1.0f);
+  s.speeds = c["speeds"].Floats(1.0f, 500.0f);
+  if (s.speeds.empty()) c["speeds"].Fail("needs at least one speed");
+  return s;
+}
+
+FigurePart LoadPart(const ContentReader& p) {
+  FigurePart part;
+  const std::string kind = p.String("kind");
+  if (kind == "block") part.kind = Kind::Block;
+  else if (kind == "chi") part.kind = Kind::Chi;
+  else if (kind == "ramp") part.kind = Kind::Ramp;
+  else p["kind"].Fail("expected \"block\", \"chi\" or \"ramp\", got \"" + kind + "\"");
+  part.at = p["at"].Vec2();
+  part.size = p.Vec3("size");
+  if (part.size.x <= 0 || part.size.y <= 0 || part.size.z <= 0) p["size"].Fail("expected three positive sizes");
+  if (part.kind == Kind::Block && p.Has("y")) part.y = p.Float("y", 0.0f, 10.0f);
+  if (part.kind == Kind::Chi && part.size.y > 2.4f) p["size"].Fail("a spike higher than 2.4 cannot sink into the road");
+  if (part.kind == Kind::Ramp && p.Has("rising")) part.rising = p.Bool("rising");
+  return part;
+}
+
+FigureLayout LoadLayout(const ContentReader& f, const std::string& name) {
+  FigureLayout layout;
+  layout.name = name;
+  layout.space = f.Int("space", 1, 50);
+  layout.index = f.Int("index", 0, 1);
+  const ContentReader positions = f["positions"];
+  for (size_t i = 0; i < positions.Size(); ++i) {
+    const glm::vec2 range = positions.At(i).Vec2();
+    if (range.y < range.x) positions.At(i).Fail("expected [min, max] with min not above max");
+    layout.positions.push_back(range);
+  }
+  const ContentReader parts = f["parts"];
+  if (parts.Size() == 0) parts.Fail("a figure needs at least one part");
+  for (size_t i = 0; i < parts.Size(); ++i) {
+    FigurePart part = LoadPart(parts.At(i));
+    const float front = part.at.y - part.size.z * 0.5f, back = part.at.y + part.size.z * 0.5f;
+    if (front < -static_cast<float>(layout.space) - 1e-4f || back > static_cast<float>(layout.space) + 1e-4f)
+      parts.At(i).Fail("reaches beyond the figure's space of " + std::to_string(layout.space));
+    if (part.kind == Kind::Ramp) layout.trampoline = true;
+    layout.parts.push_back(part);
+  }
+  return layout;
+}
+
+Figures LoadFigures(const ContentReader& doc) {
+  Figures out;
+  out.check = LoadCheck(doc["check"]);
+  const ContentReader look = doc["look"];
+  out.look.shape = look.Color("shape");
+  out.look.chi = look.Color("chi");
+  out.look.plate = look.Color("plate");
+  out.look.ramp = look.Color("ramp");
+  out.look.trigger = look.Float("trigger", 0.0f, 2.0f);
+  out.look.rampThickness = look.Float("rampThickness", 0.05f, 2.0f);
+
+  const ContentReader figures = doc["figures"];
+  const auto& names = Controller::Elements::Figure::Names();
+  const FigureCheck check(out.check);
+  for (const char* name : names) {
+    if (!figures.Has(name)) figures.Fail(std::string("missing figure \"") + name + "\"");
+    const ContentReader f = figures[name];
+    FigureLayout layout = LoadLayout(f, name);
+    const std::string problem = check.Problem(layout);
+    if (!problem.empty()) f.Fail("unfair figure: " + problem);
+    out.layouts.push_back(std::move(layout));
+  }
+  const std::set<std::string> known(names.begin(), names.end());
+  for (const std::string& key : figures.Keys())
+    if (!known.count(key)) figures[key].Fail("no figure pool of that name");
+  return out;
+}
+
+// A box mesh of the given size with its origin at the middle of its base.
+std::shared_ptr<Engine::Mesh> BaseBox(glm::vec3 size) {
+  auto mesh = Engine::Mesh::Box();
+  for (glm::vec3& p : mesh->positions) p = glm::vec3(p.x * size.x, (p.y + 0.5f) * size.y, p.z * size.z);
+  mesh->MarkChanged();
+  return mesh;
+}
+
+std::shared_ptr<Engine::Mesh> CentredBox(glm::vec3 size) {
+  auto mesh = Engine::Mesh::Box();
+  for (glm::vec3& p : mesh->positions) p *= size;
+  mesh->MarkChanged();
+  return mesh;
+}
+
+// The solid box a ball crashes into and the wider trigger the bots and the free-spot test see.
+void AddShapeBoxes(Engine::GameObject* o, glm::vec3 size, float trigger) {
+  o->SetTag("SHAPE");
+  o->SetLayer(Layers::kShape);
+  auto* solid = o->AddComponent<Engine::BoxCollider>(size);
+  solid->center = {0.0f, size.y * 0.5f, 0.0f};
+  auto* zone = o->AddComponent<Engine::BoxCollider>(size + glm::vec3(trigger, 0.0f, trigger));
+  zone->center = solid->center;
+  zone->isTrigger = true;
+}
+
+// Everything a part needs that is the same for every copy of the figure: meshes are made once.
+struct PartMaker {
+  FigurePart part;
+  std::shared_ptr<Engine::Mesh> mesh, plate;
+  glm::vec3 plankSize{0.0f}, plankCentre{0.0f};
+  float plankPitch = 0.0f;
+};
+
+PartMaker MakePart(const FigurePart& p, const Look& look) {
+  PartMaker m{p, nullptr, nullptr};
+  if (p.kind == Kind::Ramp) {
+    // A plank whose upper face runs from the road at its front edge to `height` at its back.
+    const float t = look.rampThickness, rise = p.size.y, run = p.size.z;
+    const float angle = std::atan2(rise, run);
+    m.plankSize = {p.size.x, t, std::sqrt(rise * rise + run * run)};
+    const glm::vec3 normal(0.0f, std::cos(angle), p.rising ? -std::sin(angle) : std::sin(angle));
+    m.plankCentre = glm::vec3(p.at.x, rise * 0.5f, p.at.y) - normal * (t * 0.5f);
+    m.plankPitch = (p.rising ? -1.0f : 1.0f) * glm::degrees(angle);
+    m.mesh = CentredBox(m.plankSize);
+  } else {
+    m.mesh = BaseBox(p.size);
+    if (p.kind == Kind::Chi) m.plate = BaseBox({p.size.x + 0.3f, 0.04f, p.size.z + 0.3f});
+  }
+  return m;
+}
+
+void BuildPart(Engine::Scene& s, Engine::GameObject* figure, const PartMaker& m, const Look& look,
+               Controller* c, size_t i) {
+  const FigurePart& p = m.part;
+  if (p.kind == Kind::Block) {
+    Engine::GameObject* o = s.CreateObject("shape" + std::to_string(i), figure);
+    o->transform().SetLocalPosition({p.at.x, p.y, p.at.y});
+    o->AddComponent<Engine::MeshRenderer>(m.mesh)->material.color = look.shape;
+    AddShapeBoxes(o, p.size, look.trigger);
+    o->AddComponent<Entities::Shape>()->controller = c;
+  } else if (p.kind == Kind::Chi) {
+    Engine::GameObject* o = s.CreateObject("chi" + std::to_string(i), figure);
+    o->transform().SetLocalPosition({p.at.x, 0.0f, p.at.y});
+    auto* chi = o->AddComponent<Entities::Chi>();
+    chi->controller = c;
+    Engine::GameObject* main = s.CreateObject("main", o);
+    main->AddComponent<Engine::MeshRenderer>(m.mesh)->material.color = look.chi;
+    AddShapeBoxes(main, p.size, look.trigger);
+    chi->main = main->AddComponent<Entities::ShapeChi>();
+    chi->main->controller = c;
+    Engine::GameObject* buttom = s.CreateObject("buttom", o);
+    buttom->AddComponent<Engine::MeshRenderer>(m.plate)->material.color = look.plate;
+    chi->buttom = buttom->AddComponent<Node>();
+  } else {
+    Engine::GameObject* o = s.CreateObject("ramp" + std::to_string(i), figure);
+    o->SetTag("TRAMPOLINE");
+    o->SetLayer(Layers::kDefault);
+    o->transform().SetLocalPosition(m.plankCentre);
+    o->transform().SetLocalEulerAngles({m.plankPitch, 0.0f, 0.0f});
+    o->AddComponent<Engine::MeshRenderer>(m.mesh)->material.color = look.ramp;
+    o->AddComponent<Engine::BoxCollider>(m.plankSize);
+    o->AddComponent<Entities::Trampoline>()->controller = c;
+  }
+}
+
+void SetFigure(Entities::Figure* f, const FigureLayout& layout, Controller* c) {
+  f->controller = c;
+  f->positions.clear();
+  for (const glm::vec2& r : layout.positions) f->positions.push_back({r.x, r.y});
+  f->trampoline = layout.trampoline;
+  f->index = layout.index;
+  f->space = layout.space;
+}
+
+Engine::Prefab FigurePrefab(const FigureLayout& layout, const Look& look, Controller* c) {
+  std::vector<PartMaker> makers;
+  for (const FigurePart& p : layout.parts) makers.push_back(MakePart(p, look));
+  const std::string name = "figure." + layout.name;
+  return {name, [name, layout, look, makers, c](Engine::Scene& s) {
+            Engine::GameObject* o = s.CreateObject(name);
+            SetFigure(o->AddComponent<Entities::Figure>(), layout, c);
+            for (size_t i = 0; i < makers.size(); ++i) BuildPart(s, o, makers[i], look, c, i);
+            return o;
+          }};
+}
+
+constexpr const char* kTemplate = "template";
+
+}  // namespace
+
+std::vector<FigureLayout> LoadFigureLayouts(const ContentReader& doc) { return LoadFigures(doc).layouts; }
+
+std::vector<FigureLayout> LoadFigureLayouts() { return LoadFigureLayouts(ContentReader::Load("figures")); }
+
+void BuildFigures(Engine::Scene& scene, Controller& controller) {
+  const Figures figures = LoadFigures(ContentReader::Load("figures"));  // throws before anything exists
+  Controller* c = &controller;
+  Engine::GameObject* holder = scene.CreateObject("Figure Pools", controller.gameObject());
+  auto slots = controller.elements.figure.Slots();
+  for (size_t i = 0; i < slots.size(); ++i) {
+    const FigureLayout& layout = figures.layouts[i];
+    Engine::GameObject* object = scene.CreateObject("figure." + layout.name, holder);
+    Pool* pool = object->AddComponent<Pool>(FigurePrefab(layout, figures.look, c));
+    // The pool's template: the figure's data, never laid, never active.
+    Engine::GameObject* templ = scene.CreateObject(kTemplate, object);
+    templ->SetActive(false);
+    SetFigure(templ->AddComponent<Entities::Figure>(), layout, c);
+    *slots[i] = pool;
+  }
+}
+
+Entities::Figure* TemplateFigure(const Pool* pool) {
+  if (!pool) return nullptr;
+  for (Engine::GameObject* child : pool->gameObject()->children())
+    if (child->name() == kTemplate) return child->GetComponent<Entities::Figure>();
+  return nullptr;
+}
+
+}  // namespace Corvel::Application::SceneData

@@ -1,0 +1,94 @@
+// The results screen's layout: a dimmed backdrop that keeps the pointer off the track, the
+// heading and the outcome word at the top, the normal or endless results in the middle with their
+// reward bars, the next-race / restart button and the video offer below them, and a row of small
+// buttons (home, store, rate, more games, sound, social page, leaderboard) at the bottom.
+#include <string>
+
+#include "application/scene/ScreenLayouts.h"
+#include "application/scene/ScreenWidgets.h"
+#include "application/screens/Finish.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/entities/Button.h"
+#include "framework/entities/Text.h"
+
+namespace Corvel::Application::SceneData {
+
+using namespace Widgets;
+
+namespace {
+
+// A reward bar of `steps` equal parts: the backdrop, its fill and thin dividers between parts.
+Node* RewardBar(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
+                const ContentReader& ui, int steps, Node*& fill) {
+  Node* bar = Group(scene, name, parent, ui["bar"]);
+  fill = Picture(scene, "Fill", bar->gameObject(), ui["barFill"], "horizontal");
+  const float width = bar->gameObject()->GetComponent<Engine::RectTransform>()->sizeDelta.x;
+  for (int k = 1; k < steps; ++k) {
+    Node* divider = Picture(scene, "Divider" + std::to_string(k), bar->gameObject(), ui["barDivider"]);
+    auto* rect = divider->gameObject()->GetComponent<Engine::RectTransform>();
+    rect->SetAnchoredPosition({width * (float(k) / float(steps) - 0.5f), 0.0f});
+  }
+  return bar;
+}
+
+void CoinLabel(Engine::Scene& scene, Engine::GameObject* parent, const ContentReader& spec) {
+  Label(scene, "CoinIcon", parent, spec);
+}
+
+}  // namespace
+
+void LayOutFinish(Engine::Scene& scene, Screens::Finish& finish, const ContentReader& ui) {
+  Engine::GameObject* root = finish.gameObject();
+  Node* backdrop = Picture(scene, "Background", root, ui["background"]);
+  backdrop->gameObject()->GetComponent<Engine::Image>()->raycastTarget = true;
+
+  Screens::Finish::Texts& t = finish.texts;
+  t.title = Label(scene, "Title", root, ui["title"]);
+  t.status = Label(scene, "Status", root, ui["status"]);
+
+  finish.normalReward = Group(scene, "Normal", root, ui["results"]);
+  Engine::GameObject* normal = finish.normalReward->gameObject();
+  t.position = Label(scene, "Position", normal, ui["position"]);
+  t.lvGet = Label(scene, "Coins", normal, ui["coins"]);
+  CoinLabel(scene, normal, ui["coinsIcon"]);
+  finish.progressLv3 = RewardBar(scene, "Bar3", normal, ui, 3, finish.imgLv3);
+  finish.progressLv4 = RewardBar(scene, "Bar4", normal, ui, 4, finish.imgLv4);
+  finish.progressLv5 = RewardBar(scene, "Bar5", normal, ui, 5, finish.imgLv5);
+  t.normalReward = Label(scene, "Reward", normal, ui["reward"]);
+  CoinLabel(scene, normal, ui["rewardIcon"]);
+
+  finish.endlessReward = Group(scene, "Endless", root, ui["results"]);
+  Engine::GameObject* endless = finish.endlessReward->gameObject();
+  t.curDistance = Label(scene, "Distance", endless, ui["curDistance"]);
+  Label(scene, "BestTitle", endless, ui["bestTitle"]);
+  t.maxDistance = Label(scene, "Best", endless, ui["maxDistance"]);
+  t.endlessLvGet = Label(scene, "Coins", endless, ui["endlessCoins"]);
+  CoinLabel(scene, endless, ui["endlessCoinsIcon"]);
+  Node* distanceBar = Group(scene, "Bar", endless, ui["bar"]);
+  finish.endlessRewadProgress = Picture(scene, "Fill", distanceBar->gameObject(), ui["barFill"], "horizontal");
+  t.disAward = Label(scene, "Reward", endless, ui["reward"]);
+  CoinLabel(scene, endless, ui["rewardIcon"]);
+
+  Node* buttons = Group(scene, "Buttons", root, ui["buttons"]);
+  Engine::GameObject* row = buttons->gameObject();
+  Screens::Finish* f = &finish;
+  finish.buttons.start = Press(scene, "Start", row, ui["start"], [f] { f->OnBtnStart(); });
+  finish.buttons.restart = Press(scene, "Restart", row, ui["restart"], [f] { f->OnRestart(); });
+  Press(scene, "Video", row, ui["video"], [f] { f->OnVideo(); });
+  Press(scene, "Home", row, ui["home"], [f] { f->OnHome(); });
+  Press(scene, "Store", row, ui["store"], [f] { f->OnStore(); });
+  Press(scene, "Rate", row, ui["rate"], [f] { f->OnRate(); });
+  Press(scene, "More", row, ui["more"], [f] { f->OnMore(); });
+  Press(scene, "Sound", row, ui["sound"], [f] { f->OnSound(); });
+  Press(scene, "Facebook", row, ui["facebook"], [f] { f->OnFacebook(); });
+  Press(scene, "Top", row, ui["top"], [f] { f->OnTop(); });
+
+  Engine::GameObject* flight = CoinFlight(scene, root, ui["flight"]);
+  finish.ani = flight->GetComponent<Engine::Animator>();
+  finish.coinSound = CoinSound(scene, root);
+}
+
+}  // namespace Corvel::Application::SceneData

@@ -1,0 +1,482 @@
+#include "application/scene/PiecePrefabs.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/constants.hpp>
+
+#include "application/Controller.h"
+#include "application/entities/Boost.h"
+#include "application/entities/Chi.h"
+#include "application/entities/Coin.h"
+#include "application/entities/Decoration.h"
+#include "application/entities/Dust.h"
+#include "application/entities/MileSign.h"
+#include "application/entities/Shape.h"
+#include "application/entities/ShapeChi.h"
+#include "application/entities/ShapeShuzi.h"
+#include "application/entities/Trampoline.h"
+#include "application/generators/Boost.h"
+#include "application/generators/CoinsGen.h"
+#include "application/generators/Decoration.h"
+#include "application/generators/Dust.h"
+#include "application/generators/Generator.h"
+#include "application/generators/SignGen.h"
+#include "application/scene/Content.h"
+#include "application/scene/Layers.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "framework/Pool.h"
+#include "framework/entities/Text.h"
+
+namespace Corvel::Application::SceneData {
+
+namespace {
+
+// content/pieces.json, read and checked before anything is made.
+//   generators: whether each generator component lays at all (boost, coin, decoration, dust;
+//     the sign generator runs in every endless run and in no other)
+//   shape.tint: material tint of obstacle blocks and spikes (darker than the road they sit on)
+//   trampoline: tint and the ramp of the stand-alone template (width, length along z, height)
+//   coin: colour, diameter, height of its centre above the road, colour of the fade-out ring,
+//     pick-up sound volume
+//   boost: pad and chevron colours, pad width and length, colour of its ring effect
+//   decorations: the four decoration sets (one is drawn per run): column footprint (width,
+//     depth), height in mesh units (the part above 10 keeps its first colour) and taper (top
+//     width as a share of the bottom's)
+//   dust: the dust generator's batch size, lateral and height ranges and z gaps; the motes'
+//     drift range in units per frame, size, colour and streak
+//   sign: colours of the posts and their flags, the distance label's colour and size, sound volume
+struct PieceTuning {
+  bool boostOn, coinOn, decorationOn, dustOn;
+  glm::vec4 shapeTint, trampolineTint;
+  float rampWidth, rampLength, rampHeight;
+  glm::vec4 coinColor, coinEffect;
+  float coinSize, coinHeight, coinVolume;
+  glm::vec4 padColor, chevronColor, boostEffect;
+  float padWidth, padLength;
+  struct Column {
+    float width, depth, height, taper;
+  };
+  std::vector<Column> columns;
+  int32_t countMin, countMax, stepMin, stepMax;
+  float dustMinX, dustMaxX, dustMinY, dustMaxY, speedMin, speedMax, dustSize, trailTime,
+      trailWidth;
+  glm::vec4 dustColor;
+  glm::vec4 postColor, flagColor, labelColor;
+  float labelSize, signVolume;
+};
+
+void Ordered(const ContentReader& node, const char* maxKey, double min, double max) {
+  if (max < min) node[maxKey].Fail("must not be below its minimum");
+}
+
+PieceTuning LoadPieceTuning() {
+  const ContentReader doc = ContentReader::Load("pieces");
+  PieceTuning t{};
+  const ContentReader g = doc["generators"];
+  t.boostOn = g.Bool("boost");
+  t.coinOn = g.Bool("coin");
+  t.decorationOn = g.Bool("decoration");
+  t.dustOn = g.Bool("dust");
+  t.shapeTint = doc["shape"].Color("tint");
+  const ContentReader ramp = doc["trampoline"];
+  t.trampolineTint = ramp.Color("tint");
+  t.rampWidth = ramp.Float("width", 0.5f, 9.0f);
+  t.rampLength = ramp.Float("length", 0.5f, 20.0f);
+  t.rampHeight = ramp.Float("height", 0.1f, 5.0f);
+  const ContentReader coin = doc["coin"];
+  t.coinColor = coin.Color("color");
+  t.coinSize = coin.Float("size", 0.1f, 2.0f);
+  t.coinHeight = coin.Float("height", 0.0f, 3.0f);
+  t.coinEffect = coin.Color("effectColor");
+  t.coinVolume = coin.Float("volume", 0.0f, 1.0f);
+  const ContentReader boost = doc["boost"];
+  t.padColor = boost.Color("pad");
+  t.chevronColor = boost.Color("chevron");
+  t.padWidth = boost.Float("width", 0.5f, 9.0f);
+  t.padLength = boost.Float("length", 0.5f, 10.0f);
+  t.boostEffect = boost.Color("effectColor");
+  const ContentReader columns = doc["decorations"];
+  if (columns.Size() != 4) columns.Fail("expected the four decoration sets");
+  for (size_t i = 0; i < columns.Size(); ++i) {
+    const ContentReader c = columns.At(i);
+    t.columns.push_back({c.Float("width", 0.1f, 20.0f), c.Float("depth", 0.1f, 20.0f),
+                         c.Float("height", 1.0f, 100.0f), c.Float("taper", 0.0f, 1.0f)});
+  }
+  const ContentReader dust = doc["dust"];
+  t.countMin = dust.Int("countMin", 0, 50);
+  t.countMax = dust.Int("countMax", 0, 50);
+  Ordered(dust, "countMax", t.countMin, t.countMax);
+  t.dustMinX = dust.Float("positionMinX", 0.0f, 50.0f);
+  t.dustMaxX = dust.Float("positionMaxX", 0.0f, 50.0f);
+  Ordered(dust, "positionMaxX", t.dustMinX, t.dustMaxX);
+  t.dustMinY = dust.Float("positionMinY", -10.0f, 50.0f);
+  t.dustMaxY = dust.Float("positionMaxY", -10.0f, 50.0f);
+  Ordered(dust, "positionMaxY", t.dustMinY, t.dustMaxY);
+  // A gap of at least 1 keeps the generator moving on.
+  t.stepMin = dust.Int("stepMin", 1, 500);
+  t.stepMax = dust.Int("stepMax", 1, 500);
+  Ordered(dust, "stepMax", t.stepMin, t.stepMax);
+  t.speedMin = dust.Float("speedMin", 0.0f, 5.0f);
+  t.speedMax = dust.Float("speedMax", 0.0f, 5.0f);
+  Ordered(dust, "speedMax", t.speedMin, t.speedMax);
+  t.dustSize = dust.Float("size", 0.01f, 1.0f);
+  t.dustColor = dust.Color("color");
+  t.trailTime = dust.Float("trailTime", 0.0f, 5.0f);
+  t.trailWidth = dust.Float("trailWidth", 0.0f, 1.0f);
+  const ContentReader sign = doc["sign"];
+  t.postColor = sign.Color("post");
+  t.flagColor = sign.Color("flag");
+  t.labelColor = sign.Color("labelColor");
+  t.labelSize = sign.Float("labelSize", 0.1f, 10.0f);
+  t.signVolume = sign.Float("volume", 0.0f, 1.0f);
+  return t;
+}
+
+template <typename T>
+T* AddElement(Engine::GameObject* object, Controller* controller) {
+  T* e = object->AddComponent<T>();
+  e->controller = controller;
+  return e;
+}
+
+// A box of `size` whose centre sits at `offset`, optionally narrower at the top (taper: top
+// width as a share of the bottom's).
+std::shared_ptr<Engine::Mesh> BoxMesh(const glm::vec3& size, const glm::vec3& offset,
+                                      float taper = 1.0f) {
+  auto mesh = Engine::Mesh::Box();
+  for (glm::vec3& p : mesh->positions) {
+    const float squeeze = p.y > 0.0f ? taper : 1.0f;
+    p = glm::vec3(p.x * size.x * squeeze, p.y * size.y, p.z * size.z * squeeze) + offset;
+  }
+  mesh->MarkChanged();
+  return mesh;
+}
+
+// Appends a flat quad (corners in order, facing up) in one colour.
+void AddFlatQuad(Engine::Mesh& m, const glm::vec3 (&c)[4], const glm::vec4& color) {
+  const auto base = uint32_t(m.positions.size());
+  for (const glm::vec3& p : c) {
+    m.positions.push_back(p);
+    m.normals.emplace_back(0.0f, 1.0f, 0.0f);
+    m.uvs.emplace_back(0.0f, 0.0f);
+    m.colors.push_back(color);
+  }
+  for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + k);
+}
+
+// The pad: a thin dark plate with three bright chevrons pointing along +z.
+std::shared_ptr<Engine::Mesh> PadMesh(const PieceTuning& t) {
+  auto mesh = BoxMesh({t.padWidth, 0.04f, t.padLength}, {0.0f, 0.0f, 0.0f});
+  mesh->colors.assign(mesh->positions.size(), t.padColor);
+  const float y = 0.025f, half = t.padWidth * 0.35f, arm = 0.22f;
+  for (int i = 0; i < 3; ++i) {
+    const float z = -t.padLength * 0.3f + float(i) * t.padLength * 0.3f;
+    // Left arm from (-half, z) up to the tip (0, z + half), right arm back down.
+    const glm::vec3 left[4] = {{-half, y, z}, {-half, y, z + arm}, {0.0f, y, z + half + arm},
+                               {0.0f, y, z + half}};
+    const glm::vec3 right[4] = {{0.0f, y, z + half}, {0.0f, y, z + half + arm},
+                                {half, y, z + arm}, {half, y, z}};
+    AddFlatQuad(*mesh, left, t.chevronColor);
+    AddFlatQuad(*mesh, right, t.chevronColor);
+  }
+  mesh->MarkChanged();
+  return mesh;
+}
+
+Pool* AddPool(Engine::Scene& scene, Engine::GameObject* holder, Engine::Prefab prefab) {
+  Engine::GameObject* o = scene.CreateObject(prefab.name, holder);
+  return o->AddComponent<Pool>(std::move(prefab));
+}
+
+Engine::AudioSource* AddSound(Engine::Scene& scene, Engine::GameObject* holder,
+                              const std::string& name, Engine::AudioClipPtr clip, float volume) {
+  auto* source = scene.CreateObject(name, holder)->AddComponent<Engine::AudioSource>();
+  source->clip = std::move(clip);
+  source->volume = volume;
+  return source;
+}
+
+// A flat ring-like square that lies on the road once turned -90 about x; it grows and fades.
+Engine::Prefab RingPrefab(const std::string& name, Controller* c, glm::vec4 color) {
+  auto mesh = Engine::Mesh::Quad();
+  for (glm::vec3& p : mesh->positions) p *= 0.5f;
+  mesh->MarkChanged();
+  return {name, [name, c, mesh, color](Engine::Scene& s) {
+            Engine::GameObject* o = s.CreateObject(name);
+            o->AddComponent<Engine::MeshRenderer>(mesh)->material.color = color;
+            AddElement<Entities::Element>(o, c);
+            return o;
+          }};
+}
+
+Engine::Prefab CoinPrefab(Controller* c, const PieceTuning& t, Engine::AudioSource* sound) {
+  auto mesh = Engine::Mesh::Sphere(20);
+  const float size = t.coinSize, height = t.coinHeight;
+  const glm::vec4 color = t.coinColor;
+  return {"coin.elements", [=](Engine::Scene& s) {
+            Engine::GameObject* o = s.CreateObject("coin.elements");
+            o->SetTag("COIN");
+            o->SetLayer(Layers::kEvent);
+            // A sphere is the same whichever way the coin has turned.
+            auto* zone = o->AddComponent<Engine::SphereCollider>(size * 0.75f);
+            zone->isTrigger = true;
+            zone->center = {0.0f, height, 0.0f};
+            Engine::GameObject* face = s.CreateObject("Face", o);
+            face->transform().SetLocalPosition({0.0f, height, 0.0f});
+            face->transform().SetLocalScale({size, size, size * 0.2f});
+            face->AddComponent<Engine::MeshRenderer>(mesh)->material.color = color;
+            AddElement<Entities::Coin>(o, c)->collision = sound;
+            return o;
+          }};
+}
+
+Engine::Prefab BoostPrefab(Controller* c, const PieceTuning& t) {
+  auto mesh = PadMesh(t);
+  const float width = t.padWidth, length = t.padLength;
+  return {"boost.elements", [=](Engine::Scene& s) {
+            Engine::GameObject* o = s.CreateObject("boost.elements");
+            o->SetTag("BOOST");
+            o->SetLayer(Layers::kEvent);
+            o->AddComponent<Engine::MeshRenderer>(mesh);
+            // Tall and deep enough that a fast ball cannot step over it in one physics step.
+            auto* zone = o->AddComponent<Engine::BoxCollider>(glm::vec3(width, 1.6f, length));
+            zone->isTrigger = true;
+            zone->center = {0.0f, 0.6f, 0.0f};
+            AddElement<Entities::Boost>(o, c);
+            return o;
+          }};
+}
+
+Engine::Prefab DecorationPrefab(const std::string& name, Controller* c,
+                                const PieceTuning::Column& column) {
+  auto mesh = BoxMesh({column.width, column.height, column.depth},
+                      {0.0f, column.height * 0.5f, 0.0f}, column.taper);
+  return {name, [name, c, mesh](Engine::Scene& s) {
+            Engine::GameObject* o = s.CreateObject(name);
+            o->AddComponent<Engine::MeshRenderer>(mesh);
+            AddElement<Entities::Decoration>(o, c);
+            return o;
+          }};
+}
+
+Engine::Prefab DustPrefab(Controller* c, const PieceTuning& t) {
+  auto mesh = BoxMesh(glm::vec3(t.dustSize), glm::vec3(0.0f));
+  return {"dust", [c, t, mesh](Engine::Scene& s) {
+            Engine::GameObject* o = s.CreateObject("dust");
+            o->AddComponent<Engine::MeshRenderer>(mesh)->material.color = t.dustColor;
+            auto* trail = o->AddComponent<Engine::TrailRenderer>(32);
+            trail->time = t.trailTime;
+            trail->startWidth = t.trailWidth;
+            trail->endWidth = 0.0f;
+            trail->color = t.dustColor;
+            auto* dust = AddElement<Entities::Dust>(o, c);
+            dust->speedMin = t.speedMin;
+            dust->speedMax = t.speedMax;
+            return o;
+          }};
+}
+
+// One post of the distance sign, centred 1 above the road: a thin pole with a flag, and a trigger
+// 1.2 wide, so a ball anywhere on the road touches at most one post of a sign.
+Engine::Prefab SignPostPrefab(Controller* c, const PieceTuning& t, Engine::AudioSource* sound) {
+  auto pole = BoxMesh({0.18f, 2.0f, 0.18f}, glm::vec3(0.0f));
+  auto flag = BoxMesh({0.7f, 0.45f, 0.05f}, glm::vec3(0.0f));
+  return {"mileSign", [=](Engine::Scene& s) {
+            Engine::GameObject* o = s.CreateObject("mileSign");
+            o->SetLayer(Layers::kEvent);
+            o->AddComponent<Engine::MeshRenderer>(pole)->material.color = t.postColor;
+            auto* zone = o->AddComponent<Engine::BoxCollider>(glm::vec3(1.2f, 2.0f, 1.6f));
+            zone->isTrigger = true;
+            Engine::GameObject* f = s.CreateObject("Flag", o);
+            f->transform().SetLocalPosition({0.35f, 0.75f, 0.0f});
+            f->AddComponent<Engine::MeshRenderer>(flag)->material.color = t.flagColor;
+            AddElement<Entities::MileSign>(o, c)->collision = sound;
+            return o;
+          }};
+}
+
+Engine::Prefab TrampolinePrefab(Controller* c, const PieceTuning& t) {
+  return {"trampoline", [c, t](Engine::Scene& s) {
+            Engine::GameObject* o = s.CreateObject("trampoline");
+            o->AddComponent<Node>();
+            MakeTrampoline(s, o, c, glm::vec3(0.0f), t.rampWidth, t.rampLength, t.rampHeight);
+            return o;
+          }};
+}
+
+// Materials are set per piece; figure templates read the tints through these.
+glm::vec4 g_shapeTint{0.62f, 0.62f, 0.7f, 1.0f};
+glm::vec4 g_rampTint{1.0f};
+
+template <typename T>
+T* MakeBlock(Engine::Scene& scene, Engine::GameObject* parent, Controller* controller,
+             const glm::vec3& position, const glm::vec3& size) {
+  Engine::GameObject* o = scene.CreateObject("Shape", parent);
+  o->SetTag("SHAPE");
+  o->SetLayer(Layers::kShape);
+  o->transform().SetLocalPosition(position + glm::vec3(0.0f, size.y * 0.5f, 0.0f));
+  o->AddComponent<Engine::MeshRenderer>(BoxMesh(size, glm::vec3(0.0f)))->material.color =
+      g_shapeTint;
+  // The solid box first: it is the one a protected ball switches off to pass through.
+  o->AddComponent<Engine::BoxCollider>(size);
+  o->AddComponent<Engine::BoxCollider>(size + glm::vec3(0.2f))->isTrigger = true;
+  T* shape = AddElement<T>(o, controller);
+  shape->autocreate = true;
+  return shape;
+}
+
+void BuildComponents(Engine::Scene& scene, Controller& c, const PieceTuning& t) {
+  Engine::GameObject* generator = c.generator->gameObject();
+  auto add = [&](auto* component, bool active) {
+    component->controller = &c;
+    component->active = active;
+    return component;
+  };
+  add(scene.CreateObject("Boost", generator)->AddComponent<Generators::Boost>(), t.boostOn);
+  add(scene.CreateObject("CoinsGen", generator)->AddComponent<Generators::CoinsGen>(), t.coinOn);
+  add(scene.CreateObject("Decoration", generator)->AddComponent<Generators::Decoration>(),
+      t.decorationOn);
+  auto* dust = add(scene.CreateObject("Dust", generator)->AddComponent<Generators::Dust>(),
+                   t.dustOn);
+  dust->countMin = t.countMin;
+  dust->countMax = t.countMax;
+  dust->positionMinX = t.dustMinX;
+  dust->positionMaxX = t.dustMaxX;
+  dust->positionMinY = t.dustMinY;
+  dust->positionMaxY = t.dustMaxY;
+  dust->stepMin = t.stepMin;
+  dust->stepMax = t.stepMax;
+  // The sign generator decides at every reset whether it runs: in endless runs only.
+  add(scene.CreateObject("SignGen", generator)->AddComponent<Generators::SignGen>(), false);
+}
+
+}  // namespace
+
+Entities::Shape* MakeShapeBlock(Engine::Scene& scene, Engine::GameObject* parent,
+                                Controller* controller, const glm::vec3& position,
+                                const glm::vec3& size) {
+  return MakeBlock<Entities::Shape>(scene, parent, controller, position, size);
+}
+
+Entities::ShapeShuzi* MakeShapeShuziBlock(Engine::Scene& scene, Engine::GameObject* parent,
+                                          Controller* controller, const glm::vec3& position,
+                                          const glm::vec3& size) {
+  return MakeBlock<Entities::ShapeShuzi>(scene, parent, controller, position, size);
+}
+
+Entities::Chi* MakeChi(Engine::Scene& scene, Engine::GameObject* parent, Controller* controller,
+                       const glm::vec3& position, float width, float depth, float height) {
+  Engine::GameObject* o = scene.CreateObject("Chi", parent);
+  o->transform().SetLocalPosition(position);
+  auto* chi = AddElement<Entities::Chi>(o, controller);
+  chi->autocreate = true;
+
+  Engine::GameObject* bottom = scene.CreateObject("Bottom", o);
+  bottom->transform().SetLocalPosition({0.0f, 0.02f, 0.0f});
+  bottom->AddComponent<Engine::MeshRenderer>(
+      BoxMesh({width + 0.3f, 0.04f, depth + 0.3f}, glm::vec3(0.0f)));
+  chi->buttom = bottom->AddComponent<Node>();
+  chi->buttom->autocreate = true;
+
+  // The spike's bottom is its origin: up at y 0 it stands on the road, down at -2.5 it is sunk.
+  const glm::vec3 size(width, height, depth);
+  Engine::GameObject* spike = scene.CreateObject("Spike", o);
+  spike->SetTag("SHAPE");
+  spike->SetLayer(Layers::kShape);
+  spike->AddComponent<Engine::MeshRenderer>(
+      BoxMesh(size, {0.0f, height * 0.5f, 0.0f}, 0.55f))->material.color = g_shapeTint;
+  spike->AddComponent<Engine::BoxCollider>(size)->center = {0.0f, height * 0.5f, 0.0f};
+  auto* zone = spike->AddComponent<Engine::BoxCollider>(size + glm::vec3(0.2f));
+  zone->isTrigger = true;
+  zone->center = {0.0f, height * 0.5f, 0.0f};
+  chi->main = AddElement<Entities::ShapeChi>(spike, controller);
+  chi->main->autocreate = true;
+  return chi;
+}
+
+Entities::Trampoline* MakeTrampoline(Engine::Scene& scene, Engine::GameObject* parent,
+                                     Controller* controller, const glm::vec3& position,
+                                     float width, float length, float height) {
+  const float slope = std::sqrt(length * length + height * height);
+  const float angle = std::atan2(height, length);
+  const float thickness = 0.3f;
+  Engine::GameObject* o = scene.CreateObject("Trampoline", parent);
+  o->SetTag("TRAMPOLINE");
+  o->SetLayer(Layers::kPlane);
+  // The ramp's top face runs from the road at the near edge up to `height` at the far edge; a
+  // negative turn about x lifts the far (+z) end.
+  const glm::vec3 up(0.0f, std::cos(angle), -std::sin(angle));  // the top face's normal
+  const glm::vec3 centre = position + glm::vec3(0.0f, height * 0.5f, length * 0.5f) -
+                           up * (thickness * 0.5f);
+  o->transform().SetLocalPosition(centre);
+  o->transform().SetLocalEulerAngles({-glm::degrees(angle), 0.0f, 0.0f});
+  const glm::vec3 size(width, thickness, slope);
+  o->AddComponent<Engine::MeshRenderer>(BoxMesh(size, glm::vec3(0.0f)))->material.color =
+      g_rampTint;
+  o->AddComponent<Engine::BoxCollider>(size);
+  auto* ramp = AddElement<Entities::Trampoline>(o, controller);
+  ramp->autocreate = true;
+  return ramp;
+}
+
+void BuildPieces(Engine::Scene& scene, Controller& controller) {
+  const PieceTuning t = LoadPieceTuning();  // throws before anything exists
+  if (!controller.generator) throw std::logic_error("pieces: the generator must be built first");
+  g_shapeTint = t.shapeTint;
+  g_rampTint = t.trampolineTint;
+  Controller* c = &controller;
+  Controller::Elements& e = controller.elements;
+
+  Engine::ClipSynth synth;
+  Engine::GameObject* sounds = scene.CreateObject("Piece Audio");
+  const Engine::SynthVoice sparkle[] = {
+      {Engine::SynthWave::Sine, 1320, 0, 0.0f, 0.08f, 0.5f, {0.002f, 0.02f, 0.6f, 0.04f}},
+      {Engine::SynthWave::Sine, 1980, 0, 0.05f, 0.12f, 0.45f, {0.002f, 0.03f, 0.5f, 0.06f}}};
+  auto* coinSound = AddSound(scene, sounds, "coin", synth.Make("coin.collect", sparkle),
+                             t.coinVolume);
+  const Engine::SynthVoice chime[] = {
+      {Engine::SynthWave::Triangle, 660, 0, 0.0f, 0.15f, 0.5f, {0.002f, 0.05f, 0.5f, 0.08f}},
+      {Engine::SynthWave::Triangle, 880, 0, 0.1f, 0.15f, 0.5f, {0.002f, 0.05f, 0.5f, 0.08f}},
+      {Engine::SynthWave::Triangle, 1320, 0, 0.2f, 0.3f, 0.5f, {0.002f, 0.05f, 0.5f, 0.2f}}};
+  auto* signSound = AddSound(scene, sounds, "mileSign", synth.Make("sign.gift", chime),
+                             t.signVolume);
+
+  Engine::GameObject* holder = scene.CreateObject("Piece Pools", controller.gameObject());
+  e.coin.elements = AddPool(scene, holder, CoinPrefab(c, t, coinSound));
+  e.coin.destroyDecoration1 =
+      AddPool(scene, holder, RingPrefab("coin.destroyDecoration1", c, t.coinEffect));
+  e.boost.elements = AddPool(scene, holder, BoostPrefab(c, t));
+  e.boost.destroyDecoration1 =
+      AddPool(scene, holder, RingPrefab("boost.destroyDecoration1", c, t.boostEffect));
+  Pool** sets[4] = {&e.decoration, &e.decoration1, &e.decoration2, &e.decoration3};
+  const char* names[4] = {"decoration", "decoration1", "decoration2", "decoration3"};
+  for (int i = 0; i < 4; ++i)
+    *sets[i] = AddPool(scene, holder, DecorationPrefab(names[i], c, t.columns[size_t(i)]));
+  if (!e.curDecoration) e.curDecoration = e.decoration;
+  e.dust = AddPool(scene, holder, DustPrefab(c, t));
+  e.mileSign = AddPool(scene, holder, SignPostPrefab(c, t, signSound));
+  e.trampoline = AddPool(scene, holder, TrampolinePrefab(c, t));
+
+  Engine::GameObject* label = scene.CreateObject("MileText");
+  auto* mesh = label->AddComponent<Engine::TextMesh>();
+  mesh->characterSize = t.labelSize;
+  mesh->color = t.labelColor;
+  mesh->outline = true;
+  e.mileText = label->AddComponent<Corvel::Entities::Text>();
+  e.mileText->parameter = "^1";
+
+  BuildComponents(scene, controller, t);
+}
+
+}  // namespace Corvel::Application::SceneData

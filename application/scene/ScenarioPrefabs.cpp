@@ -1,0 +1,203 @@
+#include "application/scene/ScenarioPrefabs.h"
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "application/Controller.h"
+#include "application/LevelData.h"
+#include "application/entities/Event.h"
+#include "application/generators/Generator.h"
+#include "application/generators/scenarios/LaneCoverage.h"
+#include "application/generators/scenarios/ScenarioCatalogue.h"
+#include "application/generators/scenarios/Scenarious.h"
+#include "application/scene/Content.h"
+#include "application/scene/Layers.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "framework/Pool.h"
+
+namespace Corvel::Application::SceneData {
+
+namespace {
+
+using Generators::Scenario;
+
+// content/scenarios.json:
+//   slots          the 15 scenarios the level table's columns count, in column order;
+//   scenarioBlank  the empty stretch of the tutorial;
+//   scenarioCoin   the coin row.
+// Each scenario: name (for messages and the log), class (a scenario class), pools (names of
+// figure pools of the registry; only for the classes that lay figures), distanceMin and
+// distanceMax (the length of one run of the scenario is drawn between them, both included).
+// The slots climb in difficulty with the columns the later levels add: single blocks, pairs and
+// arches first, then walls, triples, pillars, sliding figures and spike rows. The blank stretch is
+// one empty step (20) long: while the tutorial waits for the fly, each blank lengthens the race by
+// 40, which one blank step plus the 20 gap between scenarios uses up exactly, so the road ahead
+// keeps its length.
+struct ScenarioEntry {
+  std::string name;
+  std::string className;
+  std::vector<std::string> pools;
+  int32_t distanceMin = 0;
+  int32_t distanceMax = 0;
+  ContentReader at;  // where it was read, for the checks that need the built pools
+};
+
+std::string Describe(float v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
+  return buffer;
+}
+
+std::string Describe(const Scenario::Lane& lane) {
+  if (lane.min == lane.max) return "x = " + Describe(lane.min);
+  return "x from " + Describe(lane.min) + " to " + Describe(lane.max);
+}
+
+ScenarioEntry ReadEntry(const ContentReader& node) {
+  ScenarioEntry s{node.String("name"), node.String("class"), {}, 0, 0, node};
+  // A probe of the class tells what it needs.
+  const std::unique_ptr<Scenario> kind = Generators::MakeScenario(s.className);
+  if (!kind) {
+    std::string known;
+    for (const std::string& n : Generators::ScenarioClassNames()) known += (known.empty() ? "" : ", ") + n;
+    node["class"].Fail("unknown scenario class \"" + s.className + "\" (known: " + known + ")");
+  }
+  s.distanceMin = node.Int("distanceMin", 1, 100000);
+  s.distanceMax = node.Int("distanceMax", 1, 100000);
+  if (s.distanceMax < s.distanceMin) node["distanceMax"].Fail("must not be below distanceMin");
+  if (kind->LaysFigures()) {
+    const ContentReader pools = node["pools"];
+    if (pools.Size() == 0) pools.Fail("a figure scenario needs at least one pool");
+    const auto& names = Controller::Elements::Figure::Names();
+    for (size_t i = 0; i < pools.Size(); ++i) {
+      const std::string pool = pools.At(i).String();
+      bool known = false;
+      for (const char* n : names) known = known || pool == n;
+      if (!known) pools.At(i).Fail("no figure pool is called \"" + pool + "\"");
+      s.pools.push_back(pool);
+    }
+  } else if (node.Has("pools") && node["pools"].Size() > 0) {
+    node["pools"].Fail(s.className + " lays no figures; it takes no pools");
+  }
+  return s;
+}
+
+Pool* FigurePool(Controller& c, const std::string& name) {
+  const auto& names = Controller::Elements::Figure::Names();
+  auto slots = c.elements.figure.Slots();
+  for (size_t i = 0; i < names.size(); ++i)
+    if (name == names[i]) return *slots[i];
+  return nullptr;
+}
+
+// Every lateral position the scenario can draw must find a figure: by its ranges for the
+// scenarios that choose by position; for those that draw a pool blindly, every pool's figure must
+// accept every such position, or a figure would be laid where it was never meant to stand.
+void CheckLanes(const Scenario& scenario, const ContentReader& at) {
+  const auto lanes = scenario.Lanes();
+  if (scenario.ChoosesByPosition()) {
+    const auto ranges = Generators::FigureRanges(scenario.elements);
+    for (const Scenario::Lane& lane : lanes)
+      if (auto gap = Generators::FirstUncovered(lane, ranges))
+        at["pools"].Fail(scenario.ClassName() + " can lay a figure at " + Describe(*gap) +
+                         ", but no figure of these pools accepts it");
+    return;
+  }
+  for (size_t i = 0; i < scenario.elements.size(); ++i) {
+    const auto ranges = Generators::FigureRanges({scenario.elements[i]});
+    for (const Scenario::Lane& lane : lanes)
+      if (auto gap = Generators::FirstUncovered(lane, ranges))
+        at["pools"].At(i).Fail(scenario.ClassName() + " draws its pool blindly and can lay at " +
+                               Describe(*gap) + ", which this pool's figure does not accept");
+  }
+}
+
+Scenario* Make(Engine::Scene& scene, Controller& c, Engine::GameObject* holder,
+               Generators::Scenarious* scheduler, const ScenarioEntry& entry) {
+  Engine::GameObject* object = scene.CreateObject(entry.name, holder);
+  Scenario* s = Generators::AddScenario(object, entry.className);
+  s->controller = &c;
+  s->scenarious = scheduler;
+  s->name = entry.name;
+  s->distanceMin = entry.distanceMin;
+  s->distanceMax = entry.distanceMax;
+  for (size_t i = 0; i < entry.pools.size(); ++i) {
+    Pool* pool = FigurePool(c, entry.pools[i]);
+    if (!pool) entry.at["pools"].At(i).Fail("the figure pool \"" + entry.pools[i] + "\" has not been built");
+    if (!Scenario::TemplateFigure(pool))
+      entry.at["pools"].At(i).Fail("the pool \"" + entry.pools[i] + "\" does not hold figures");
+    s->elements.push_back(pool);
+  }
+  CheckLanes(*s, entry.at);
+  return s;
+}
+
+// The markers some scenarios lay where their stretch starts and ends: an invisible trigger slab
+// across the road that the player's ball runs through.
+Engine::Prefab MarkerPrefab(Controller* controller) {
+  return {"event", [controller](Engine::Scene& s) {
+            Engine::GameObject* o = s.CreateObject("event");
+            o->SetTag("EVENT");
+            o->SetLayer(Layers::kEvent);
+            auto* box = o->AddComponent<Engine::BoxCollider>(glm::vec3(12.0f, 6.0f, 1.0f));
+            box->isTrigger = true;
+            box->center = glm::vec3(0.0f, 2.0f, 0.0f);
+            o->AddComponent<Entities::Event>()->controller = controller;
+            return o;
+          }};
+}
+
+}  // namespace
+
+void BuildScenarios(Engine::Scene& scene, Controller& controller, const std::string& text,
+                    const std::string& file) {
+  const ContentReader doc = ContentReader::Parse(text, file);
+  if (!controller.levelData) throw std::logic_error("scenarios: the level data must exist first");
+  if (!controller.generator || !controller.generator->gameObject())
+    throw std::logic_error("scenarios: the generator must exist first");
+
+  // Read and check every entry before anything is made.
+  const ContentReader slots = doc["slots"];
+  if (slots.Size() != static_cast<size_t>(LevelData::kColumns))
+    slots.Fail("expected " + std::to_string(LevelData::kColumns) +
+               " scenarios, one per column of the level table, got " + std::to_string(slots.Size()));
+  std::vector<ScenarioEntry> entries;
+  for (size_t i = 0; i < slots.Size(); ++i) entries.push_back(ReadEntry(slots.At(i)));
+  const ScenarioEntry blank = ReadEntry(doc["scenarioBlank"]);
+  const ScenarioEntry coin = ReadEntry(doc["scenarioCoin"]);
+
+  Controller::Elements& e = controller.elements;
+  if (!e.events) {
+    Engine::GameObject* pools = scene.CreateObject("Scenario Pools", controller.gameObject());
+    e.events = scene.CreateObject("events", pools)->AddComponent<Pool>(MarkerPrefab(&controller));
+  }
+
+  // The scheduler joins the generator's components; the scenarios live elsewhere, held by the
+  // level data.
+  auto* scheduler = scene.CreateObject("Scenarious", controller.generator->gameObject())
+                        ->AddComponent<Generators::Scenarious>();
+  scheduler->controller = &controller;
+  Engine::GameObject* holder = scene.CreateObject("Scenarios", controller.gameObject());
+
+  LevelData& level = *controller.levelData;
+  std::vector<Scenario*> made;
+  for (const ScenarioEntry& entry : entries) made.push_back(Make(scene, controller, holder, scheduler, entry));
+  Scenario* blankScenario = Make(scene, controller, holder, scheduler, blank);
+  Scenario* coinScenario = Make(scene, controller, holder, scheduler, coin);
+  level.allScenarios = made;
+  level.scenarioBlank = blankScenario;
+  level.scenarioCoin = coinScenario;
+  level.scenarious.clear();
+  level.stock.clear();  // placeholders, if any, are no longer pointed at
+}
+
+void BuildScenarios(Engine::Scene& scene, Controller& controller) {
+  const ContentReader doc = ContentReader::Load("scenarios");
+  BuildScenarios(scene, controller, doc.json().dump(), doc.file());
+}
+
+}  // namespace Corvel::Application::SceneData

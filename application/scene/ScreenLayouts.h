@@ -1,0 +1,35 @@
+#pragma once
+// The layouts of the single screens, each filled into its screen's object from its section of
+// content/ui.json (see ScreenWidgets.h for the entries). Used by BuildScreens.
+#include "application/scene/Content.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine {
+class AudioSource;
+}
+
+namespace Corvel::Application {
+class Controller;
+namespace Screens {
+class Game;
+class Finish;
+class Revive;
+}  // namespace Screens
+}  // namespace Corvel::Application
+
+namespace Corvel::Application::SceneData {
+
+void LayOutGame(Engine::Scene& scene, Controller& c, Screens::Game& game, const ContentReader& ui);
+void LayOutFinish(Engine::Scene& scene, Screens::Finish& finish, const ContentReader& ui);
+void LayOutRevive(Engine::Scene& scene, Screens::Revive& revive, const ContentReader& ui);
+
+// Coins flying from the middle of `parent` to its top right corner (where the coin counter is)
+// while the animator's "aniPlay" flag is set: `count` coin glyphs, the whole flight `time`
+// seconds; the coins are gone once it has played.
+Engine::GameObject* CoinFlight(Engine::Scene& scene, Engine::GameObject* parent,
+                               const ContentReader& spec);
+
+// The short chime of a granted reward.
+Engine::AudioSource* CoinSound(Engine::Scene& scene, Engine::GameObject* parent);
+
+}  // namespace Corvel::Application::SceneData

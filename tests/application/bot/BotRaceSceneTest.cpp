@@ -1,0 +1,78 @@
+// The bots in the whole game scene built from content: the grid while the menu is shown, then a
+// race in which they roll, stay on the road and are counted within the race's bot count.
+#include <gtest/gtest.h>
+
+#include "application/Controller.h"
+#include "application/Race.h"
+#include "application/entities/Bot.h"
+#include "application/entities/Character.h"
+#include "application/scene/BotPrefabs.h"
+#include "application/scene/GameScene.h"
+#include "engine/app/Runner.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Scene.h"
+#include "framework/Pool.h"
+
+namespace {
+
+using Corvel::Application::Controller;
+using Corvel::Application::Entities::Bot;
+
+class BotRaceScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Prefs::Instance().OpenInMemory();
+    Engine::Random::Seed(11);
+    Engine::Clock::Fix(1.7e9);
+    controller = Corvel::Application::SceneData::BuildGameScene(scene);
+    scene.Start();
+  }
+  void TearDown() override {
+    Engine::Clock::Release();
+    Engine::Prefs::Instance().OpenInMemory();
+  }
+  void Run(int64_t frames) {
+    Engine::HeadlessDriver driver(60, frames);
+    driver.Run(scene, {});
+  }
+  int Active() {
+    int n = 0;
+    for (Corvel::Node* b : controller->elements.bot->GetElements()) n += b->states.create;
+    return n;
+  }
+
+  Engine::Scene scene;
+  Controller* controller = nullptr;
+};
+
+TEST_F(BotRaceScene, TheGridWaitsInTheMenuAndTheFieldRacesOnTheRoad) {
+  Run(30);
+  ASSERT_EQ(controller->state, Controller::State::MENU);
+  Corvel::Application::Race* race = controller->race;
+  EXPECT_EQ(race->GetCount(), 16);  // level index 0
+  EXPECT_EQ(Active(), 16);
+  EXPECT_EQ(race->GetCreate(), 16);
+  for (Corvel::Node* n : controller->elements.bot->GetElements()) {
+    auto* bot = dynamic_cast<Bot*>(n);
+    ASSERT_NE(bot, nullptr);
+    EXPECT_FALSE(bot->wait);
+    EXPECT_GT(bot->transform().position().z, controller->character->transform().position().z);
+  }
+
+  controller->ChangeState(Controller::State::GAME, 0);
+  Run(60 * 8);
+  ASSERT_EQ(controller->state, Controller::State::GAME);
+  EXPECT_LE(race->GetCreate(), race->GetCount());
+  EXPECT_GT(Active(), 0);
+  for (Corvel::Node* n : controller->elements.bot->GetElements()) {
+    if (!n->states.create) continue;
+    const glm::vec3 p = n->transform().position();
+    EXPECT_NEAR(p.y, 0.5f, 0.3f);
+    EXPECT_LE(std::abs(p.x), 5.0f);
+    EXPECT_GT(p.z, 100.0f) << "bots roll forward with the race";
+  }
+}
+
+}  // namespace

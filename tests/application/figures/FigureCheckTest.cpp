@@ -1,0 +1,138 @@
+// The fairness rule for obstacle figures: a gap of 1.5 to steer through, or a ramp over.
+#include "application/scene/FigureCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Corvel::Application::SceneData::FigureCheck;
+using Corvel::Application::SceneData::FigureLayout;
+using Corvel::Application::SceneData::FigurePart;
+using Kind = FigurePart::Kind;
+
+FigurePart Block(float x, float z, float w, float h = 1.6f, float d = 1.0f, float y = 0.0f) {
+  FigurePart p;
+  p.at = {x, z};
+  p.size = {w, h, d};
+  p.y = y;
+  return p;
+}
+FigurePart Ramp(float x, float z, float w, float h, float d, bool rising = true) {
+  FigurePart p = Block(x, z, w, h, d);
+  p.kind = Kind::Ramp;
+  p.rising = rising;
+  return p;
+}
+FigureLayout Layout(std::vector<FigurePart> parts, int index = 0) {
+  FigureLayout f;
+  f.name = "test";
+  f.space = 10;
+  f.index = index;
+  f.parts = std::move(parts);
+  return f;
+}
+// A wall across the whole world with one gap [lo, hi] (in the figure's frame) at z.
+std::vector<FigurePart> Wall(float lo, float hi, float z = 0.0f, float h = 1.6f) {
+  return {Block((-10.0f + lo) * 0.5f, z, lo + 10.0f, h), Block((hi + 10.0f) * 0.5f, z, 10.0f - hi, h)};
+}
+std::vector<FigurePart> Join(std::vector<FigurePart> a, const std::vector<FigurePart>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+// Ramp up, low wall, ramp down, across `width`: the same when turned.
+std::vector<FigurePart> Jump(float width, float wallHeight) {
+  return {Ramp(0, -3.25f, width, 1.2f, 3.5f), Block(0, 0, width, wallHeight, 2.0f),
+          Ramp(0, 3.25f, width, 1.2f, 3.5f, false)};
+}
+
+struct Case {
+  std::string name;
+  FigureLayout figure;
+  float x;
+  bool turned;
+  bool passable;
+};
+
+class PassableTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PassableTest, DecidesWhetherABallGetsPast) {
+  const Case& c = GetParam();
+  EXPECT_EQ(FigureCheck().Passable(c.figure, c.x, c.turned), c.passable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, PassableTest,
+    ::testing::Values(
+        Case{"LoneBlock", Layout({Block(0, 0, 1.5f)}), 0.0f, false, true},
+        Case{"FullWall", Layout(Wall(0, 0)), 0.0f, false, false},
+        Case{"GapOfExactlyTheRule", Layout(Wall(-0.75f, 0.75f)), 0.0f, false, true},
+        Case{"GapTooNarrow", Layout(Wall(-0.7f, 0.7f)), 0.0f, false, false},
+        // A 2-wide gap centred at -4 leaves only 1.5 of it on the road; 1.7 would leave 1.2.
+        Case{"GapHalfOffTheRoad", Layout(Wall(-1.0f, 1.0f)), -4.0f, false, true},
+        Case{"NarrowGapHalfOffTheRoad", Layout(Wall(-0.85f, 0.85f)), -4.0f, false, false},
+        // Two walls with gaps on opposite sides: fine when there is room to cross between them,
+        // not when the walls are so close that the ball cannot change lanes.
+        Case{"StaggeredGapsFarApart", Layout(Join(Wall(-4, -2, -3), Wall(2, 4, 3))), 0.0f, false, true},
+        Case{"StaggeredGapsTooClose", Layout(Join(Wall(-4, -2, -0.9f), Wall(2, 4, 0.9f))), 0.0f, false, false},
+        Case{"BeamOverheadBlocksNothing", Layout({Block(0, 0, 20.0f, 0.5f, 1.0f, 1.8f)}), 0.0f, false, true},
+        Case{"BeamTooLowIsAWall", Layout({Block(0, 0, 20.0f, 0.5f, 1.0f, 0.9f)}), 0.0f, false, false},
+        Case{"RampOverLowWall", Layout(Jump(9.5f, 0.7f)), 0.0f, false, true},
+        Case{"RampOverLowWallTurned", Layout(Jump(9.5f, 0.7f)), 0.0f, true, true},
+        Case{"WallTooHighForTheRamp", Layout(Jump(9.5f, 1.6f)), 0.0f, false, false},
+        Case{"WallWithoutRamp", Layout({Block(0, 0, 9.5f, 0.7f, 2.0f)}), 0.0f, false, false},
+        // A ramp across the road launches the ball; turned round it shows its high end first: a
+        // wall, not a launch.
+        Case{"RampAlone", Layout({Ramp(0, 0, 9.5f, 1.2f, 3.5f)}), 0.0f, false, true},
+        Case{"RampFacingAway", Layout({Ramp(0, 0, 9.5f, 1.2f, 3.5f)}), 0.0f, true, false},
+        Case{"RampTooNarrowForTheBall", Layout({Ramp(0, -3, 0.8f, 1.2f, 3.5f), Block(0, 1, 9.5f, 0.7f, 1.0f)}),
+             0.0f, false, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(FigureCheck, PlacesCoverEachRangeWithBothEndsWithinTheReach) {
+  FigureCheck check;
+  FigureLayout f = Layout({Block(0, 0, 1)});
+  f.positions = {{-5.0f, -3.75f}, {2.0f, 2.0f}};
+  const std::vector<float> places = check.Places(f);
+  ASSERT_FALSE(places.empty());
+  EXPECT_FLOAT_EQ(places.front(), -4.0f);  // clipped to where figures are laid
+  EXPECT_NEAR(places[places.size() - 2], -3.75f, 1e-5);
+  EXPECT_FLOAT_EQ(places.back(), 2.0f);
+
+  f.positions.clear();
+  EXPECT_FLOAT_EQ(check.Places(f).front(), -4.0f);
+  EXPECT_FLOAT_EQ(check.Places(f).back(), 4.0f);
+  f.positions = {{5.0f, 6.0f}};
+  EXPECT_TRUE(check.Places(f).empty());
+  EXPECT_NE(check.Problem(f), "");
+}
+
+TEST(FigureCheck, ProblemNamesThePlaceAndTheTurn) {
+  FigureCheck check;
+  // A block reaching 7.5 to the right of the figure's centre. Laid at 4 it runs off the road;
+  // turned there it covers the road from -3.5 to 4. Laid at -4 it covers -4 to 3.5.
+  FigureLayout f = Layout({Block(3.75f, 0, 7.5f)});
+  f.positions = {{4.0f, 4.0f}};
+  EXPECT_EQ(check.Problem(f), "no gap of 1.5 nor a way over at x = 4 (turned)");
+  f.positions = {{-4.0f, -4.0f}};
+  EXPECT_EQ(check.Problem(f), "no gap of 1.5 nor a way over at x = -4");
+  f.positions = {{-1.0f, -1.0f}};  // never turned left of the centre
+  EXPECT_EQ(check.Problem(f), "");
+}
+
+TEST(FigureCheck, SlidingFiguresAreCheckedOverTheirWholeTravel) {
+  FigureCheck check;
+  // 6 wide: at the centre it leaves exactly 1.5 on each side; 6.5 wide it closes the road there.
+  FigureLayout slide = Layout({Block(0, 0, 6.0f)}, 1);
+  slide.positions = {{-4.0f, -4.0f}};
+  EXPECT_EQ(check.Problem(slide), "");
+  slide.parts = {Block(0, 0, 6.5f)};
+  EXPECT_EQ(check.Problem(slide), "no gap of 1.5 nor a way over at x = -0.2");
+  FigureLayout still = slide;
+  still.index = 0;  // laid at -4 and never moving, the same block leaves the right side open
+  EXPECT_EQ(check.Problem(still), "");
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// Whole races on the shipped scene with the obstacle scenarios built in, a player who never
+// steers: every level's scenarios are laid without stalling the generator, and the run ends in a
+// crash into an obstacle.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "application/Controller.h"
+#include "application/Counter.h"
+#include "application/LevelData.h"
+#include "application/scene/FigurePrefabs.h"
+#include "application/scene/GameScene.h"
+#include "application/scene/ScenarioPrefabs.h"
+#include "engine/app/Runner.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Scene.h"
+#include "framework/Pool.h"
+#include "framework/Storage.h"
+
+namespace Corvel::Application::Testing {
+namespace {
+
+class HeadlessRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Prefs::Instance().OpenInMemory();
+    Engine::Random::Seed(11);
+    Engine::Clock::Fix(1.7e9);
+  }
+  void TearDown() override {
+    Engine::Clock::Release();
+    Engine::Prefs::Instance().OpenInMemory();
+  }
+  // Figures in use across all figure pools.
+  static int FiguresOut(Controller& c) {
+    int n = 0;
+    for (Pool** slot : c.elements.figure.Slots())
+      if (*slot) n += (*slot)->Count();
+    return n;
+  }
+};
+
+TEST_F(HeadlessRunTest, EveryLevelEndsInACrashWithoutSteering) {
+  for (int level = -1; level <= 15; level += 1) {
+    const bool endless = level < 0;
+    SCOPED_TRACE(endless ? std::string("endless") : "level " + std::to_string(level));
+    Engine::Prefs::Instance().OpenInMemory();
+    Corvel::Storage::SetInt(Counter::kNewr, 2);
+    Corvel::Storage::SetInt(Counter::kTutorial, 2);
+    Corvel::Storage::SetInt(Counter::kTrackCurrent, endless ? 0 : level);
+    Engine::Scene scene;
+    Controller* c = SceneData::BuildGameScene(scene);
+    scene.Start();
+    Engine::HeadlessDriver(60, 2).Run(scene, {});
+    ASSERT_EQ(c->state, Controller::State::MENU);
+    if (endless) c->ChangeGameType(Controller::GameType::ENDLESS);
+    c->ChangeState(Controller::State::GAME, 0);
+    int figures = 0;
+    int frames = 0;
+    for (; frames < 150 * 60 && c->state == Controller::State::GAME; frames += 30) {
+      Engine::HeadlessDriver(60, 30).Run(scene, {});
+      figures = std::max(figures, FiguresOut(*c));
+    }
+    EXPECT_GT(figures, 0) << "obstacles were laid";
+    EXPECT_EQ(c->state, Controller::State::REVIVE) << "after " << frames << " frames";
+  }
+}
+
+}  // namespace
+}  // namespace Corvel::Application::Testing

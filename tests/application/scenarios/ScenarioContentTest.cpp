@@ -1,0 +1,138 @@
+// Building the scenarios from their data: the shipped file against the shipped figures, and every
+// data error named by file, JSON path and problem, before a run can stall on it.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ScenarioFixture.h"
+#include "application/generators/scenarios/Scenario1A.h"
+#include "application/generators/scenarios/ScenarioBlank.h"
+#include "application/generators/scenarios/ScenarioCoin.h"
+#include "application/scene/Content.h"
+#include "application/scene/FigurePrefabs.h"
+#include "application/scene/ScenarioPrefabs.h"
+
+namespace Corvel::Application::Testing {
+namespace {
+
+using SceneData::BuildScenarios;
+using SceneData::ContentError;
+
+class ScenarioContentTest : public ScenarioFixture {
+ protected:
+  // Test figures in two registry slots: one that goes anywhere, one only for the middle.
+  void TestFigures() {
+    controller->elements.figure.firegure10 = FigurePool("firegure10", {}, 2);
+    controller->elements.figure.firegure20 = FigurePool("firegure20", {{-1.0f, 1.0f}}, 2);
+  }
+  static nlohmann::ordered_json Slot(const std::string& cls, std::vector<std::string> pools) {
+    nlohmann::ordered_json s = {{"name", cls}, {"class", cls}};
+    if (!pools.empty()) s["pools"] = pools;
+    s["distanceMin"] = 100;
+    s["distanceMax"] = 150;
+    return s;
+  }
+  static nlohmann::ordered_json GoodDoc() {
+    nlohmann::ordered_json doc;
+    doc["slots"] = nlohmann::ordered_json::array();
+    for (int i = 0; i < 15; ++i) doc["slots"].push_back(Slot("Scenario5", {"firegure10", "firegure20"}));
+    doc["scenarioBlank"] = Slot("ScenarioBlank", {});
+    doc["scenarioCoin"] = Slot("ScenarioCoin", {});
+    return doc;
+  }
+  std::string Error(const nlohmann::ordered_json& doc) {
+    try {
+      BuildScenarios(scene, *controller, doc.dump(), "content/scenarios.json");
+    } catch (const ContentError& e) {
+      return e.what();
+    }
+    return "";
+  }
+  Generators::Scenarious* LastScheduler() {
+    const auto& children = generator->gameObject()->children();
+    return children.back()->GetComponent<Generators::Scenarious>();
+  }
+};
+
+TEST_F(ScenarioContentTest, TheShippedScenariosFitTheShippedFigures) {
+  SceneData::BuildFigures(scene, *controller);
+  ASSERT_NO_THROW(BuildScenarios(scene, *controller));
+  LevelData& level = *controller->levelData;
+  ASSERT_EQ(level.allScenarios.size(), 15u);
+  Generators::Scenarious* shipped = LastScheduler();
+  ASSERT_NE(shipped, nullptr);
+  for (Generators::Scenario* s : level.allScenarios) {
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->scenarious, shipped) << s->name;
+    EXPECT_EQ(s->gameObject()->parent() == generator->gameObject(), false) << s->name;
+  }
+  EXPECT_NE(dynamic_cast<Generators::ScenarioBlank*>(level.scenarioBlank), nullptr);
+  EXPECT_NE(dynamic_cast<Generators::ScenarioCoin*>(level.scenarioCoin), nullptr);
+  EXPECT_NE(controller->elements.events, nullptr);
+}
+
+TEST_F(ScenarioContentTest, DataErrorsNameTheirPlace) {
+  TestFigures();
+  using Edit = std::function<void(nlohmann::ordered_json&)>;
+  struct Case {
+    const char* name;
+    Edit edit;
+    std::string expected;  // a part of the message
+  };
+  const std::vector<Case> cases = {
+      {"a slot short", [](auto& d) { d["slots"].erase(0); }, "/slots: expected 15 scenarios"},
+      {"unknown class", [](auto& d) { d["slots"][3]["class"] = "ScenarioNone"; },
+       "/slots/3/class: unknown scenario class \"ScenarioNone\""},
+      {"length upside down", [](auto& d) { d["slots"][0]["distanceMax"] = 50; },
+       "/slots/0/distanceMax: must not be below distanceMin"},
+      {"a zero length", [](auto& d) { d["scenarioBlank"]["distanceMin"] = 0; },
+       "/scenarioBlank/distanceMin"},
+      {"figures without pools", [](auto& d) { d["slots"][1].erase("pools"); },
+       "/slots/1: missing \"pools\""},
+      {"empty pools", [](auto& d) { d["slots"][1]["pools"] = nlohmann::ordered_json::array(); },
+       "/slots/1/pools: a figure scenario needs at least one pool"},
+      {"unknown pool", [](auto& d) { d["slots"][2]["pools"][1] = "firegure99"; },
+       "/slots/2/pools/1: no figure pool is called \"firegure99\""},
+      {"pool not built", [](auto& d) { d["slots"][2]["pools"][0] = "firegure30"; },
+       "/slots/2/pools/0: the figure pool \"firegure30\" has not been built"},
+      {"a position without a figure",
+       [](auto& d) { d["slots"][4] = Slot("ScenarioQiang1", {"firegure20"}); },
+       "/slots/4/pools: ScenarioQiang1 can lay a figure at x = -4, but no figure"},
+      {"a middle band partly covered",
+       [](auto& d) { d["slots"][5] = Slot("Scenario2A", {"firegure20"}); },
+       "/slots/5/pools: Scenario2A can lay a figure at x from -2 to -1"},
+      {"a blind pool that does not fit everywhere",
+       [](auto& d) { d["slots"][6] = Slot("Scenario3", {"firegure10", "firegure20"}); },
+       "/slots/6/pools/1: Scenario3 draws its pool blindly and can lay at x = -4"},
+      {"pools on a coin row", [](auto& d) { d["scenarioCoin"]["pools"] = {"firegure10"}; },
+       "/scenarioCoin/pools: ScenarioCoin lays no figures"},
+  };
+  for (const Case& c : cases) {
+    nlohmann::ordered_json doc = GoodDoc();
+    c.edit(doc);
+    const std::string message = Error(doc);
+    EXPECT_NE(message.find("content/scenarios.json: " + c.expected), std::string::npos)
+        << c.name << ": " << message;
+  }
+  EXPECT_EQ(Error(GoodDoc()), "");
+}
+
+TEST_F(ScenarioContentTest, BuiltScenariosReplaceThePlaceholdersAndLayFromTheirPools) {
+  TestFigures();
+  nlohmann::ordered_json doc = GoodDoc();
+  doc["slots"][14] = Slot("Scenario1A", {});
+  BuildScenarios(scene, *controller, doc.dump(), "content/scenarios.json");
+  LevelData& level = *controller->levelData;
+  EXPECT_TRUE(level.stock.empty());
+  EXPECT_NE(dynamic_cast<Generators::Scenario1A*>(level.allScenarios[14]), nullptr);
+  Generators::Scenario* first = level.allScenarios[0];
+  EXPECT_EQ(first->distanceMin, 100);
+  EXPECT_EQ(first->distanceMax, 150);
+  EXPECT_EQ(first->elements, (std::vector<Pool*>{controller->elements.figure.firegure10,
+                                                 controller->elements.figure.firegure20}));
+}
+
+}  // namespace
+}  // namespace Corvel::Application::Testing
