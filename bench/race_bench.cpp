@@ -1,10 +1,12 @@
 // The whole frame of a race, as the game runs it headless: the full game scene at a level whose
 // field is 40 bots, started by a press, then frames at 60 per second. Reports the time of one frame
-// (input, fixed steps with physics and contacts, every Tick, tweens).
+// (input, fixed steps with physics and contacts, every Tick, tweens), with the built-in player
+// steering.
 #include <benchmark/benchmark.h>
 
 #include "application/Controller.h"
 #include "application/scene/GameScene.h"
+#include "apps/rollway/Autoplay.h"
 #include "engine/app/Runner.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -19,20 +21,22 @@ void BM_RaceFrame(benchmark::State& state) {
   Engine::Prefs::Instance().SetInt("counter.values.track.current", 12);
   Engine::Prefs::Instance().SetInt("counter.values.newr", 2);
   Engine::Prefs::Instance().SetInt("counter.values.tutorial", 3);
+  Engine::Prefs::Instance().SetInt("counter.values.currency", 1000);
   Engine::Clock::Fix(1.8e9);
   Engine::Random::Seed(5);
   Engine::Scene scene;
   scene.screenWidth = 540;
   scene.screenHeight = 960;
   auto* controller = Corvel::Application::SceneData::BuildGameScene(scene);
+  // The built-in player races, so the frames measured are frames of a running race.
+  Rollway::Autoplay player(scene, *controller);
   Engine::FrameHooks hooks;
-  hooks.beforeFrame = [&](int64_t frame) {
-    if (frame == 30) scene.input().Push({Engine::PointerEvent::Type::Press, {270, 480}});
-    if (frame == 31) scene.input().Push({Engine::PointerEvent::Type::Release, {270, 480}});
-  };
+  hooks.beforeFrame = [&](int64_t frame) { player.BeforeFrame(frame); };
   Engine::HeadlessDriver warmUp(60, 240);  // menu, start, and three seconds of racing
   warmUp.Run(scene, hooks);
+  int64_t frame = 240;
   for (auto _ : state) {
+    player.BeforeFrame(frame++);
     scene.Frame(1.0 / 60.0);
     Engine::Clock::Advance(1.0 / 60.0);
   }

@@ -1,0 +1,104 @@
+// How the field of bots fares in a race: the built-in player races a level, and every bot that
+// took part is counted as crashed (destroyed on the road in front of the camera), as having
+// reached the finish line, or as neither (left behind, or still racing when the player finished).
+//   bench_field_stats [level ...]     (default: 0 and 10; seeds 1 to 5 each)
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "application/Controller.h"
+#include "application/Race.h"
+#include "application/entities/Bot.h"
+#include "application/scene/GameScene.h"
+#include "apps/rollway/Autoplay.h"
+#include "engine/app/Runner.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "framework/Pool.h"
+
+namespace {
+
+using Corvel::Application::Controller;
+
+struct Tally {
+  int bots = 0, crashed = 0, finished = 0;
+};
+
+Tally RaceOnce(int level, uint64_t seed) {
+  Engine::Prefs::Instance().OpenInMemory();
+  auto& prefs = Engine::Prefs::Instance();
+  prefs.SetInt("counter.values.newr", 2);
+  prefs.SetInt("counter.values.tutorial", 3);  // past the first-run lesson
+  prefs.SetInt("counter.values.track.current", level);
+  prefs.SetInt("counter.values.currency", 1000);  // the player pays its revives and races on
+  Engine::Clock::Fix(1.8e9);
+  Engine::Random::Seed(seed);
+  Engine::Scene scene;
+  scene.screenWidth = 540;
+  scene.screenHeight = 960;
+  Controller* c = Corvel::Application::SceneData::BuildGameScene(scene);
+  Rollway::Autoplay player(scene, *c);
+
+  struct Seen {
+    bool alive = false, crashed = false, finished = false;
+  };
+  std::map<const void*, std::vector<Seen>> bots;  // per pooled bot, one entry per appearance
+  bool raced = false;
+  Engine::FrameHooks hooks;
+  hooks.beforeFrame = [&](int64_t frame) { player.BeforeFrame(frame); };
+  hooks.quit = [&] {
+    return raced && (c->state == Controller::State::FINISH || c->state == Controller::State::MENU);
+  };
+  hooks.afterFrame = [&](int64_t) {
+    if (c->state == Controller::State::GAME) raced = true;
+    if (!raced) return;
+    const double cameraZ = c->cameras.main ? c->cameras.main->gameObject()->transform().position().z : 0.0;
+    const double length = c->race ? c->race->GetTrackDistance() : 0.0;
+    for (Corvel::Node* n : c->elements.bot->GetElements()) {
+      auto& history = bots[n];
+      const bool alive = n->states.create && n->gameObject()->activeInHierarchy();
+      const double z = n->gameObject()->transform().position().z;
+      if (alive && (history.empty() || !history.back().alive)) history.push_back({true, false, false});
+      if (history.empty()) continue;
+      Seen& now = history.back();
+      if (alive && z >= length) now.finished = true;
+      if (!alive && now.alive) {
+        now.alive = false;
+        now.crashed = !now.finished && z > cameraZ && z < cameraZ + 100.0;
+      }
+    }
+  };
+  Engine::HeadlessDriver(60, 60 * 60 * 5).Run(scene, hooks);
+  Tally t;
+  for (const auto& [bot, history] : bots)
+    for (const Seen& s : history) {
+      ++t.bots;
+      t.crashed += s.crashed;
+      t.finished += s.finished;
+    }
+  Engine::Prefs::Instance().Close();
+  return t;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<int> levels;
+  for (int i = 1; i < argc; ++i) levels.push_back(std::atoi(argv[i]));
+  if (levels.empty()) levels = {0, 10};
+  for (int level : levels) {
+    Tally sum;
+    for (uint64_t seed = 1; seed <= 5; ++seed) {
+      const Tally t = RaceOnce(level, seed);
+      sum.bots += t.bots, sum.crashed += t.crashed, sum.finished += t.finished;
+    }
+    std::printf("level %2d: %4d bots in 5 races: %5.1f %% crashed, %5.1f %% reached the finish\n",
+                level, sum.bots, 100.0 * sum.crashed / std::max(1, sum.bots),
+                100.0 * sum.finished / std::max(1, sum.bots));
+  }
+  return 0;
+}
