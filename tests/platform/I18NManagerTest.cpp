@@ -162,7 +162,7 @@ TEST(ShippedResources, EveryLanguageTranslatesEveryKeyTheGameUses) {
                         "Reward based video ad is not ready yet", "PLAY", "ENDLESS", "STORE",
                         "SETTINGS", "SOUND", "MUSIC", "VIBRATION", "REVIVE", "CONTINUE", "NEXT",
                         "RESTART", "FREE", "CLAIM", "DAY ^1", "LEVEL ^1", "TAP TO PLAY",
-                        "SWIPE UP TO FLY", "BEST ^1"};
+                        "SWIPE UP TO FLY", "BEST ^1", "RESULTS"};
   // English first: the others are compared with it.
   const std::string codes[] = {"English", "Chinese", "ChineseTW", "DE", "ES",
                                "FR",      "JA",      "KO",        "PT", "RU"};
