@@ -7,6 +7,7 @@
 #include "application/Environment.h"
 #include "application/entities/BallInfo.h"
 #include "application/entities/BallTrail.h"
+#include "application/entities/Eased.h"
 #include "application/entities/Shape.h"
 #include "application/generators/Generator.h"
 #include "engine/physics/Rigidbody.h"
@@ -23,11 +24,6 @@ namespace Corvel::Application::Entities {
 using namespace Corvel::Helpers;
 
 namespace {
-
-Tween Eased(Tween t, Engine::Ease ease) {
-  if (t) t->SetEase(ease);
-  return t;
-}
 
 Node* Take(Pool* pool) { return pool ? pool->Create() : nullptr; }
 

@@ -8,6 +8,7 @@
 #include "application/Environment.h"
 #include "application/Race.h"
 #include "application/entities/BallFly.h"
+#include "application/entities/Eased.h"
 #include "application/entities/Event.h"
 #include "application/entities/Shape.h"
 #include "application/screens/Game.h"
@@ -31,11 +32,6 @@ namespace Corvel::Application::Entities {
 using namespace Corvel::Helpers;
 
 namespace {
-
-Tween Eased(Tween t, Engine::Ease ease) {
-  if (t) t->SetEase(ease);
-  return t;
-}
 
 // The box collider that blocks the ball: the one it touched when that is a box, else the
 // shape's first box.

@@ -2,6 +2,7 @@
 
 #include "application/Controller.h"
 #include "application/Environment.h"
+#include "application/entities/Eased.h"
 #include "application/entities/ShapeChi.h"
 #include "engine/scene/GameObject.h"
 #include "framework/Helpers.h"
@@ -10,15 +11,6 @@
 namespace Corvel::Application::Entities {
 
 using namespace Corvel::Helpers;
-
-namespace {
-
-Tween Eased(Tween t, Engine::Ease ease) {
-  if (t) t->SetEase(ease);
-  return t;
-}
-
-}  // namespace
 
 void Chi::OnStart() {
   Element::OnStart();

@@ -14,6 +14,7 @@
 #include "application/scene/Content.h"
 #include "application/scene/SoundPrefabs.h"
 #include "application/scene/Layers.h"
+#include "application/scene/PrefabKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -45,7 +46,7 @@ using Entities::Plane;
 struct BallTuning {
   float minSpeed, maxSpeed, increaseSpeed, minBoost, maxBoost, decreaseBoost, maxFlySpeed,
       decreaseFly, boostPause;
-  float mass, friction, rollingFriction, angularDrag, restitution;
+  BodyTuning body;
   glm::vec4 ballColor, trailColor, flashColor, debrisColor;
   float trailTime, trailWidth;
 };
@@ -65,12 +66,7 @@ BallTuning LoadBallTuning() {
   t.maxFlySpeed = p.Float("maxFlySpeed", 0, 100);
   t.decreaseFly = p.Float("decreaseFly", 0, 100);
   t.boostPause = p.Float("boostPause", 0, 10);
-  const ContentReader b = doc["body"];
-  t.mass = b.Float("mass", 0.01f, 100);
-  t.friction = b.Float("friction", 0, 2);
-  t.rollingFriction = b.Float("rollingFriction", 0, 1);
-  t.angularDrag = b.Float("angularDrag", 0, 10);
-  t.restitution = b.Float("restitution", 0, 1);
+  t.body = LoadBody(doc["body"]);
   const ContentReader l = doc["look"];
   t.ballColor = l.Color("ball");
   t.trailColor = l.Color("trail");
@@ -79,18 +75,6 @@ BallTuning LoadBallTuning() {
   t.trailTime = l.Float("trailTime", 0.05f, 5);
   t.trailWidth = l.Float("trailWidth", 0.01f, 2);
   return t;
-}
-
-template <typename T>
-T* AddElement(Engine::GameObject* object, Controller* controller) {
-  T* e = object->AddComponent<T>();
-  e->controller = controller;
-  return e;
-}
-
-Pool* AddPool(Engine::Scene& scene, Engine::GameObject* holder, Engine::Prefab prefab) {
-  Engine::GameObject* o = scene.CreateObject(prefab.name, holder);
-  return o->AddComponent<Pool>(std::move(prefab));
 }
 
 // The segment's box: 10 wide, 1 thick with its top at y 0, 5 long centred on the origin.
@@ -243,13 +227,7 @@ void BuildBalls(Engine::Scene& scene, Controller& controller) {
   o->SetTag("CHARACTER");
   o->SetLayer(Layers::kBall);
   o->transform().SetLocalPosition({0.0f, 0.5f, 10.0f});
-  auto* body = o->AddComponent<Engine::Rigidbody>();
-  body->SetMass(t.mass);
-  body->friction = t.friction;
-  body->rollingFriction = t.rollingFriction;
-  body->angularDrag = t.angularDrag;
-  body->restitution = t.restitution;
-  body->continuousCollision = true;
+  AddRollingBody(o, t.body);
   o->AddComponent<Engine::SphereCollider>(0.5f);
   auto* renderer = o->AddComponent<Engine::MeshRenderer>(Engine::Mesh::Sphere(24));
   renderer->material.color = t.ballColor;

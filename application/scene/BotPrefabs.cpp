@@ -9,6 +9,7 @@
 #include "application/generators/Generator.h"
 #include "application/scene/Content.h"
 #include "application/scene/Layers.h"
+#include "application/scene/PrefabKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/physics/Collider.h"
@@ -42,7 +43,7 @@ struct BotTuning {
   float minBoost, maxBoost, decreaseBoost;
   float visionWidth, visionHeight;
   float startPositionPadding, startBallsPadding, startBallsPosition;
-  float mass, friction, rollingFriction, angularDrag, restitution;
+  BodyTuning body;
   glm::vec4 color;
   float destroyVolume;
 };
@@ -75,12 +76,7 @@ BotTuning LoadBotTuning() {
   t.startPositionPadding = g.Float("startPositionPadding", 0, 120);
   t.startBallsPadding = g.Float("startBallsPadding", 1, 120);
   t.startBallsPosition = g.Float("startBallsPosition", 0, 4.5f);
-  const ContentReader body = doc["body"];
-  t.mass = body.Float("mass", 0.01f, 100);
-  t.friction = body.Float("friction", 0, 2);
-  t.rollingFriction = body.Float("rollingFriction", 0, 1);
-  t.angularDrag = body.Float("angularDrag", 0, 10);
-  t.restitution = body.Float("restitution", 0, 1);
+  t.body = LoadBody(doc["body"]);
   t.color = doc["look"].Color("ball");
   t.destroyVolume = doc["sound"].Float("destroy", 0, 1);
   return t;
@@ -93,14 +89,7 @@ Engine::Prefab BotPrefab(Controller* c, const BotTuning& t, Engine::AudioSource*
             Engine::GameObject* o = s.CreateObject("bot");
             o->SetTag("BALL");
             o->SetLayer(Layers::kBall);
-            auto* body = o->AddComponent<Engine::Rigidbody>();
-            body->SetMass(t.mass);
-            body->friction = t.friction;
-            body->rollingFriction = t.rollingFriction;
-            body->angularDrag = t.angularDrag;
-            body->restitution = t.restitution;
-            body->continuousCollision = true;
-            body->SetConstraints(Engine::kFreezeRotation);
+            AddRollingBody(o, t.body)->SetConstraints(Engine::kFreezeRotation);
             o->AddComponent<Engine::SphereCollider>(0.5f);
             o->AddComponent<Engine::MeshRenderer>(mesh)->material.color = t.color;
 
@@ -116,8 +105,7 @@ Engine::Prefab BotPrefab(Controller* c, const BotTuning& t, Engine::AudioSource*
             box->isTrigger = true;
             box->SetEnabled(false);  // switched on in the first frame of a race
 
-            auto* bot = o->AddComponent<Entities::Bot>();
-            bot->controller = c;
+            auto* bot = AddElement<Entities::Bot>(o, c);
             bot->vision = box;
             bot->minSpeedMin = t.minSpeedMin;
             bot->minSpeedMax = t.minSpeedMax;

@@ -13,6 +13,7 @@
 #include "application/entities/Trampoline.h"
 #include "application/scene/Content.h"
 #include "application/scene/Layers.h"
+#include "application/scene/PrefabKit.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -195,17 +196,15 @@ void BuildPart(Engine::Scene& s, Engine::GameObject* figure, const PartMaker& m,
     o->transform().SetLocalPosition({p.at.x, p.y, p.at.y});
     o->AddComponent<Engine::MeshRenderer>(m.mesh)->material.color = look.shape;
     AddShapeBoxes(o, p.size, look.trigger);
-    o->AddComponent<Entities::Shape>()->controller = c;
+    AddElement<Entities::Shape>(o, c);
   } else if (p.kind == Kind::Chi) {
     Engine::GameObject* o = s.CreateObject("chi" + std::to_string(i), figure);
     o->transform().SetLocalPosition({p.at.x, 0.0f, p.at.y});
-    auto* chi = o->AddComponent<Entities::Chi>();
-    chi->controller = c;
+    auto* chi = AddElement<Entities::Chi>(o, c);
     Engine::GameObject* main = s.CreateObject("main", o);
     main->AddComponent<Engine::MeshRenderer>(m.mesh)->material.color = look.chi;
     AddShapeBoxes(main, p.size, look.trigger);
-    chi->main = main->AddComponent<Entities::ShapeChi>();
-    chi->main->controller = c;
+    chi->main = AddElement<Entities::ShapeChi>(main, c);
     Engine::GameObject* buttom = s.CreateObject("buttom", o);
     buttom->AddComponent<Engine::MeshRenderer>(m.plate)->material.color = look.plate;
     chi->buttom = buttom->AddComponent<Node>();
@@ -217,7 +216,7 @@ void BuildPart(Engine::Scene& s, Engine::GameObject* figure, const PartMaker& m,
     o->transform().SetLocalEulerAngles({m.plankPitch, 0.0f, 0.0f});
     o->AddComponent<Engine::MeshRenderer>(m.mesh)->material.color = look.ramp;
     o->AddComponent<Engine::BoxCollider>(m.plankSize);
-    o->AddComponent<Entities::Trampoline>()->controller = c;
+    AddElement<Entities::Trampoline>(o, c);
   }
 }
 

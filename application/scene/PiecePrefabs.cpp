@@ -27,6 +27,7 @@
 #include "application/generators/SignGen.h"
 #include "application/scene/Content.h"
 #include "application/scene/Layers.h"
+#include "application/scene/PrefabKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/physics/Collider.h"
@@ -143,13 +144,6 @@ PieceTuning LoadPieceTuning() {
   return t;
 }
 
-template <typename T>
-T* AddElement(Engine::GameObject* object, Controller* controller) {
-  T* e = object->AddComponent<T>();
-  e->controller = controller;
-  return e;
-}
-
 // A box of `size` whose centre sits at `offset`, optionally narrower at the top (taper: top
 // width as a share of the bottom's).
 std::shared_ptr<Engine::Mesh> BoxMesh(const glm::vec3& size, const glm::vec3& offset,
@@ -192,11 +186,6 @@ std::shared_ptr<Engine::Mesh> PadMesh(const PieceTuning& t) {
   }
   mesh->MarkChanged();
   return mesh;
-}
-
-Pool* AddPool(Engine::Scene& scene, Engine::GameObject* holder, Engine::Prefab prefab) {
-  Engine::GameObject* o = scene.CreateObject(prefab.name, holder);
-  return o->AddComponent<Pool>(std::move(prefab));
 }
 
 Engine::AudioSource* AddSound(Engine::Scene& scene, Engine::GameObject* holder,

@@ -15,6 +15,7 @@
 #include "application/generators/scenarios/Scenarious.h"
 #include "application/scene/Content.h"
 #include "application/scene/Layers.h"
+#include "application/scene/PrefabKit.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "framework/Pool.h"
@@ -146,7 +147,7 @@ Engine::Prefab MarkerPrefab(Controller* controller) {
             auto* box = o->AddComponent<Engine::BoxCollider>(glm::vec3(12.0f, 6.0f, 1.0f));
             box->isTrigger = true;
             box->center = glm::vec3(0.0f, 2.0f, 0.0f);
-            o->AddComponent<Entities::Event>()->controller = controller;
+            AddElement<Entities::Event>(o, controller);
             return o;
           }};
 }

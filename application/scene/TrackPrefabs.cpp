@@ -9,6 +9,7 @@
 #include "application/generators/Plane.h"
 #include "application/scene/BallPrefabs.h"
 #include "application/scene/Content.h"
+#include "application/scene/PrefabKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -141,10 +142,8 @@ void BuildTrack(Engine::Scene& scene, Controller& controller) {
   controller.generator = BuildGenerator(scene, controller, tuning);
 
   Engine::GameObject* pools = scene.CreateObject("Track Pools", controller.gameObject());
-  controller.elements.plane.current =
-      scene.CreateObject("plane.current", pools)->AddComponent<Pool>(PlaneSegmentPrefab(controller));
-  controller.elements.plane.finish =
-      scene.CreateObject("plane.finish", pools)->AddComponent<Pool>(FinishSegmentPrefab(controller));
+  controller.elements.plane.current = AddPool(scene, pools, PlaneSegmentPrefab(controller));
+  controller.elements.plane.finish = AddPool(scene, pools, FinishSegmentPrefab(controller));
 }
 
 }  // namespace Corvel::Application::SceneData

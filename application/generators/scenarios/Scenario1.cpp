@@ -9,10 +9,6 @@ void Scenario1::Create() {
   LayFigure(Math::Random(-4.0f, 4.0f), false, Motion::NONE);
 }
 
-Entities::Figure* Scenario1::GetFigureByPosition(const std::vector<Pool*>& elements, double) {
-  return GetRandomFigure(elements);
-}
-
 std::vector<Scenario::Lane> Scenario1::Lanes() const { return {{-4.0f, 4.0f}}; }
 
 }  // namespace Corvel::Application::Generators

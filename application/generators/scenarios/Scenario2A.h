@@ -3,18 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "application/generators/scenarios/Scenario.h"
+#include "application/generators/scenarios/FigureScenario.h"
 
 namespace Corvel::Application::Generators {
 
-class Scenario2A : public Scenario {
+class Scenario2A : public FigureScenario {
  public:
   std::string ClassName() const override { return "Scenario2A"; }
 
   void Create() override;
   std::vector<Lane> Lanes() const override;
-  bool ChoosesByPosition() const override { return true; }
-  bool LaysFigures() const override { return true; }
 };
 
 }  // namespace Corvel::Application::Generators

@@ -9,10 +9,6 @@ void Scenario3::Create() {
   LayFigure(-4.0, false, Motion::NONE);
 }
 
-Entities::Figure* Scenario3::GetFigureByPosition(const std::vector<Pool*>& elements, double) {
-  return GetRandomFigure(elements);
-}
-
 std::vector<Scenario::Lane> Scenario3::Lanes() const { return {{-4.0f, -4.0f}}; }
 
 }  // namespace Corvel::Application::Generators

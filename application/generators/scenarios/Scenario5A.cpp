@@ -4,18 +4,6 @@
 
 namespace Corvel::Application::Generators {
 
-void Scenario5A::Reset() {
-  Scenario::Reset();
-  OnStart();
-}
-
-void Scenario5A::OnStart() { LayMarker(Entities::Event::Type::SCENARIO_5_START); }
-
-void Scenario5A::OnFinish() {
-  LayMarker(Entities::Event::Type::SCENARIO_5_FINISH);
-  Scenario::OnFinish();
-}
-
 void Scenario5A::Create() {
   if (!State()) return;
   LayFigure(CentreOrEdge(40), true, Motion::PLAIN);

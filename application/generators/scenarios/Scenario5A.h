@@ -4,24 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "application/generators/scenarios/Scenario.h"
+#include "application/generators/scenarios/FigureScenario.h"
+#include "application/generators/scenarios/MarkedScenario.h"
 
 namespace Corvel::Application::Generators {
 
-class Scenario5A : public Scenario {
+class Scenario5A : public MarkedScenario<FigureScenario> {
  public:
   std::string ClassName() const override { return "Scenario5A"; }
 
-  // The base reset, then the start marker at the first z.
-  void Reset() override;
-  // The finish marker where the stretch stops, then the hand-back.
-  void OnFinish() override;
-  // Lays the start marker.
-  void OnStart() override;
   void Create() override;
   std::vector<Lane> Lanes() const override;
-  bool ChoosesByPosition() const override { return true; }
-  bool LaysFigures() const override { return true; }
 };
 
 }  // namespace Corvel::Application::Generators

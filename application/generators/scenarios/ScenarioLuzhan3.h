@@ -3,18 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "application/generators/scenarios/Scenario.h"
+#include "application/generators/scenarios/FigureScenario.h"
 
 namespace Corvel::Application::Generators {
 
-class ScenarioLuzhan3 : public Scenario {
+class ScenarioLuzhan3 : public FigureScenario {
  public:
   std::string ClassName() const override { return "ScenarioLuzhan3"; }
 
   void Create() override;
   std::vector<Lane> Lanes() const override;
-  bool ChoosesByPosition() const override { return true; }
-  bool LaysFigures() const override { return true; }
 
   // The lateral position of the next figure.
   static double Draw();

@@ -4,18 +4,6 @@
 
 namespace Corvel::Application::Generators {
 
-void ScenarioLuzhanAll::Reset() {
-  Scenario::Reset();
-  OnStart();
-}
-
-void ScenarioLuzhanAll::OnStart() { LayMarker(Entities::Event::Type::SCENARIO_5_START); }
-
-void ScenarioLuzhanAll::OnFinish() {
-  LayMarker(Entities::Event::Type::SCENARIO_5_FINISH);
-  Scenario::OnFinish();
-}
-
 void ScenarioLuzhanAll::Create() {
   if (!State()) return;
   LayFigure(Draw(), false, Motion::PLAIN);

@@ -3,24 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "application/generators/scenarios/Scenario.h"
+#include "application/generators/scenarios/FigureScenario.h"
+#include "application/generators/scenarios/MarkedScenario.h"
 
 namespace Corvel::Application::Generators {
 
-class ScenarioLuzhanAll : public Scenario {
+class ScenarioLuzhanAll : public MarkedScenario<FigureScenario> {
  public:
   std::string ClassName() const override { return "ScenarioLuzhanAll"; }
 
-  // The base reset, then the start marker at the first z.
-  void Reset() override;
-  // The finish marker where the stretch stops, then the hand-back.
-  void OnFinish() override;
-  // Lays the start marker.
-  void OnStart() override;
   void Create() override;
   std::vector<Lane> Lanes() const override;
-  bool ChoosesByPosition() const override { return true; }
-  bool LaysFigures() const override { return true; }
 
   // The lateral position of the next figure.
   static double Draw();

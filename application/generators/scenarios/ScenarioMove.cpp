@@ -9,10 +9,6 @@ void ScenarioMove::Create() {
   LayFigure(Math::Random(-4.0f, 4.0f), false, Motion::FLIPPING);
 }
 
-Entities::Figure* ScenarioMove::GetFigureByPosition(const std::vector<Pool*>& elements, double) {
-  return GetRandomFigure(elements);
-}
-
 std::vector<Scenario::Lane> ScenarioMove::Lanes() const { return {{-4.0f, 4.0f}}; }
 
 }  // namespace Corvel::Application::Generators

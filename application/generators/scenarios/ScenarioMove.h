@@ -3,21 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "application/generators/scenarios/Scenario.h"
+#include "application/generators/scenarios/AnyFigureScenario.h"
 
 namespace Corvel::Application::Generators {
 
-class ScenarioMove : public Scenario {
+class ScenarioMove : public AnyFigureScenario {
  public:
   std::string ClassName() const override { return "ScenarioMove"; }
 
   void Create() override;
-  // Ignores x: a pool drawn at random.
-  Entities::Figure* GetFigureByPosition(const std::vector<Pool*>& elements,
-                                        double position) override;
   std::vector<Lane> Lanes() const override;
-  bool ChoosesByPosition() const override { return false; }
-  bool LaysFigures() const override { return true; }
 };
 
 }  // namespace Corvel::Application::Generators

@@ -3,18 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "application/generators/scenarios/Scenario.h"
+#include "application/generators/scenarios/FigureScenario.h"
 
 namespace Corvel::Application::Generators {
 
-class ScenarioQiang1 : public Scenario {
+class ScenarioQiang1 : public FigureScenario {
  public:
   std::string ClassName() const override { return "ScenarioQiang1"; }
 
   void Create() override;
   std::vector<Lane> Lanes() const override;
-  bool ChoosesByPosition() const override { return true; }
-  bool LaysFigures() const override { return true; }
 };
 
 }  // namespace Corvel::Application::Generators

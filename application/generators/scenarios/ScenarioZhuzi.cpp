@@ -9,10 +9,6 @@ void ScenarioZhuzi::Create() {
   LayFigure(Draw(), false, Motion::NONE);
 }
 
-Entities::Figure* ScenarioZhuzi::GetFigureByPosition(const std::vector<Pool*>& elements, double) {
-  return GetRandomFigure(elements);
-}
-
 std::vector<Scenario::Lane> ScenarioZhuzi::Lanes() const { return {{-4.0f, -4.0f}, {-2.0f, -2.0f}, {0.0f, 0.0f}}; }
 
 double ScenarioZhuzi::Draw() {

@@ -13,12 +13,6 @@ namespace {
 
 class CoinScenarioTest : public ScenarioFixture {
  protected:
-  void StartRun(Generators::Scenario* s) {
-    RunOnly(s);
-    controller->state = Controller::State::MENU;
-    scheduler->Reset();
-    controller->state = Controller::State::GAME;
-  }
   std::vector<Corvel::Node*> Coins() { return InUse(controller->elements.coin.elements); }
 };
 

@@ -80,6 +80,13 @@ class ScenarioFixture : public TrackFixture {
     controller->levelData->inTutorial = false;
     controller->levelData->isEndless = false;
   }
+  // Starts a run in MENU with `s` as the only scenario.
+  void StartRun(Generators::Scenario* s) {
+    RunOnly(s);
+    controller->state = Controller::State::MENU;
+    scheduler->Reset();
+    controller->state = Controller::State::GAME;
+  }
 
   // The in-use elements of a pool, in laying order of z.
   static std::vector<Corvel::Node*> InUse(Pool* pool) {

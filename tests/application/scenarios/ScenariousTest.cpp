@@ -16,13 +16,6 @@ using Generators::Scenario3;
 
 class ScenariousTest : public ScenarioFixture {
  protected:
-  // Starts a run in MENU with `s` as the only scenario.
-  void StartRun(Generators::Scenario* s) {
-    RunOnly(s);
-    controller->state = Controller::State::MENU;
-    scheduler->Reset();
-    controller->state = Controller::State::GAME;
-  }
   // Moves the camera to z and lets the generator catch up.
   void CatchUp(float z) {
     SetCameraZ(z);

@@ -1,0 +1,47 @@
+#pragma once
+// Small builders the scene prefabs share: an element tied to the controller, a pool on its own
+// child object, and the rolling body of a ball read from its content file.
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
+
+namespace Corvel {
+class Pool;
+}
+
+namespace Engine {
+class Rigidbody;
+}
+
+namespace Corvel::Application {
+class Controller;
+}
+
+namespace Corvel::Application::SceneData {
+
+class ContentReader;
+
+// Adds the element T to `object` and ties it to the controller.
+template <typename T>
+T* AddElement(Engine::GameObject* object, Controller* controller) {
+  T* e = object->AddComponent<T>();
+  e->controller = controller;
+  return e;
+}
+
+// A child of `holder` named after the prefab, carrying a pool of it.
+Pool* AddPool(Engine::Scene& scene, Engine::GameObject* holder, Engine::Prefab prefab);
+
+// A ball's rolling body, the "body" object of its content file.
+struct BodyTuning {
+  float mass, friction, rollingFriction, angularDrag, restitution;
+};
+
+// Reads and checks mass, friction, rollingFriction, angularDrag and restitution, in that order.
+BodyTuning LoadBody(const ContentReader& body);
+
+// Adds a rigid body with that tuning and continuous collision (a fast ball must not pass
+// through a thin obstacle between two physics steps).
+Engine::Rigidbody* AddRollingBody(Engine::GameObject* object, const BodyTuning& t);
+
+}  // namespace Corvel::Application::SceneData
