@@ -8,7 +8,7 @@ namespace Rollway {
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   CLI::App app{"Rollway: steer a rolling ball down an endless bending track.", "rollway"};
   app.set_version_flag("--version", std::string("rollway ") + ROLLWAY_VERSION);
-  app.add_flag("--headless", o.headless, "No window and no audio device; fixed frame time");
+  auto* headless = app.add_flag("--headless", o.headless, "No window and no audio device; fixed frame time");
   auto* frames = app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::PositiveNumber);
   app.add_option("--seconds", o.seconds, "Stop after S seconds of frame time")
       ->check(CLI::PositiveNumber)
@@ -38,7 +38,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
          "Window size in pixels (default 540x960)");
   app.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
   app.add_option("--screenshot", o.screenshot, "Write the final frame as PNG");
-  app.add_flag("--benchmark", o.benchmark, "Play an autoplayed race and print frame times");
+  app.add_flag("--benchmark", o.benchmark,
+               "Play an autoplayed race in the window (--frames, default 1800) and print frame-time "
+               "percentiles and frames per second")
+      ->excludes(headless);
   app.add_option("--video-result", o.videoResult, "Answer of the stand-in rewarded video")
       ->check(CLI::IsMember({"ok", "fail"}));
   app.add_flag("--check-content", o.checkContent, "Validate the content files and exit");

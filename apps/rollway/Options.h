@@ -24,7 +24,7 @@ struct Options {
   int height = 960;
   bool fullscreen = false;
   std::string screenshot;
-  bool benchmark = false;
+  bool benchmark = false;  // an autoplayed, unthrottled windowed run that prints its frame times
   std::string videoResult = "ok";
   bool checkContent = false;
   bool verbose = false;

@@ -25,6 +25,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/gl/FrameStats.h"
 #include "engine/gl/WindowedDriver.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
@@ -32,6 +33,9 @@
 
 namespace Rollway {
 namespace {
+
+constexpr int64_t kBenchmarkFrames = 1800;  // half a minute of play at 60 frames a second
+constexpr uint64_t kBenchmarkSeed = 1;
 
 int BadInput(const std::string& message) {
   std::fprintf(stderr, "rollway: error: %s\n", message.c_str());
@@ -64,7 +68,9 @@ int Run(const Options& o) {
 
   const double startClock = o.clock ? *o.clock : Engine::Clock::RealLocalNow();
   Engine::Clock::Fix(startClock);
-  Engine::Random::Seed(o.seed ? *o.seed : static_cast<uint64_t>(startClock * 1000.0));
+  // A measured run times the same race each time unless a seed is given.
+  const uint64_t clockSeed = static_cast<uint64_t>(startClock * 1000.0);
+  Engine::Random::Seed(o.seed ? *o.seed : o.benchmark ? kBenchmarkSeed : clockSeed);
 
   if (o.headless && !o.screenshot.empty())
     Engine::Log::Warn("--screenshot needs a window: no screenshot in a headless run");
@@ -128,12 +134,13 @@ int Run(const Options& o) {
   int64_t maxFrames = -1;
   if (o.frames) maxFrames = *o.frames;
   else if (o.seconds) maxFrames = static_cast<int64_t>(std::llround(*o.seconds * o.fps));
+  else if (o.benchmark) maxFrames = kBenchmarkFrames;
   else if (o.autoplay) maxFrames = int64_t{600} * o.fps;  // ten minutes of play
   else if (script.empty()) maxFrames = o.headless ? o.fps : -1;  // a window runs until closed
   else maxFrames = script.back().frame + int64_t{60} * o.fps;  // a script runs a minute past its end
 
   std::unique_ptr<Autoplay> autoplay;
-  if (o.autoplay) autoplay = std::make_unique<Autoplay>(scene, *controller);
+  if (o.autoplay || o.benchmark) autoplay = std::make_unique<Autoplay>(scene, *controller);
   ScriptPlayer player(scene, std::move(script), deliver);
   Engine::FrameHooks hooks;
   hooks.quit = [&] { return player.quitRequested(); };
@@ -160,7 +167,27 @@ int Run(const Options& o) {
     window.fullscreen = o.fullscreen;
     window.screenshot = o.screenshot;
     window.maxFrames = maxFrames;
+    // Escape is "back": the store returns to where it was opened from; elsewhere the run ends.
+    window.onBack = [controller] {
+      if (controller->state != Corvel::Application::Controller::State::STORE) return false;
+      controller->ChangeState(Corvel::Application::Controller::State::NONE, 0);
+      return true;
+    };
+    // A screenshot of a counted run shows the same frame every time: the game steps by the
+    // headless frame time, so the shot matches a headless trace of the same seed and inputs.
+    if (!o.screenshot.empty() && (o.frames || o.seconds)) window.fixedStep = 1.0 / o.fps;
+    Engine::Gl::FrameStats frameStats;
+    if (o.benchmark) {
+      // Frames run back to back with a fixed game step, each timed until the GPU has finished it.
+      window.unthrottled = true;
+      window.fixedStep = 1.0 / o.fps;
+      window.frameStats = &frameStats;
+    }
     status = Engine::Gl::RunWindowed(scene, window, hooks);
+    if (o.benchmark && status == 0) {
+      std::printf("%s\n", Engine::Gl::FormatSummary(frameStats.Summary(), o.width, o.height).c_str());
+      std::fflush(stdout);
+    }
   }
 
   gameTrace.End(last);

@@ -38,7 +38,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
     error = "OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version());
     return nullptr;
   }
-  SDL_GL_SetSwapInterval(1);  // vsync where the driver has it; frames are capped at 60 anyway
+  // Vsync where the driver has it (frames are capped at 60 anyway); none for measuring runs.
+  SDL_GL_SetSwapInterval(o.unthrottled ? 0 : 1);
   return w;
 }
 

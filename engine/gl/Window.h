@@ -12,6 +12,8 @@ struct SDL_Window;
 
 namespace Engine::Gl {
 
+class FrameStats;
+
 struct WindowOptions {
   int width = 540;  // the window's size in screen points; portrait by default
   int height = 960;
@@ -21,6 +23,13 @@ struct WindowOptions {
   std::string screenshot;  // when set, the last frame is written there as PNG
   // Escape: return true when the game handled it; otherwise (or when unset) the run ends.
   std::function<bool()> onBack;
+  // Measuring runs: no vsync and no 60 Hz cap, so frames take as long as they really take.
+  bool unthrottled = false;
+  // > 0: each frame advances the game by this many seconds instead of the real time passed, so a
+  // measured run plays the same race however fast the machine draws.
+  double fixedStep = 0.0;
+  // When set, every frame's duration (game, drawing, up to the finished swap) is added there.
+  FrameStats* frameStats = nullptr;
 };
 
 class Window {

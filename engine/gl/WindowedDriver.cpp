@@ -1,12 +1,14 @@
 #include "engine/gl/WindowedDriver.h"
 
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/gl/FrameStats.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine::Gl {
@@ -121,7 +123,7 @@ int64_t WindowedDriver::Run(Scene& scene, const FrameHooks& hooks) {
       continue;
     }
     const double start = Seconds();
-    const double dt = start - last;
+    const double dt = options_.fixedStep > 0.0 ? options_.fixedStep : start - last;
     last = start;
     const glm::ivec2 size = window_.drawableSize();
     scene.screenWidth = size.x;
@@ -136,12 +138,19 @@ int64_t WindowedDriver::Run(Scene& scene, const FrameHooks& hooks) {
     renderer_.Present(size);
     const double rendered = Seconds();
     window_.Swap();
+    // A measured frame ends when the GPU is done with it: software GL and off-screen surfaces
+    // may otherwise still be drawing it while the next one starts.
+    if (options_.frameStats) {
+      glFinish();
+      options_.frameStats->Add(Seconds() - start);
+    }
     ++frame;
     times_.frames = frame;
     times_.totalFrame += drawn - start;
     times_.totalRender += rendered - drawn;
     times_.worstRender = std::max(times_.worstRender, rendered - drawn);
     // Vsync may run faster than 60 Hz (or not at all, off screen): wait out the rest.
+    if (options_.unthrottled) continue;
     const double left = kMinFrameTime - (Seconds() - start);
     if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
   }

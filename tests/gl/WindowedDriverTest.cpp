@@ -10,6 +10,9 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
+#include <SDL2/SDL.h>
+
+#include "engine/gl/FrameStats.h"
 #include "engine/gl/WindowedDriver.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -68,6 +71,68 @@ TEST_F(WindowedDriverTest, QuitHookEndsTheRunAndBadScreenshotPathFails) {
   hooks.quit = [&] { return frames >= 2; };
   EXPECT_EQ(RunWindowed(scene, options, hooks), 2);
   EXPECT_EQ(frames, 2);
+}
+
+// Queues an Escape press as the keyboard would deliver it; the driver reads it next frame.
+void PushEscape() {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = SDLK_ESCAPE;
+  e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  SDL_PushEvent(&e);
+}
+
+TEST_F(WindowedDriverTest, EscapeIsBackAndEndsTheRunOnlyWhenNothingTakesIt) {
+  struct Case {
+    const char* name;
+    bool handlerSet;
+    bool handled;
+    int expectedFrames;  // Escape is pressed during frame 1 and read before frame 2
+    int expectedBacks;
+  };
+  const Case cases[] = {
+      {"no handler: the run ends", false, false, 2, 0},
+      {"the game takes it: the run goes on", true, true, 6, 1},
+      {"the game declines: the run ends", true, false, 2, 1},
+  };
+  for (const Case& c : cases) {
+    WindowOptions o = options;
+    o.maxFrames = 6;
+    int backs = 0;
+    if (c.handlerSet)
+      o.onBack = [&] {
+        ++backs;
+        return c.handled;
+      };
+    int frames = 0;
+    FrameHooks hooks;
+    hooks.beforeFrame = [&](int64_t f) {
+      if (f == 1) PushEscape();
+    };
+    hooks.afterFrame = [&](int64_t) { ++frames; };
+    ASSERT_EQ(RunWindowed(scene, o, hooks), 0) << c.name;
+    EXPECT_EQ(frames, c.expectedFrames) << c.name;
+    EXPECT_EQ(backs, c.expectedBacks) << c.name;
+  }
+}
+
+TEST_F(WindowedDriverTest, MeasuredRunTimesEveryFrameAndStepsTheGameByTheFixedStep) {
+  FrameStats stats;
+  options.maxFrames = 5;
+  options.unthrottled = true;
+  options.fixedStep = 0.25;
+  options.frameStats = &stats;
+  std::vector<double> steps;
+  FrameHooks hooks;
+  hooks.afterFrame = [&](int64_t) { steps.push_back(scene.time().unscaledDeltaTime); };
+  ASSERT_EQ(RunWindowed(scene, options, hooks), 0);
+  EXPECT_EQ(steps, std::vector<double>(5, 0.25));
+  ASSERT_EQ(stats.count(), 5);
+  const FrameSummary s = stats.Summary();
+  EXPECT_GT(s.p50, 0.0);
+  EXPECT_GT(s.fps, 0.0);
+  EXPECT_LE(s.p50, s.p99);
 }
 
 }  // namespace

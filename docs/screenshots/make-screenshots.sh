@@ -1,0 +1,14 @@
+#!/bin/sh
+# Renders the screenshots of this folder off screen with a fixed seed and a fresh saved progress.
+# Usage: docs/screenshots/make-screenshots.sh [path/to/rollway]   (default: build/default/apps/rollway/rollway)
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+game=${1:-"$here/../../build/default/apps/rollway/rollway"}
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+export SDL_VIDEODRIVER=offscreen
+shot() { name=$1; shift; "$game" --seed 1 --data-dir "$data/$name" --screenshot "$here/$name.png" "$@"; }
+shot menu --frames 90                                              # the menu over the waiting track
+shot race --autoplay --frames 700                                  # the field racing among obstacles
+shot crash --script "$here/crash-script.jsonl" --frames 676        # a start without steering ends in a box
+shot revive --script "$here/crash-script.jsonl" --frames 760       # the offer to continue
