@@ -13,7 +13,7 @@ void LocalizationText::Begin() {
   if (!object) return;
   const std::string value = I18NManager::Instance().GetValue(key);
   if (auto* label = object->GetComponent<Corvel::Entities::Text>()) {
-    label->SetText(value);
+    label->Retranslate(value);
   } else if (auto* text = object->GetComponent<Engine::Text>()) {
     text->text = value;
   } else if (auto* mesh = object->GetComponent<Engine::TextMesh>()) {

@@ -237,7 +237,9 @@ void Ball::PlayDestroyEffects() {
     SetPosition(piece, p);
     SetRotation(piece, 0.0, 0.0, 0.0);
     SetScale(piece, Corvel::Math::Random(0.5f, 1.0f));
-    SetFade(piece, 1.0);
+    // Debris and ground marks come from one pool and the marks are painted black, so every
+    // piece takes the debris colour back.
+    SetColor(piece, glm::vec4(1.0f, 1.0f, 1.0f, 1.0f));
     const float a = Corvel::Math::Random(-1.0f, 1.0f);
     const float b = Corvel::Math::Random(-1.0f, 1.0f);
     piece->Sequence({Eased(MoveBy(piece, t, a * 5.0, b * 5.0, 0.0), Engine::Ease::OutSine)});

@@ -21,6 +21,7 @@ void Text::SetValue(const std::string& value) {
 }
 
 void Text::SetText(const std::string& text) {
+  isFilled_ = false;
   parameter = text;
   SetValue(parameter);
 }
@@ -33,7 +34,14 @@ void Text::SetData(const std::vector<int32_t>& parameters) {
 }
 
 void Text::SetData(const std::vector<std::string>& parameters) {
+  filled_ = parameters;
+  isFilled_ = true;
   SetValue(Fill(parameter, parameters));
+}
+
+void Text::Retranslate(const std::string& text) {
+  parameter = text;
+  SetValue(isFilled_ ? Fill(parameter, filled_) : parameter);
 }
 
 std::string Text::Fill(std::string text, const std::vector<std::string>& values) {

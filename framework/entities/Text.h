@@ -21,12 +21,19 @@ class Text : public Node {
   // Fills the template's placeholders ^1, ^2, ... with the values, then shows the result.
   void SetData(const std::vector<int32_t>& parameters);
   void SetData(const std::vector<std::string>& parameters);
+  // Replaces the template (a translation arriving); a label already filled with values shows the
+  // new template filled with them, so a translation never wipes out a number shown before it.
+  void Retranslate(const std::string& parameter);
 
   // The template with every "^i" replaced by the i-th value, for i = 1 to the number of values,
   // one value after the other.
   static std::string Fill(std::string text, const std::vector<std::string>& values);
 
   std::string parameter;
+
+ private:
+  std::vector<std::string> filled_;  // the values of the last SetData
+  bool isFilled_ = false;
 };
 
 }  // namespace Corvel::Entities

@@ -82,6 +82,24 @@ TEST_F(LocalizationTextTest, OnAFrameworkLabelTheTranslationBecomesTheTemplate) 
   EXPECT_EQ(ui->text, "NIVEAU 5");
 }
 
+TEST_F(LocalizationTextTest, AValueFilledBeforeTheLabelStartsStaysShown) {
+  // A screen fills its level label while the label is still inactive; the translation arriving
+  // when the label first starts must not put the bare template back.
+  Engine::GameObject* o = nullptr;
+  Label("LEVEL ^1", &o);
+  auto* ui = o->AddComponent<Engine::Text>();
+  auto* label = o->AddComponent<Corvel::Entities::Text>();
+  label->SetText("LEVEL ^1");
+  label->SetData(std::vector<int32_t>{3});
+  EXPECT_EQ(ui->text, "LEVEL 3");
+  label->autocreate = true;
+  scene.Frame(1.0 / 60.0);
+  EXPECT_EQ(label->parameter, "NIVEAU ^1");
+  EXPECT_EQ(ui->text, "NIVEAU 3");
+  label->SetText("PLAIN");
+  EXPECT_EQ(ui->text, "PLAIN") << "a new template shows as it is";
+}
+
 TEST_F(LocalizationTextTest, TheDefaultKeyIsASpace) {
   Engine::GameObject* o = scene.CreateObject("blank");
   auto* l = o->AddComponent<LocalizationText>();

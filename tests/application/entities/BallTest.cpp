@@ -2,6 +2,9 @@
 // plane and trampoline states, shape crashes, the position checks and the destruction burst.
 #include <gtest/gtest.h>
 
+#include "engine/render/MeshRenderer.h"
+#include "framework/helpers/NodeColor.h"
+
 #include <string>
 
 #include "EntityScene.h"
@@ -258,6 +261,35 @@ TEST(BallDestruction, FlashAndDebrisGoBackToTheirPoolsMarksStay) {
   s.Seconds(1.0);
   EXPECT_EQ(s.controller->elements.ball.destroyDecoration1->Count(), 0);
   EXPECT_EQ(s.controller->elements.ball.destroyDecoration2->Count(), 11) << "the ground marks";
+}
+
+TEST(BallDestruction, DebrisOfALaterCrashIsNotPaintedLikeTheGroundMarks) {
+  // Debris and ground marks share one pool; the marks are painted black.
+  EntityScene s;
+  auto& pools = s.controller->elements.ball;
+  pools.destroyDecoration1 = s.BlankPool("flash");
+  Corvel::Application::Controller* c = s.controller;
+  Engine::Prefab piece{"piece", [c](Engine::Scene& scene) {
+                         Engine::GameObject* o = scene.CreateObject("piece");
+                         o->AddComponent<Engine::MeshRenderer>();
+                         o->AddComponent<Corvel::Application::Entities::Element>()->controller = c;
+                         return o;
+                       }};
+  pools.destroyDecoration2 = s.scene.CreateObject("debris")->AddComponent<Corvel::Pool>(std::move(piece));
+  Ball* first = MakeBall(s, "first", {0, 0.5f, 10});
+  Ball* second = MakeBall(s, "second", {1, 0.5f, 20});
+  Start(s);
+  first->plane = true;
+  first->Destroy(true);
+  s.Seconds(1.0);
+  pools.destroyDecoration2->Clear();  // a new run takes the marks back
+  second->plane = false;
+  second->Destroy(true);
+  ASSERT_EQ(pools.destroyDecoration2->Count(), 20);
+  for (Corvel::Node* n : pools.destroyDecoration2->GetElements()) {
+    if (!n->states.create) continue;
+    EXPECT_NE(Corvel::Node_Color::GetColor(n), glm::vec4(0, 0, 0, 1)) << "a black debris piece";
+  }
 }
 
 }  // namespace
