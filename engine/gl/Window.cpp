@@ -12,6 +12,18 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
     error = std::string("cannot start the video system: ") + SDL_GetError();
     return nullptr;
   }
+  // With no display SDL may fall back to a driver that shows nothing; a run without a frame
+  // limit would then play unseen forever. Off-screen rendering is for when it is asked for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  if (invisible && (!asked || !*asked) && o.maxFrames < 0) {
+    error = std::string("no display to open a window on (only the \"") + driver +
+            "\" video driver is available): run with --headless, or set SDL_VIDEODRIVER=offscreen "
+            "and give --frames to render off screen";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
