@@ -83,6 +83,19 @@ double ContentReader::Number(double min, double max) const {
   return v;
 }
 
+float ContentReader::Float(float min, float max) const {
+  const auto fail = [&] {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "expected a number from %g to %g, got ", min, max);
+    Fail(buf + Shown(*node_));
+  };
+  if (!node_->is_number()) fail();
+  const double d = node_->get<double>();
+  const float v = static_cast<float>(d);
+  if (!std::isfinite(d) || !std::isfinite(v) || v < min || v > max) fail();
+  return v;
+}
+
 int32_t ContentReader::Int(int32_t min, int32_t max) const {
   const std::string range = std::to_string(min) + " to " + std::to_string(max);
   if (!node_->is_number_integer()) Fail("expected a whole number from " + range + ", got " + Shown(*node_));

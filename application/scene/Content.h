@@ -36,7 +36,8 @@ class ContentReader {
 
   // Values of this node, checked; the ranges include both ends.
   double Number(double min, double max) const;
-  float Float(float min, float max) const { return static_cast<float>(Number(min, max)); }
+  // Compared as a float, so a bound written in the file exactly ("0.1") is accepted.
+  float Float(float min, float max) const;
   int32_t Int(int32_t min, int32_t max) const;
   bool Bool() const;
   std::string String() const;

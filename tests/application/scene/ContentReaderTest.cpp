@@ -28,6 +28,9 @@ TEST(ContentReader, ReadsCheckedValues) {
   EXPECT_EQ(ball.Vec3("at"), glm::vec3(1, 2, 3));
   EXPECT_EQ(ball.Color("tint"), glm::vec4(1, 0.5f, 0, 1)) << "alpha defaults to 1";
   EXPECT_EQ(ball["steps"].Floats(0, 5), (std::vector<float>{1, 2}));
+  const auto bounds = ContentReader::Parse(R"({"low": 0.1, "high": 0.7})", "content/b.json");
+  EXPECT_FLOAT_EQ(bounds.Float("low", 0.1f, 0.7f), 0.1f) << "a bound written exactly is inside";
+  EXPECT_FLOAT_EQ(bounds.Float("high", 0.1f, 0.7f), 0.7f);
   EXPECT_EQ(ball.Keys(), (std::vector<std::string>{"speed", "lives", "fly", "name", "at", "tint", "steps"}));
 }
 
