@@ -34,8 +34,8 @@ Node* RewardBar(Engine::Scene& scene, const std::string& name, Engine::GameObjec
   return bar;
 }
 
-void CoinLabel(Engine::Scene& scene, Engine::GameObject* parent, const ContentReader& spec) {
-  Label(scene, "CoinIcon", parent, spec);
+void CoinLabel(Engine::Scene& scene, Engine::GameObject* parent, const ContentReader& entry) {
+  Label(scene, "CoinIcon", parent, entry);
 }
 
 }  // namespace

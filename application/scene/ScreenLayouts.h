@@ -27,7 +27,7 @@ void LayOutRevive(Engine::Scene& scene, Screens::Revive& revive, const ContentRe
 // while the animator's "aniPlay" flag is set: `count` coin glyphs, the whole flight `time`
 // seconds; the coins are gone once it has played.
 Engine::GameObject* CoinFlight(Engine::Scene& scene, Engine::GameObject* parent,
-                               const ContentReader& spec);
+                               const ContentReader& entry);
 
 // The short chime of a granted reward.
 Engine::AudioSource* CoinSound(Engine::Scene& scene, Engine::GameObject* parent);

@@ -113,23 +113,23 @@ void LayOutMsg(Engine::Scene& scene, Screens::Msg& msg, const ContentReader& ui)
 }  // namespace
 
 Engine::GameObject* CoinFlight(Engine::Scene& scene, Engine::GameObject* parent,
-                               const ContentReader& spec) {
+                               const ContentReader& entry) {
   Engine::GameObject* flight = scene.CreateObject("CoinFlight", parent);
   auto* rect = flight->AddComponent<Engine::RectTransform>();
   rect->anchorMin = {0.0f, 0.0f};
   rect->anchorMax = {1.0f, 1.0f};
   rect->sizeDelta = {0.0f, 0.0f};
-  const int count = spec.Int("count", 1, 20);
-  const float time = spec.Float("time", 0.1f, 10.0f);
-  const float spread = spec.Float("spread", 0.0f, 400.0f);
-  const glm::vec2 target = spec["target"].Vec2();  // from the top right corner
+  const int count = entry.Int("count", 1, 20);
+  const float time = entry.Float("time", 0.1f, 10.0f);
+  const float spread = entry.Float("spread", 0.0f, 400.0f);
+  const glm::vec2 target = entry["target"].Vec2();  // from the top right corner
   std::vector<Engine::GameObject*> coins;
   for (int i = 0; i < count; ++i) {
-    Engine::GameObject* coin = Widgets::Place(scene, "Coin" + std::to_string(i), flight, spec["coin"]);
+    Engine::GameObject* coin = Widgets::Place(scene, "Coin" + std::to_string(i), flight, entry["coin"]);
     auto* glyph = coin->AddComponent<Engine::Text>();
-    glyph->text = spec.String("glyph");
-    glyph->fontSize = spec.Int("font", 8, 400);
-    glyph->color = spec.Color("color");
+    glyph->text = entry.String("glyph");
+    glyph->fontSize = entry.Int("font", 8, 400);
+    glyph->color = entry.Color("color");
     coin->SetActive(false);
     coins.push_back(coin);
   }

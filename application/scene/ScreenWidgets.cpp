@@ -16,46 +16,46 @@ namespace {
 
 constexpr float kMaxUnits = 4000.0f;  // beyond any sensible canvas offset or size
 
-glm::vec2 Pair(const ContentReader& spec, const std::string& key, glm::vec2 fallback, float min,
+glm::vec2 Pair(const ContentReader& entry, const std::string& key, glm::vec2 fallback, float min,
                float max) {
-  if (!spec.Has(key)) return fallback;
-  const ContentReader node = spec[key];
+  if (!entry.Has(key)) return fallback;
+  const ContentReader node = entry[key];
   const glm::vec2 v = node.Vec2();
   if (v.x < min || v.x > max || v.y < min || v.y > max)
     node.Fail("expected two numbers from " + std::to_string(min) + " to " + std::to_string(max));
   return v;
 }
 
-glm::vec4 Tint(const ContentReader& spec, glm::vec4 fallback) {
-  return spec.Has("color") ? spec.Color("color") : fallback;
+glm::vec4 Tint(const ContentReader& entry, glm::vec4 fallback) {
+  return entry.Has("color") ? entry.Color("color") : fallback;
 }
 
 }  // namespace
 
 Engine::GameObject* Place(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
-                          const ContentReader& spec) {
+                          const ContentReader& entry) {
   Engine::GameObject* object = scene.CreateObject(name, parent);
   auto* rect = object->AddComponent<Engine::RectTransform>();
-  if (spec.Has("stretch") && spec.Bool("stretch")) {
+  if (entry.Has("stretch") && entry.Bool("stretch")) {
     rect->anchorMin = {0.0f, 0.0f};
     rect->anchorMax = {1.0f, 1.0f};
     rect->sizeDelta = {0.0f, 0.0f};
     return object;
   }
-  const glm::vec2 anchor = Pair(spec, "anchor", glm::vec2(0.5f), 0.0f, 1.0f);
+  const glm::vec2 anchor = Pair(entry, "anchor", glm::vec2(0.5f), 0.0f, 1.0f);
   rect->anchorMin = rect->anchorMax = anchor;
-  rect->pivot = Pair(spec, "pivot", anchor, 0.0f, 1.0f);
-  rect->sizeDelta = Pair(spec, "size", glm::vec2(100.0f), 0.0f, kMaxUnits);
-  rect->SetAnchoredPosition(Pair(spec, "pos", glm::vec2(0.0f), -kMaxUnits, kMaxUnits));
+  rect->pivot = Pair(entry, "pivot", anchor, 0.0f, 1.0f);
+  rect->sizeDelta = Pair(entry, "size", glm::vec2(100.0f), 0.0f, kMaxUnits);
+  rect->SetAnchoredPosition(Pair(entry, "pos", glm::vec2(0.0f), -kMaxUnits, kMaxUnits));
   return object;
 }
 
 Node* Group(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
-            const ContentReader& spec) {
-  Engine::GameObject* object = Place(scene, name, parent, spec);
-  if (spec.Has("color")) {
+            const ContentReader& entry) {
+  Engine::GameObject* object = Place(scene, name, parent, entry);
+  if (entry.Has("color")) {
     auto* image = object->AddComponent<Engine::Image>();
-    image->color = spec.Color("color");
+    image->color = entry.Color("color");
     image->raycastTarget = false;
   }
   Node* node = object->AddComponent<Node>();
@@ -64,10 +64,10 @@ Node* Group(Engine::Scene& scene, const std::string& name, Engine::GameObject* p
 }
 
 Node* Picture(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
-              const ContentReader& spec, const std::string& fill) {
-  Engine::GameObject* object = Place(scene, name, parent, spec);
+              const ContentReader& entry, const std::string& fill) {
+  Engine::GameObject* object = Place(scene, name, parent, entry);
   auto* image = object->AddComponent<Engine::Image>();
-  image->color = Tint(spec, glm::vec4(1.0f));
+  image->color = Tint(entry, glm::vec4(1.0f));
   image->raycastTarget = false;
   if (!fill.empty()) {
     image->type = Engine::Image::Type::Filled;
@@ -82,56 +82,56 @@ Node* Picture(Engine::Scene& scene, const std::string& name, Engine::GameObject*
 }
 
 Corvel::Entities::Text* Label(Engine::Scene& scene, const std::string& name,
-                              Engine::GameObject* parent, const ContentReader& spec) {
-  Engine::GameObject* object = Place(scene, name, parent, spec);
+                              Engine::GameObject* parent, const ContentReader& entry) {
+  Engine::GameObject* object = Place(scene, name, parent, entry);
   auto* text = object->AddComponent<Engine::Text>();
-  text->color = Tint(spec, glm::vec4(1.0f));
-  text->fontSize = spec.Has("font") ? spec.Int("font", 8, 400) : 40;
+  text->color = Tint(entry, glm::vec4(1.0f));
+  text->fontSize = entry.Has("font") ? entry.Int("font", 8, 400) : 40;
   text->outline = true;
   text->outlineColor = {0.0f, 0.0f, 0.0f, 0.6f};
-  const std::string parameter = spec.Has("text") ? spec.String("text") : "^1";
+  const std::string parameter = entry.Has("text") ? entry.String("text") : "^1";
   text->text = parameter;
   auto* label = object->AddComponent<Corvel::Entities::Text>();
   label->autocreate = true;
   label->parameter = parameter;
-  if (spec.Has("key") && spec.Bool("key"))
+  if (entry.Has("key") && entry.Bool("key"))
     object->AddComponent<Platform::LocalizationText>()->key = parameter;
   return label;
 }
 
 Corvel::Entities::Button* Press(Engine::Scene& scene, const std::string& name,
-                                Engine::GameObject* parent, const ContentReader& spec,
+                                Engine::GameObject* parent, const ContentReader& entry,
                                 std::function<void()> onClick) {
-  Engine::GameObject* object = Place(scene, name, parent, spec);
+  Engine::GameObject* object = Place(scene, name, parent, entry);
   auto* image = object->AddComponent<Engine::Image>();
-  image->color = Tint(spec, glm::vec4(1.0f));
+  image->color = Tint(entry, glm::vec4(1.0f));
   auto* button = object->AddComponent<Corvel::Entities::Button>();
   button->autocreate = true;
   button->scale.onPointerDown = {0.9, 0.1};
   button->scale.onPointerUp = {1.0, 0.1};
   if (onClick) button->pointerClick.push_back(std::move(onClick));
   const glm::vec2 size = object->GetComponent<Engine::RectTransform>()->sizeDelta;
-  const bool both = spec.Has("icon") && spec.Has("text");
+  const bool both = entry.Has("icon") && entry.Has("text");
   // With both, the icon sits on the left and the caption fills the rest.
-  if (spec.Has("icon")) {
+  if (entry.Has("icon")) {
     Engine::GameObject* icon = scene.CreateObject("Icon", object);
     auto* rect = icon->AddComponent<Engine::RectTransform>();
     rect->sizeDelta = both ? glm::vec2(size.y, size.y) : size;
     if (both) rect->SetAnchoredPosition({-(size.x - size.y) / 2.0f, 0.0f});
     auto* glyph = icon->AddComponent<Engine::Text>();
-    glyph->text = spec.String("icon");
+    glyph->text = entry.String("icon");
     glyph->fontSize = int(size.y * 0.5f);
-    glyph->color = spec.Has("textColor") ? spec.Color("textColor") : glm::vec4(0.15f, 0.15f, 0.2f, 1.0f);
+    glyph->color = entry.Has("textColor") ? entry.Color("textColor") : glm::vec4(0.15f, 0.15f, 0.2f, 1.0f);
   }
-  if (spec.Has("text")) {
+  if (entry.Has("text")) {
     Engine::GameObject* caption = scene.CreateObject("Label", object);
     auto* rect = caption->AddComponent<Engine::RectTransform>();
     rect->sizeDelta = both ? glm::vec2(size.x - size.y, size.y) : size;
     if (both) rect->SetAnchoredPosition({size.y / 2.0f, 0.0f});
     auto* text = caption->AddComponent<Engine::Text>();
-    text->text = spec.String("text");
-    text->fontSize = spec.Has("font") ? spec.Int("font", 8, 400) : int(size.y * 0.4f);
-    text->color = spec.Has("textColor") ? spec.Color("textColor") : glm::vec4(0.15f, 0.15f, 0.2f, 1.0f);
+    text->text = entry.String("text");
+    text->fontSize = entry.Has("font") ? entry.Int("font", 8, 400) : int(size.y * 0.4f);
+    text->color = entry.Has("textColor") ? entry.Color("textColor") : glm::vec4(0.15f, 0.15f, 0.2f, 1.0f);
     caption->AddComponent<Platform::LocalizationText>()->key = text->text;
   }
   return button;

@@ -28,23 +28,23 @@ class Text;
 
 namespace Corvel::Application::SceneData::Widgets {
 
-// An object with a rectangle placed from `spec`.
+// An object with a rectangle placed from `entry`.
 Engine::GameObject* Place(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
-                          const ContentReader& spec);
+                          const ContentReader& entry);
 // A group node (created at start), with a backdrop image when the entry has a colour.
 Node* Group(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
-            const ContentReader& spec);
+            const ContentReader& entry);
 // A picture that the pointer passes through; `fill` makes it a filled image ("horizontal" or
 // "radial") starting empty.
 Node* Picture(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
-              const ContentReader& spec, const std::string& fill = {});
+              const ContentReader& entry, const std::string& fill = {});
 // A text label with an outline; its template is the entry's text ("^1" when absent).
 Corvel::Entities::Text* Label(Engine::Scene& scene, const std::string& name,
-                              Engine::GameObject* parent, const ContentReader& spec);
+                              Engine::GameObject* parent, const ContentReader& entry);
 // A button that shrinks while pressed and calls `onClick` when clicked; its caption (the
 // entry's text, localized) and icon are children "Label" and "Icon".
 Corvel::Entities::Button* Press(Engine::Scene& scene, const std::string& name,
-                                Engine::GameObject* parent, const ContentReader& spec,
+                                Engine::GameObject* parent, const ContentReader& entry,
                                 std::function<void()> onClick);
 
 }  // namespace Corvel::Application::SceneData::Widgets

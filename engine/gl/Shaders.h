@@ -83,9 +83,9 @@ void main() {
     vec3 light = uAmbient + (vec3(1.0) - uAmbient) * diffuse;
     vec3 rgb = c.rgb * light;
     if (uGloss > 0.0) {
-      float spec = pow(max(dot(n, normalize(l + eye)), 0.0), 40.0);
+      float glint = pow(max(dot(n, normalize(l + eye)), 0.0), 40.0);
       float rim = pow(1.0 - max(dot(n, eye), 0.0), 3.0);
-      rgb += vec3(spec * 0.6 + rim * 0.35) * uGloss;
+      rgb += vec3(glint * 0.6 + rim * 0.35) * uGloss;
     }
     c.rgb = rgb;
   }
