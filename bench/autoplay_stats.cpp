@@ -8,30 +8,17 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "application/Controller.h"
-#include "application/scene/GameScene.h"
-#include "apps/rollway/Autoplay.h"
+#include "BenchGame.h"
 #include "engine/app/Runner.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/scene/Scene.h"
 
 int main(int argc, char** argv) {
   const int64_t frames = argc > 1 ? std::atoll(argv[1]) : 36000;
-  Engine::Prefs::Instance().OpenInMemory();
-  Engine::Clock::Fix(1.8e9);
-  Engine::Random::Seed(1);
-  Engine::Scene scene;
-  scene.screenWidth = 540;
-  scene.screenHeight = 960;
-  auto* controller = Corvel::Application::SceneData::BuildGameScene(scene);
-  Rollway::Autoplay player(scene, *controller);
+  Bench::Game game(-1, 1);  // a first launch: tutorial, races, crashes and revives as they come
   Engine::FrameHooks hooks;
-  hooks.beforeFrame = [&](int64_t frame) { player.BeforeFrame(frame); };
+  hooks.beforeFrame = [&](int64_t frame) { game.player->BeforeFrame(frame); };
 
   const auto start = std::chrono::steady_clock::now();
-  Engine::HeadlessDriver(60, frames).Run(scene, hooks);
+  Engine::HeadlessDriver(60, frames).Run(game.scene, hooks);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   rusage usage{};
@@ -40,6 +27,5 @@ int main(int argc, char** argv) {
   std::printf("%lld frames: %.0f s simulated in %.2f s wall: %.1f simulated s per wall s; peak memory %.1f MiB\n",
               static_cast<long long>(frames), simulated, wall, simulated / wall,
               static_cast<double>(usage.ru_maxrss) / 1024.0);
-  Engine::Prefs::Instance().Close();
   return 0;
 }

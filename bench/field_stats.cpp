@@ -10,14 +10,9 @@
 #include "application/Controller.h"
 #include "application/Race.h"
 #include "application/entities/Bot.h"
-#include "application/scene/GameScene.h"
-#include "apps/rollway/Autoplay.h"
+#include "BenchGame.h"
 #include "engine/app/Runner.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "framework/Pool.h"
 
 namespace {
@@ -29,19 +24,9 @@ struct Tally {
 };
 
 Tally RaceOnce(int level, uint64_t seed) {
-  Engine::Prefs::Instance().OpenInMemory();
-  auto& prefs = Engine::Prefs::Instance();
-  prefs.SetInt("counter.values.newr", 2);
-  prefs.SetInt("counter.values.tutorial", 3);  // past the first-run lesson
-  prefs.SetInt("counter.values.track.current", level);
-  prefs.SetInt("counter.values.currency", 1000);  // the player pays its revives and races on
-  Engine::Clock::Fix(1.8e9);
-  Engine::Random::Seed(seed);
-  Engine::Scene scene;
-  scene.screenWidth = 540;
-  scene.screenHeight = 960;
-  Controller* c = Corvel::Application::SceneData::BuildGameScene(scene);
-  Rollway::Autoplay player(scene, *c);
+  Bench::Game game(level, seed);  // past the first-run lesson, with coins to pay its revives
+  Controller* c = game.controller;
+  Rollway::Autoplay& player = *game.player;
 
   struct Seen {
     bool alive = false, crashed = false, finished = false;
@@ -72,7 +57,7 @@ Tally RaceOnce(int level, uint64_t seed) {
       }
     }
   };
-  Engine::HeadlessDriver(60, 60 * 60 * 5).Run(scene, hooks);
+  Engine::HeadlessDriver(60, 60 * 60 * 5).Run(game.scene, hooks);
   Tally t;
   for (const auto& [bot, history] : bots)
     for (const Seen& s : history) {
@@ -80,7 +65,6 @@ Tally RaceOnce(int level, uint64_t seed) {
       t.crashed += s.crashed;
       t.finished += s.finished;
     }
-  Engine::Prefs::Instance().Close();
   return t;
 }
 

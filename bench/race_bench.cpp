@@ -4,32 +4,18 @@
 // steering.
 #include <benchmark/benchmark.h>
 
-#include "application/Controller.h"
-#include "application/scene/GameScene.h"
-#include "apps/rollway/Autoplay.h"
+#include "BenchGame.h"
 #include "engine/app/Runner.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Random.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/scene/Scene.h"
 
 namespace {
 
 void BM_RaceFrame(benchmark::State& state) {
-  Engine::Prefs::Instance().OpenInMemory();
-  // Level 12: 2 x 12 + 16 = 40 bots on the track.
-  Engine::Prefs::Instance().SetInt("counter.values.track.current", 12);
-  Engine::Prefs::Instance().SetInt("counter.values.newr", 2);
-  Engine::Prefs::Instance().SetInt("counter.values.tutorial", 3);
-  Engine::Prefs::Instance().SetInt("counter.values.currency", 1000);
-  Engine::Clock::Fix(1.8e9);
-  Engine::Random::Seed(5);
-  Engine::Scene scene;
-  scene.screenWidth = 540;
-  scene.screenHeight = 960;
-  auto* controller = Corvel::Application::SceneData::BuildGameScene(scene);
-  // The built-in player races, so the frames measured are frames of a running race.
-  Rollway::Autoplay player(scene, *controller);
+  // Level 12: 2 x 12 + 16 = 40 bots on the track; the built-in player races, so the frames
+  // measured are frames of a running race.
+  Bench::Game game(12, 5);
+  Engine::Scene& scene = game.scene;
+  Rollway::Autoplay& player = *game.player;
   Engine::FrameHooks hooks;
   hooks.beforeFrame = [&](int64_t frame) { player.BeforeFrame(frame); };
   Engine::HeadlessDriver warmUp(60, 240);  // menu, start, and three seconds of racing
@@ -40,8 +26,7 @@ void BM_RaceFrame(benchmark::State& state) {
     scene.Frame(1.0 / 60.0);
     Engine::Clock::Advance(1.0 / 60.0);
   }
-  state.counters["state"] = static_cast<double>(controller->state);
-  Engine::Prefs::Instance().Close();
+  state.counters["state"] = static_cast<double>(game.controller->state);
 }
 BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 

@@ -10,11 +10,11 @@
 #include "application/entities/Character.h"
 #include "application/screens/Revive.h"
 #include "application/scene/Layers.h"
+#include "apps/rollway/ScriptPlayer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/EventSystem.h"
 
 namespace Rollway {
 namespace {
@@ -190,15 +190,8 @@ void Autoplay::Screens(int64_t frame) {
 }
 
 bool Autoplay::ClickFirst(const std::vector<std::string>& paths) {
-  for (const std::string& path : paths) {
-    const Engine::GameObject* o = scene_.Find(path);
-    if (!o || !o->activeInHierarchy()) continue;
-    const auto centre = Engine::EventSystem::ScreenCenter(o);
-    if (!centre) continue;
-    scene_.input().Push({Engine::PointerEvent::Type::Press, *centre});
-    scene_.input().Push({Engine::PointerEvent::Type::Release, *centre});
-    return true;
-  }
+  for (const std::string& path : paths)
+    if (ClickObject(scene_, scene_.Find(path))) return true;
   return false;
 }
 

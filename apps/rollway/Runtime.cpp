@@ -14,11 +14,8 @@
 #include "apps/rollway/Autoplay.h"
 #include "apps/rollway/GameTrace.h"
 #include "apps/rollway/SceneDump.h"
-#include "apps/rollway/ScriptPlayer.h"
-#include "platform/AdsManager.h"
-#include "platform/NativeClass.h"
-#include "platform/desktop/DesktopNative.h"
 #include "apps/rollway/Script.h"
+#include "apps/rollway/ScriptPlayer.h"
 #include "apps/rollway/Trace.h"
 #include "engine/app/Runner.h"
 #include "engine/audio/OpenALDevice.h"
@@ -30,6 +27,9 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "platform/AdsManager.h"
+#include "platform/NativeClass.h"
+#include "platform/desktop/DesktopNative.h"
 
 namespace Rollway {
 namespace {
@@ -114,15 +114,7 @@ int Run(const Options& o) {
     step.frame = trace.currentFrame;
     record.WriteLine(FormatScriptStep(step));
   };
-  scene.input().onPush = [&](const Engine::PointerEvent& e) {
-    ScriptStep step;
-    step.kind = e.type == Engine::PointerEvent::Type::Press  ? ScriptStep::Kind::Press
-                : e.type == Engine::PointerEvent::Type::Drag ? ScriptStep::Kind::Drag
-                                                             : ScriptStep::Kind::Release;
-    step.x = e.position.x;
-    step.y = e.position.y;
-    recordStep(step);
-  };
+  scene.input().onPush = [&](const Engine::PointerEvent& e) { recordStep(FromPointerEvent(e)); };
   auto deliver = [&native, &recordStep](const std::string& message) {
     ScriptStep step;
     step.kind = ScriptStep::Kind::Native;

@@ -114,4 +114,23 @@ std::string FormatScriptStep(const ScriptStep& s) {
   return j.dump();
 }
 
+Engine::PointerEvent ToPointerEvent(const ScriptStep& step) {
+  using T = Engine::PointerEvent::Type;
+  const T type = step.kind == ScriptStep::Kind::Press  ? T::Press
+                 : step.kind == ScriptStep::Kind::Drag ? T::Drag
+                                                       : T::Release;
+  return {type, {step.x, step.y}};
+}
+
+ScriptStep FromPointerEvent(const Engine::PointerEvent& event) {
+  using K = ScriptStep::Kind;
+  ScriptStep step;
+  step.kind = event.type == Engine::PointerEvent::Type::Press  ? K::Press
+              : event.type == Engine::PointerEvent::Type::Drag ? K::Drag
+                                                               : K::Release;
+  step.x = event.position.x;
+  step.y = event.position.y;
+  return step;
+}
+
 }  // namespace Rollway

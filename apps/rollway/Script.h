@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Input.h"
+
 namespace Rollway {
 
 struct ScriptStep {
@@ -30,5 +32,9 @@ bool ParseScript(const std::string& text, const std::string& fileName,
 bool LoadScript(const std::string& path, std::vector<ScriptStep>& out, std::string& error);
 // One step as a script line (the --record format).
 std::string FormatScriptStep(const ScriptStep& step);
+
+// A press, drag or release step as the pointer event it stands for, and back.
+Engine::PointerEvent ToPointerEvent(const ScriptStep& step);
+ScriptStep FromPointerEvent(const Engine::PointerEvent& event);
 
 }  // namespace Rollway

@@ -14,15 +14,9 @@ void ScriptPlayer::Apply(int64_t frame) {
     switch (s.kind) {
       case K::Press:
       case K::Drag:
-      case K::Release: {
-        Engine::PointerEvent e;
-        e.type = s.kind == K::Press  ? Engine::PointerEvent::Type::Press
-                 : s.kind == K::Drag ? Engine::PointerEvent::Type::Drag
-                                     : Engine::PointerEvent::Type::Release;
-        e.position = {s.x, s.y};
-        scene_.input().Push(e);
+      case K::Release:
+        scene_.input().Push(ToPointerEvent(s));
         break;
-      }
       case K::Click:
         Click(s);
         break;
@@ -37,21 +31,23 @@ void ScriptPlayer::Apply(int64_t frame) {
   }
 }
 
+bool ClickObject(Engine::Scene& scene, const Engine::GameObject* target) {
+  if (!target || !target->activeInHierarchy()) return false;
+  const std::optional<glm::vec2> centre = Engine::EventSystem::ScreenCenter(target);
+  if (!centre) return false;
+  scene.input().Push({Engine::PointerEvent::Type::Press, *centre});
+  scene.input().Push({Engine::PointerEvent::Type::Release, *centre});
+  return true;
+}
+
 void ScriptPlayer::Click(const ScriptStep& step) {
   const Engine::GameObject* target = scene_.Find(step.target);
-  if (!target || !target->activeInHierarchy()) {
-    Engine::Log::Warn("script: frame " + std::to_string(step.frame) + ": no active object '" +
-                      step.target + "' to click");
-    return;
-  }
-  const std::optional<glm::vec2> centre = Engine::EventSystem::ScreenCenter(target);
-  if (!centre) {
-    Engine::Log::Warn("script: frame " + std::to_string(step.frame) + ": '" + step.target +
-                      "' is not on a canvas");
-    return;
-  }
-  scene_.input().Push({Engine::PointerEvent::Type::Press, *centre});
-  scene_.input().Push({Engine::PointerEvent::Type::Release, *centre});
+  if (ClickObject(scene_, target)) return;
+  const std::string at = "script: frame " + std::to_string(step.frame) + ": ";
+  if (!target || !target->activeInHierarchy())
+    Engine::Log::Warn(at + "no active object '" + step.target + "' to click");
+  else
+    Engine::Log::Warn(at + "'" + step.target + "' is not on a canvas");
 }
 
 }  // namespace Rollway

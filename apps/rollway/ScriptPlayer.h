@@ -11,9 +11,14 @@
 
 namespace Engine {
 class Scene;
+class GameObject;
 }
 
 namespace Rollway {
+
+// Presses and releases at the centre of `target`'s rectangle, as a finger tapping a button.
+// False (nothing pushed) when the object is missing, inactive or not on a canvas.
+bool ClickObject(Engine::Scene& scene, const Engine::GameObject* target);
 
 class ScriptPlayer {
  public:
