@@ -70,6 +70,11 @@ void Controller::Elements::Clear() {
   // `currency` belongs to the coin-gift popup and stays as it is.
 }
 
+void Controller::Elements::PickDecoration() {
+  Pool* themes[] = {decoration, decoration1, decoration2, decoration3};
+  curDecoration = themes[Math::Random(0, 3)];
+}
+
 const char* StateName(Controller::State state) {
   switch (state) {
     case Controller::State::NONE: return "NONE";
@@ -88,9 +93,7 @@ void Controller::OnStart() {
   needShowMenu = true;
   state = State::NONE;
 
-  Pool* themes[] = {elements.decoration, elements.decoration1, elements.decoration2,
-                    elements.decoration3};
-  elements.curDecoration = themes[Math::Random(0, 3)];
+  elements.PickDecoration();
 
   // Every node of the scene has woken and started by the time this runs.
   Sequence({Delay(this, 0.01), Finish(this, [this] {

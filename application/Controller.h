@@ -135,6 +135,8 @@ class Controller : public Entity {
 
     // Clears every pool but `currency`, in the fixed order of the track reset.
     void Clear();
+    // Sets `curDecoration` to one of the four decoration themes, at random.
+    void PickDecoration();
   };
 
   std::string ClassName() const override { return "Controller"; }

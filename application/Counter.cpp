@@ -19,6 +19,9 @@ void Show(Corvel::Entities::Text* text, int32_t value) {
 
 void Store(const char* key, int32_t value) { Storage::SetInt(key, value); }
 
+// The coins a track reward pays after `count` earlier track rewards.
+int32_t PassLvCoin(int32_t count) { return std::min(300, 50 * count + 50); }
+
 }  // namespace
 
 void Counter::OnStart() {
@@ -88,7 +91,7 @@ void Counter::Reset() {
   v.track.passLv = Storage::GetInt(kPassLv);
   v.track.awardLv = Storage::GetInt(kAwardLv);
   v.track.lvRewardCount = Storage::GetInt(kLvRewardCount);
-  v.track.passLvCoin = std::min(300, 50 * v.track.lvRewardCount + 50);
+  v.track.passLvCoin = PassLvCoin(v.track.lvRewardCount);
   if (v.track.awardLv == 0) {
     v.track.awardLv = 3;
     Store(kAwardLv, v.track.awardLv);
@@ -171,7 +174,7 @@ void Counter::RewardTrack() {
   Track& t = values.track;
   if (t.passLv < t.awardLv) return;
   t.passLv = 0;
-  values.currency += std::min(300, 50 * t.lvRewardCount + 50);
+  values.currency += PassLvCoin(t.lvRewardCount);
   t.lvRewardCount += 1;
   if (t.lvRewardCount >= 4) t.awardLv = 5;
   else if (t.lvRewardCount >= 2) t.awardLv = 4;

@@ -74,11 +74,7 @@ void LevelData::ResetGameLv() {
   PickDecoration();
 }
 
-void LevelData::PickDecoration() {
-  Controller::Elements& e = controller->elements;
-  Pool* themes[] = {e.decoration, e.decoration1, e.decoration2, e.decoration3};
-  e.curDecoration = themes[Math::Random(0, 3)];
-}
+void LevelData::PickDecoration() { controller->elements.PickDecoration(); }
 
 LevelData::Scenario* LevelData::RandomEntry() const {
   if (scenarious.empty()) return nullptr;

@@ -7,7 +7,7 @@
 #include "application/Environment.h"
 #include "application/entities/BallInfo.h"
 #include "application/entities/BallTrail.h"
-#include "application/entities/Eased.h"
+#include "application/Eased.h"
 #include "application/entities/Shape.h"
 #include "application/generators/Generator.h"
 #include "engine/physics/Rigidbody.h"

@@ -149,7 +149,7 @@ bool Bot::Probe(float xs, float obstacleZ, bool& nearer) {
   const float length = GetVisionSize();
   const glm::vec3 center(xs, p.y - 0.5f, p.z + length * 0.5f - 0.5f);
   const glm::vec3 half(0.5f, 1.0f, length * 0.5f + 0.5f);
-  std::vector<Engine::Collider*> found;
+  static std::vector<Engine::Collider*> found;  // reused: a decision probes dozens of lanes
   world->OverlapBox(center, half, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
                     Layers::Mask(Layers::kShape), found);
   for (Engine::Collider* c : found)

@@ -8,7 +8,7 @@
 #include "application/Environment.h"
 #include "application/Race.h"
 #include "application/entities/BallFly.h"
-#include "application/entities/Eased.h"
+#include "application/Eased.h"
 #include "application/entities/Event.h"
 #include "application/entities/Shape.h"
 #include "application/screens/Game.h"

@@ -2,7 +2,7 @@
 
 #include "application/Controller.h"
 #include "application/Environment.h"
-#include "application/entities/Eased.h"
+#include "application/Eased.h"
 #include "application/entities/ShapeChi.h"
 #include "engine/scene/GameObject.h"
 #include "framework/Helpers.h"

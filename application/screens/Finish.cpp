@@ -5,6 +5,7 @@
 #include <utility>
 #include <string>
 
+#include "application/screens/ScreenHelpers.h"
 #include "application/Controller.h"
 #include "application/Counter.h"
 #include "application/Environment.h"
@@ -27,10 +28,6 @@ using Platform::AnalyticsEvents;
 
 namespace {
 
-void SetActive(Node* node, bool active) {
-  if (node) node->gameObject()->SetActive(active);
-}
-
 void ShowText(Corvel::Entities::Text* text, const std::string& value) {
   if (text) text->SetValue(value);
 }
@@ -41,8 +38,6 @@ void ShowText(Corvel::Entities::Text* text, int32_t value) { ShowText(text, std:
 Tween Done(Node* node, std::function<void()> callback) {
   return Corvel::Tweener_Misc::Finish(node, std::move(callback));
 }
-
-std::string Word(const std::string& key) { return Platform::I18NManager::Instance().GetValue(key); }
 
 // Set to `from` at once, then scaled to 1.
 void ScaleIn(Node* node, double from, double time) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "application/screens/ScreenHelpers.h"
+#include "application/Eased.h"
 #include "application/Controller.h"
 #include "application/Counter.h"
 #include "application/Environment.h"
@@ -24,21 +26,12 @@ using namespace Corvel::Helpers;
 
 namespace {
 
-void SetActive(Node* node, bool active) {
-  if (node) node->gameObject()->SetActive(active);
-}
-
 void Fill(Corvel::Entities::Text* text, int32_t value) {
   if (text) text->SetData(std::vector<int32_t>{value});
 }
 
 void Fill(Corvel::Entities::Text* text, const std::string& value) {
   if (text) text->SetData(std::vector<std::string>{value});
-}
-
-Tween Eased(Tween t, Engine::Ease ease) {
-  if (t) t->SetEase(ease);
-  return t;
 }
 
 // The group pops in from nothing.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "application/screens/ScreenHelpers.h"
+#include "application/Eased.h"
 #include "application/Controller.h"
 #include "application/Counter.h"
 #include "application/entities/Character.h"
@@ -24,11 +26,6 @@ using Platform::AnalyticsEvents;
 
 namespace {
 
-Tween Eased(Tween t, Engine::Ease ease) {
-  if (t) t->SetEase(ease);
-  return t;
-}
-
 // Scaled up from nothing after `delay` seconds.
 void PopIn(Node* node, double delay) {
   if (!node) return;
@@ -42,8 +39,6 @@ void BackToColour(Controller* c) {
   if (auto* gray = c->cameras.main->gameObject()->GetComponent<Corvel::Post::Grayscale>())
     gray->Animate(1.0, 0.0);
 }
-
-std::string Word(const std::string& key) { return Platform::I18NManager::Instance().GetValue(key); }
 
 }  // namespace
 

@@ -55,7 +55,7 @@ bool Program::Build(const char* vertexSource, const char* fragmentSource, std::s
 }
 
 GLint Program::Location(const char* name) {
-  auto it = locations_.find(name);
+  auto it = locations_.find(std::string_view(name));
   if (it != locations_.end()) return it->second;
   const GLint loc = glGetUniformLocation(id_, name);
   locations_.emplace(name, loc);

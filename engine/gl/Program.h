@@ -1,6 +1,8 @@
 #pragma once
 // A linked GLSL program with cached uniform locations. Needs a current GL context.
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include <epoxy/gl.h>
@@ -31,8 +33,13 @@ class Program {
   void Set(const char* name, const glm::mat4& m);
 
  private:
+  // Looked up by the caller's literal as it is: no string is built per uniform set.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
   GLuint id_ = 0;
-  std::unordered_map<std::string, GLint> locations_;
+  std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> locations_;
 };
 
 }  // namespace Engine::Gl

@@ -102,7 +102,9 @@ TextureCache::~TextureCache() {
 }
 
 GLuint TextureCache::Get(const std::string& name) {
-  const std::string& key = name.empty() ? std::string("white") : name;
+  // Both arms are lvalues, so the name is looked up in place rather than copied on every call.
+  static const std::string kWhite("white");
+  const std::string& key = name.empty() ? kWhite : name;
   auto it = textures_.find(key);
   if (it != textures_.end()) return it->second;
   const std::vector<uint8_t> px = MakePixels(key);

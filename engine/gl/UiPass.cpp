@@ -32,7 +32,8 @@ void UiPass::Walk(const GameObject& object, const RectTransform::Frame& frame, f
       Rect r = frame.world();
       r.min *= scale;
       r.size *= scale;
-      const std::string& texture = image->sprite ? image->sprite->texture : std::string();
+      static const std::string kNoTexture;
+      const std::string& texture = image->sprite ? image->sprite->texture : kNoTexture;
       Begin(textures_.Get(texture), Shaders::kColorTexture);
       AppendImage(vertices_, r, color, image->type, image->fillMethod, image->fillOrigin,
                   image->fillClockwise, image->fillAmount());

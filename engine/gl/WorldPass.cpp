@@ -53,10 +53,10 @@ void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size)
   const glm::vec3 forward = camera.transform().forward();
   opaque_.clear();
   translucent_.clear();
-  std::vector<const TrailRenderer*> trails;
-  std::vector<const ParticleSystem*> particles;
-  std::vector<const TextMesh*> texts;
-  std::vector<const SpriteRenderer*> sprites;
+  trails_.clear();
+  particles_.clear();
+  texts_.clear();
+  sprites_.clear();
   for (Renderer* r : render.renderers()) {
     if (!Drawable(r)) continue;
     if (auto* m = dynamic_cast<MeshRenderer*>(r)) {
@@ -72,13 +72,13 @@ void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size)
       item.depth = glm::dot(glm::vec3(item.instance.model[3]) - eye, forward);
       (item.instance.color.a < 0.999f ? translucent_ : opaque_).push_back(std::move(item));
     } else if (auto* t = dynamic_cast<TrailRenderer*>(r)) {
-      trails.push_back(t);
+      trails_.push_back(t);
     } else if (auto* p = dynamic_cast<ParticleSystem*>(r)) {
-      particles.push_back(p);
+      particles_.push_back(p);
     } else if (auto* x = dynamic_cast<TextMesh*>(r)) {
-      texts.push_back(x);
+      texts_.push_back(x);
     } else if (auto* s = dynamic_cast<SpriteRenderer*>(r)) {
-      sprites.push_back(s);
+      sprites_.push_back(s);
     }
   }
 
@@ -101,7 +101,7 @@ void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size)
                    [](const Item& a, const Item& b) { return a.depth > b.depth; });
   DrawItems(translucent_);
 
-  for (const SpriteRenderer* s : sprites) {
+  for (const SpriteRenderer* s : sprites_) {
     if (!s->sprite) continue;
     vertices_.clear();
     const glm::vec2 b = s->sprite->bounds();
@@ -115,18 +115,18 @@ void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size)
   }
 
   vertices_.clear();
-  for (const TrailRenderer* t : trails) AppendTrail(vertices_, *t, eye);
+  for (const TrailRenderer* t : trails_) AppendTrail(vertices_, *t, eye);
   DrawDynamic(vertices_, 0, Shaders::kNoTexture, false);
 
   const glm::mat4 view = camera.ViewMatrix();
   const glm::vec3 right{view[0][0], view[1][0], view[2][0]};
   const glm::vec3 up{view[0][1], view[1][1], view[2][1]};
   vertices_.clear();
-  for (const ParticleSystem* p : particles) AppendParticles(vertices_, *p, right, up);
+  for (const ParticleSystem* p : particles_) AppendParticles(vertices_, *p, right, up);
   DrawDynamic(vertices_, 0, Shaders::kRoundSprite, false);
 
   vertices_.clear();
-  for (const TextMesh* t : texts) {
+  for (const TextMesh* t : texts_) {
     const size_t first = vertices_.size();
     FontAtlas::TextStyle style;
     style.lineHeight = t->characterSize;

@@ -14,6 +14,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 
+namespace Engine {
+class ParticleSystem;
+class SpriteRenderer;
+class TextMesh;
+class TrailRenderer;
+}  // namespace Engine
+
 namespace Engine::Gl {
 
 class FontTexture;
@@ -48,6 +55,11 @@ class WorldPass {
   FontTexture& fontTexture_;
   Program program_;
   std::vector<Item> opaque_, translucent_;
+  // The other renderers of the frame by kind; members so their storage is kept between frames.
+  std::vector<const TrailRenderer*> trails_;
+  std::vector<const ParticleSystem*> particles_;
+  std::vector<const TextMesh*> texts_;
+  std::vector<const SpriteRenderer*> sprites_;
   std::vector<Instance> run_;
   std::vector<Vertex> vertices_;
   int drawCalls_ = 0;

@@ -5,11 +5,11 @@
 #include "engine/tween/Tween.h"
 #include "framework/Tweener.h"
 
-namespace Corvel::Application::Entities {
+namespace Corvel::Application {
 
 inline Tween Eased(Tween t, Engine::Ease ease) {
   if (t) t->SetEase(ease);
   return t;
 }
 
-}  // namespace Corvel::Application::Entities
+}  // namespace Corvel::Application
