@@ -40,7 +40,7 @@ class Base : public Engine::Behaviour {
 
   std::string ClassName() const override { return "Corvel.Base"; }
   void Wake() override;
-  virtual Components GetComponents() const { return components; }
+  virtual const Components& GetComponents() const { return components; }
 
   Components components;
 };

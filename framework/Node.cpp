@@ -1,8 +1,8 @@
 #include "framework/Node.h"
 
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "framework/Pool.h"
+#include "framework/helpers/NodePhysics.h"
 
 namespace Corvel {
 
@@ -26,11 +26,7 @@ Node* Node::Create(bool action) {
   states.create = true;
   gameObject()->SetActive(true);
   if (action) {
-    if (components.rigidBody) {
-      components.rigidBody->SetVelocity(glm::vec3(0.0f));
-      components.rigidBody->SetAngularVelocity(glm::vec3(0.0f));
-    }
-    if (components.rigidBody2d) components.rigidBody2d->velocity = glm::vec2(0.0f);
+    Node_Physics::ResetVelocity(this);
     OnCreate();
   }
   return this;

@@ -44,10 +44,12 @@ Tween Tweener::GetSequence() {
 }
 
 void Tweener::StopTweens() {
-  while (!sequences.empty()) {
-    Tween last = sequences.back();
-    DestroySequence(last);
+  // Killing runs no callbacks, so the list cannot change underneath; kill newest first, then
+  // forget them all at once instead of searching the list for each one.
+  for (auto it = sequences.rbegin(); it != sequences.rend(); ++it) {
+    if (*it) (*it)->Kill();
   }
+  sequences.clear();
   // A killed open sequence must not take further steps.
   sequence = nullptr;
   Tweens().KillByTarget(this);

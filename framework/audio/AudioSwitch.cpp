@@ -1,7 +1,10 @@
 #include "framework/audio/AudioSwitch.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "framework/Node.h"
 #include "framework/Storage.h"
 
 namespace Corvel {
@@ -23,6 +26,27 @@ int32_t AudioSwitch::Toggle() {
   Storage::SetInt(key_, value_);
   Storage::Save();
   return value_;
+}
+
+void AudioSwitch::Play(Engine::AudioSource* source, double volume, double pitch) {
+  if (!source || Get() != 0) return;
+  source->volume = static_cast<float>(volume);
+  source->pitch = static_cast<float>(pitch);
+  source->Play();
+}
+
+void AudioSwitch::Play(Node* parent, Engine::AudioSource* source) {
+  if (!source || Get() != 0) return;
+  if (parent && parent->gameObject() && source->gameObject()) {
+    source->gameObject()->transform().SetPosition(parent->gameObject()->transform().position());
+  }
+  source->Play();
+}
+
+int32_t AudioSwitch::ToggleAndPauseAll() {
+  const int32_t next = Toggle();
+  PauseAllSources(next == 1);
+  return next;
 }
 
 void AudioSwitch::PauseAllSources(bool pause) {

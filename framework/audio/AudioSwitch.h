@@ -5,7 +5,13 @@
 #include <cstdint>
 #include <string_view>
 
+namespace Engine {
+class AudioSource;
+}
+
 namespace Corvel {
+
+class Node;
 
 class AudioSwitch {
  public:
@@ -18,6 +24,13 @@ class AudioSwitch {
   // Forgets the value read, so the next use reads storage again.
   void Reload() { loaded_ = false; }
   std::string_view key() const { return key_; }
+
+  // When on: sets the source's volume and pitch, then plays it from the start.
+  void Play(Engine::AudioSource* source, double volume, double pitch);
+  // When on: moves the source's object to the world position of `parent`, then plays it.
+  void Play(Node* parent, Engine::AudioSource* source);
+  // Toggle, then pauses every source when the switch went off and resumes them when it went on.
+  int32_t ToggleAndPauseAll();
 
   // Pauses (or resumes) every audio source of the current scene through its audio system; does
   // nothing without a scene or an audio system.

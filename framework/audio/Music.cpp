@@ -1,8 +1,6 @@
 #include "framework/audio/Music.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/GameObject.h"
-#include "framework/Node.h"
 #include "framework/audio/AudioSwitch.h"
 
 namespace Corvel {
@@ -11,19 +9,10 @@ AudioSwitch g_switch("states.music");
 }
 
 void Music::Play(Engine::AudioSource* source, double volume, double pitch) {
-  if (!source || GetState() != State::ENABLE) return;
-  source->volume = static_cast<float>(volume);
-  source->pitch = static_cast<float>(pitch);
-  source->Play();
+  g_switch.Play(source, volume, pitch);
 }
 
-void Music::Play(Node* parent, Engine::AudioSource* source) {
-  if (!source || GetState() != State::ENABLE) return;
-  if (parent && parent->gameObject() && source->gameObject()) {
-    source->gameObject()->transform().SetPosition(parent->gameObject()->transform().position());
-  }
-  source->Play();
-}
+void Music::Play(Node* parent, Engine::AudioSource* source) { g_switch.Play(parent, source); }
 
 void Music::Stop(Engine::AudioSource* source) {
   if (source) source->Stop();
@@ -31,11 +20,7 @@ void Music::Stop(Engine::AudioSource* source) {
 
 Music::State Music::GetState() { return static_cast<State>(g_switch.Get()); }
 
-Music::State Music::ChangeState() {
-  const State next = static_cast<State>(g_switch.Toggle());
-  AudioSwitch::PauseAllSources(next == State::DISABLE);
-  return next;
-}
+Music::State Music::ChangeState() { return static_cast<State>(g_switch.ToggleAndPauseAll()); }
 
 void Music::Reload() { g_switch.Reload(); }
 

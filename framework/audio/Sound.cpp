@@ -1,8 +1,6 @@
 #include "framework/audio/Sound.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/GameObject.h"
-#include "framework/Node.h"
 #include "framework/audio/AudioSwitch.h"
 
 namespace Corvel {
@@ -11,19 +9,10 @@ AudioSwitch g_switch("states.sound");
 }
 
 void Sound::Play(Engine::AudioSource* source, double volume, double pitch) {
-  if (!source || GetState() != State::ENABLE) return;
-  source->volume = static_cast<float>(volume);
-  source->pitch = static_cast<float>(pitch);
-  source->Play();
+  g_switch.Play(source, volume, pitch);
 }
 
-void Sound::Play(Node* parent, Engine::AudioSource* source) {
-  if (!source || GetState() != State::ENABLE) return;
-  if (parent && parent->gameObject() && source->gameObject()) {
-    source->gameObject()->transform().SetPosition(parent->gameObject()->transform().position());
-  }
-  source->Play();
-}
+void Sound::Play(Node* parent, Engine::AudioSource* source) { g_switch.Play(parent, source); }
 
 void Sound::Stop(Engine::AudioSource* source) {
   if (source) source->Stop();
@@ -31,11 +20,7 @@ void Sound::Stop(Engine::AudioSource* source) {
 
 Sound::State Sound::GetState() { return static_cast<State>(g_switch.Get()); }
 
-Sound::State Sound::ChangeState() {
-  const State next = static_cast<State>(g_switch.Toggle());
-  AudioSwitch::PauseAllSources(next == State::DISABLE);
-  return next;
-}
+Sound::State Sound::ChangeState() { return static_cast<State>(g_switch.ToggleAndPauseAll()); }
 
 void Sound::Reload() { g_switch.Reload(); }
 

@@ -18,7 +18,7 @@ void Button::Begin() {
 
 void Button::OnStart() {
   Node::OnStart();
-  const Components c = GetComponents();
+  const Components& c = GetComponents();
   if (c.imageRenderer) sprites.onEnabled = c.imageRenderer->sprite;
   if (c.spriteRenderer) sprites.onEnabled = c.spriteRenderer->sprite;
   // A button disabled before it first woke could not show its disabled look then.
@@ -162,7 +162,7 @@ void Button::PlayScale(const ScaleParameter& parameter) {
 
 void Button::ShowSprite(const SpritePtr& sprite) {
   if (!sprite) return;
-  const Components c = GetComponents();
+  const Components& c = GetComponents();
   if (c.spriteRenderer) c.spriteRenderer->sprite = sprite;
   if (c.imageRenderer) {
     c.imageRenderer->sprite = sprite;

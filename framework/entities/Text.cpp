@@ -7,7 +7,7 @@
 namespace Corvel::Entities {
 
 void Text::SetValue(const std::string& value) {
-  const Components c = GetComponents();
+  const Components& c = GetComponents();
   Engine::Text* text = c.text;
   Engine::TextMesh* mesh = c.textMesh;
   // A label on an object that has never been active has no cache yet; code commonly fills a

@@ -11,14 +11,14 @@
 namespace Corvel::Node_Color {
 
 Color GetColor(Node* node) {
-  const auto c = node->GetComponents();
+  const auto& c = node->GetComponents();
   if (c.spriteRenderer) return c.spriteRenderer->color;
   if (c.meshRenderer) return c.meshRenderer->material.color;
   return {0, 0, 0, 1};
 }
 
 void SetColor(Node* node, const Color& color) {
-  const auto c = node->GetComponents();
+  const auto& c = node->GetComponents();
   if (c.spriteRenderer) SetColor(node, c.spriteRenderer, color);
   if (c.imageRenderer) SetColor(node, c.imageRenderer, color);
   if (c.meshRenderer) SetColor(node, c.meshRenderer, color);
@@ -37,7 +37,7 @@ void SetColor(Node*, Engine::Text* c, const Color& color) { c->color = color; }
 void SetColor(Node*, Engine::TextMesh* c, const Color& color) { c->color = color; }
 
 float GetFade(Node* node) {
-  const auto c = node->GetComponents();
+  const auto& c = node->GetComponents();
   if (c.spriteRenderer) return GetFade(node, c.spriteRenderer);
   if (c.imageRenderer) return GetFade(node, c.imageRenderer);
   if (c.meshRenderer) return GetFade(node, c.meshRenderer);
@@ -48,7 +48,7 @@ float GetFade(Node* node) {
 }
 
 void SetFade(Node* node, double fade) {
-  const auto c = node->GetComponents();
+  const auto& c = node->GetComponents();
   if (c.spriteRenderer) SetFade(node, c.spriteRenderer, fade);
   if (c.imageRenderer) SetFade(node, c.imageRenderer, fade);
   if (c.meshRenderer) SetFade(node, c.meshRenderer, fade);

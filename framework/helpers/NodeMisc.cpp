@@ -18,7 +18,7 @@ void SetParent(Node* node, Node* parent) {
 }
 void SetLayer(Node* node, int layer) { node->gameObject()->SetLayer(layer); }
 void ChangeSprite(Node* node, const SpritePtr& sprite) {
-  const auto c = node->GetComponents();
+  const auto& c = node->GetComponents();
   if (c.spriteRenderer) c.spriteRenderer->sprite = sprite;
   if (c.imageRenderer) {
     c.imageRenderer->sprite = sprite;

@@ -41,7 +41,7 @@ Tween TweenColor(Node* node, glm::vec4* color, double time, const Color& target)
 
 namespace Tweener_Color {
 Tween Fade(Node* node, double time, double fade) {
-  const auto c = node->GetComponents();
+  const auto& c = node->GetComponents();
   if (c.canvasRenderer) return Fade(node, c.canvasRenderer, time, fade);
   if (c.spriteRenderer) return Fade(node, c.spriteRenderer, time, fade);
   if (c.imageRenderer) return Fade(node, c.imageRenderer, time, fade);
@@ -66,7 +66,7 @@ Tween Fade(Node* node, Engine::Renderer* c, double time, double fade) {
 }
 
 Tween Color(Node* node, double time, const Corvel::Color& color) {
-  const auto c = node->GetComponents();
+  const auto& c = node->GetComponents();
   if (c.spriteRenderer) return Color(node, c.spriteRenderer, time, color);
   if (c.meshRenderer) return Color(node, c.meshRenderer, time, color);
   if (c.imageRenderer) return Color(node, c.imageRenderer, time, color);
