@@ -38,8 +38,9 @@ glm::mat4 Camera::ViewProjection(glm::vec2 screenSize) const {
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, glm::vec2 screenSize) const {
-  const glm::vec4 clip = ViewProjection(screenSize) * glm::vec4(world, 1.0f);
-  const float depthAhead = (ViewMatrix() * glm::vec4(world, 1.0f)).z;
+  const glm::mat4 view = ViewMatrix();
+  const glm::vec4 clip = (ProjectionMatrix(Aspect(screenSize)) * view) * glm::vec4(world, 1.0f);
+  const float depthAhead = (view * glm::vec4(world, 1.0f)).z;
   const float w = clip.w != 0.0f ? clip.w : 1e-6f;
   const glm::vec2 ndc(clip.x / w, clip.y / w);
   return {(ndc.x * 0.5f + 0.5f) * screenSize.x, (ndc.y * 0.5f + 0.5f) * screenSize.y, depthAhead};

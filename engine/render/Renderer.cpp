@@ -10,10 +10,10 @@ void Renderer::SetVisible(bool visible) {
   GameObject* o = gameObject();
   if (!o || !o->awake()) return;
   // Hooks may add components; walk by index.
-  const auto& comps = o->components();
-  for (size_t i = 0; i < comps.size() && o->awake(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(comps[i].get());
-    if (!b || !b->enabled()) continue;
+  const auto& behaviours = o->behaviours();
+  for (size_t i = 0; i < behaviours.size() && o->awake(); ++i) {
+    Behaviour* b = behaviours[i];
+    if (!b->enabled()) continue;
     if (visible)
       b->OnBecameShown();
     else

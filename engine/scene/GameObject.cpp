@@ -46,9 +46,8 @@ void GameObject::Activate() {
   awake_ = true;
   const uint64_t pass = scene_ ? scene_->pass() : 0;
   // Hooks may add components or children; walk by index and re-check bounds.
-  for (size_t i = 0; i < components_.size() && awake_; ++i) {
-    auto* b = dynamic_cast<Behaviour*>(components_[i].get());
-    if (!b) continue;
+  for (size_t i = 0; i < behaviours_.size() && awake_; ++i) {
+    Behaviour* b = behaviours_[i];
     if (!b->woke_) {
       b->woke_ = true;
       b->Wake();
@@ -63,8 +62,7 @@ void GameObject::Activate() {
 void GameObject::Deactivate() {
   if (!awake_) return;
   awake_ = false;
-  for (size_t i = 0; i < components_.size(); ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) b->OnDeactivated();
+  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->OnDeactivated();
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->Deactivate();
 }
 
@@ -74,6 +72,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   components_.push_back(std::move(c));
   auto* b = dynamic_cast<Behaviour*>(raw);
   if (!b) return;
+  behaviours_.push_back(b);
   if (scene_) scene_->Register(b);
   if (awake_) {
     b->woke_ = true;

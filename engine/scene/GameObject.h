@@ -82,6 +82,9 @@ class GameObject {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The behaviours among the components, in the same order (kept as they are added, so hook
+  // callers need no cast per component).
+  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
 
   // Wakes and activates the subtree's behaviours when it is active (used by the scene at start
   // and by Instantiate). Objects are not woken when they are made.
@@ -104,6 +107,7 @@ class GameObject {
   std::vector<GameObject*> children_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Behaviour*> behaviours_;
 };
 
 }  // namespace Engine

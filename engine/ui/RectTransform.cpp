@@ -59,13 +59,10 @@ RectTransform::Frame FrameBelow(const GameObject& object, const GameObject& top)
 
 RectTransform::Frame RectTransform::FrameOf(const GameObject& object) {
   // The top is the outermost canvas above (or the top ancestor when there is none).
-  const GameObject* top = nullptr;
-  const GameObject* last = &object;
-  for (const GameObject* g = &object; g; g = g->parent()) {
-    if (g->GetComponent<Canvas>()) top = g;
-    last = g;
-  }
-  return FrameBelow(object, top ? *top : *last);
+  if (const Canvas* canvas = Canvas::Of(object)) return FrameBelow(object, *canvas->gameObject());
+  const GameObject* top = &object;
+  while (top->parent()) top = top->parent();
+  return FrameBelow(object, *top);
 }
 
 Rect RectTransform::rect() const {

@@ -42,7 +42,7 @@ bool ScrollRect::WantsPointerEvent(PointerEventKind kind) const {
 
 Rect ScrollRect::ViewRect() const {
   if (viewport) return viewport->WorldRect();
-  if (auto* own = gameObject()->GetComponent<RectTransform>()) return own->WorldRect();
+  // The object's own frame (with or without a RectTransform of its own).
   return RectTransform::FrameOf(*gameObject()).world();
 }
 

@@ -24,11 +24,11 @@ Hook HookFor(ContactTracker::Kind kind, ContactTracker::Phase phase) {
 // Calls `hook` on the enabled behaviours of `o` while it is active. Hooks may add components or
 // deactivate the object, so the list is walked by index and the object re-checked.
 void CallOn(GameObject* o, Hook hook, const Contact& contact) {
-  const auto& components = o->components();
-  for (size_t i = 0; i < components.size(); ++i) {
+  const auto& behaviours = o->behaviours();
+  for (size_t i = 0; i < behaviours.size(); ++i) {
     if (!o->activeInHierarchy()) return;
-    auto* b = dynamic_cast<Behaviour*>(components[i].get());
-    if (b && b->enabled()) (b->*hook)(contact);
+    Behaviour* b = behaviours[i];
+    if (b->enabled()) (b->*hook)(contact);
   }
 }
 
