@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "application/Controller.h"
+#include "application/StoredValues.h"
 #include "application/entities/Character.h"
 #include "framework/Helpers.h"
 #include "framework/Math.h"
@@ -19,13 +20,21 @@ void Show(Corvel::Entities::Text* text, int32_t value) {
 
 void Store(const char* key, int32_t value) { Storage::SetInt(key, value); }
 
+using StoredValues::Add;
+
 // The coins a track reward pays after `count` earlier track rewards.
-int32_t PassLvCoin(int32_t count) { return std::min(300, 50 * count + 50); }
+int32_t PassLvCoin(int32_t count) { return static_cast<int32_t>(std::min<int64_t>(300, 50 * int64_t{count} + 50)); }
+
+// The coins a distance reward pays after `count` earlier distance rewards.
+int32_t DistanceCoin(int32_t count) { return static_cast<int32_t>(std::min<int64_t>(300, 20 * int64_t{count} + 80)); }
 
 }  // namespace
 
 void Counter::OnStart() {
   Entity::OnStart();
+  // A save from elsewhere may hold values the game never writes; they are put back in range
+  // before anything reads them.
+  StoredValues::Repair();
   Reset();
 }
 
@@ -38,7 +47,7 @@ void Counter::OnMenu() {
 
 void Counter::OnGame() {
   booked = false;
-  values.games += 1;
+  values.games = Add(values.games, 1);
   values.distance = 0;
   Save();
   if (reset) Reset();
@@ -56,13 +65,13 @@ void Counter::OnFinish() {
   }
   booked = true;
   Entities::Character* ball = controller ? controller->character : nullptr;
-  if (ball && ball->states.create && ball->GetRacePosition() <= 3) values.track.current += 1;
+  if (ball && ball->states.create && ball->GetRacePosition() <= 3) values.track.current = Add(values.track.current, 1, 0, StoredValues::kMaxLevel);
   values.track.max = std::max(values.track.current, values.track.max);
   if (controller && controller->gameType == Controller::GameType::ENDLESS && ball) {
     const int32_t d = Math::RoundToInt(Corvel::Node_Position::GetPositionZ(ball) - 10.0);
     values.distance = d;
     values.lastRewardDistance = values.rewardDistance;
-    values.rewardDistance += d;
+    values.rewardDistance = Add(values.rewardDistance, d);
     if (d > values.maxDistance) {
       values.maxDistance = d;
       Store(kMaxDistance, d);  // made durable by the Save below
@@ -72,8 +81,8 @@ void Counter::OnFinish() {
 }
 
 void Counter::OnCoin(int32_t count) {
-  values.currency += count;
-  if (count >= 1) values.lvAddCoin += count;
+  values.currency = Add(values.currency, count);
+  if (count >= 1) values.lvAddCoin = Add(values.lvAddCoin, count);
   UpdateData();
 }
 
@@ -100,7 +109,7 @@ void Counter::Reset() {
   v.rewardDistance = Storage::GetInt(kRewardDistance);
   v.disRewardCount = Storage::GetInt(kDisRewardCount);
   v.targetDistance = v.disRewardCount <= 3 ? 15000 : v.disRewardCount <= 7 ? 20000 : 25000;
-  v.distanceCoin = std::min(300, 20 * v.disRewardCount + 80);
+  v.distanceCoin = DistanceCoin(v.disRewardCount);
 
   if (marker == 0 || marker == 1) {
     Store(kNewr, 2);
@@ -120,7 +129,7 @@ void Counter::Reset() {
 
   // Shields are handed out as flies.
   if (v.shield >= 1) {
-    v.fly += v.shield;
+    v.fly = Add(v.fly, v.shield);
     v.shield = 0;
     Store(kFly, v.fly);
     Store(kShield, v.shield);
@@ -155,9 +164,9 @@ bool Counter::HasDistanceReward() const { return values.rewardDistance >= values
 
 void Counter::RewardDistance() {
   if (values.rewardDistance < values.targetDistance) return;
-  values.currency += values.distanceCoin;
+  values.currency = Add(values.currency, values.distanceCoin);
   values.rewardDistance = 0;
-  values.disRewardCount += 1;
+  values.disRewardCount = Add(values.disRewardCount, 1);
   Save();
   UpdateData();
 }
@@ -165,7 +174,7 @@ void Counter::RewardDistance() {
 bool Counter::HasTrackReward() const { return values.track.passLv >= values.track.awardLv; }
 
 void Counter::addPassLv() {
-  values.track.passLv += 1;
+  values.track.passLv = Add(values.track.passLv, 1);
   Store(kPassLv, values.track.passLv);
   Storage::Save();
 }
@@ -174,8 +183,8 @@ void Counter::RewardTrack() {
   Track& t = values.track;
   if (t.passLv < t.awardLv) return;
   t.passLv = 0;
-  values.currency += PassLvCoin(t.lvRewardCount);
-  t.lvRewardCount += 1;
+  values.currency = Add(values.currency, PassLvCoin(t.lvRewardCount));
+  t.lvRewardCount = Add(t.lvRewardCount, 1);
   if (t.lvRewardCount >= 4) t.awardLv = 5;
   else if (t.lvRewardCount >= 2) t.awardLv = 4;
   Save();
@@ -183,7 +192,7 @@ void Counter::RewardTrack() {
 }
 
 void Counter::IncTutorial() {
-  values.tutorial += 1;
+  values.tutorial = Add(values.tutorial, 1);
   Store(kTutorial, values.tutorial);
   Storage::Save();
 }
@@ -191,14 +200,14 @@ void Counter::IncTutorial() {
 bool Counter::CanUseFly() const { return values.fly > 0; }
 
 void Counter::UseFly() {
-  values.fly -= 1;
+  values.fly = Add(values.fly, -1);
   Show(texts.fly, values.fly);
   Store(kFly, values.fly);
   Storage::Save();
 }
 
 void Counter::BuyFly(int32_t num) {
-  values.fly += num;
+  values.fly = Add(values.fly, num);
   UpdateData();
   Store(kFly, values.fly);
   Storage::Save();
@@ -207,14 +216,14 @@ void Counter::BuyFly(int32_t num) {
 bool Counter::CanUseShield() const { return values.tutorial >= 1 && values.shield > 0; }
 
 void Counter::UseShield() {
-  values.shield -= 1;
+  values.shield = Add(values.shield, -1);
   Show(texts.fly, values.fly);
   Store(kShield, values.shield);
   Storage::Save();
 }
 
 void Counter::BuyShield(int32_t num) {
-  values.shield += num;
+  values.shield = Add(values.shield, num);
   UpdateData();
   Store(kShield, values.shield);
   Storage::Save();

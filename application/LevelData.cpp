@@ -66,7 +66,7 @@ void LevelData::ResetGameLv() {
       append(s);
   } else {
     inTutorial = false;
-    appendRow(std::min(lv, 15));
+    appendRow(std::clamp(lv, 0, 15));  // every level from 15 on plays row 15
     // Fisher-Yates through the game's generator, so a seed gives the same order.
     for (int32_t i = static_cast<int32_t>(scenarious.size()) - 1; i > 0; --i)
       std::swap(scenarious[i], scenarious[Math::Random(0, i)]);

@@ -30,6 +30,8 @@ void Storage::DecreaseInt(std::string_view index, int32_t value) {
   SetInt(index, WrappingAdd(GetInt(index), -static_cast<int64_t>(value)));
 }
 
+std::vector<std::string> Storage::Keys() { return Engine::Prefs::Instance().Keys(); }
+
 void Storage::Save() { Engine::Prefs::Instance().Save(); }
 
 void Storage::Clear() { Engine::Prefs::Instance().DeleteAll(); }

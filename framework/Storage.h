@@ -3,7 +3,9 @@
 // signed 32-bit integer under a string key; booleans are 1 and 0; an absent key reads 0.
 // SetInt changes memory only: Save makes the changes durable.
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Corvel {
 
@@ -17,6 +19,8 @@ class Storage {
   // Adds or subtracts `value`; the sum wraps around at the 32-bit limits.
   static void IncreaseInt(std::string_view index, int32_t value);
   static void DecreaseInt(std::string_view index, int32_t value);
+  // Every stored key (for checks over all stored values).
+  static std::vector<std::string> Keys();
   // Writes the changed values to persistent storage now.
   static void Save();
   // Deletes every stored key.

@@ -2,21 +2,68 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <limits>
+
+#include "apps/rollway/NumberArgs.h"
 
 namespace Rollway {
+namespace {
+
+// Stops the parse: status 2 with the flag, what it takes and what it was given.
+[[noreturn]] void Refuse(const std::string& flag, const std::string& expected, const std::string& got) {
+  throw CLI::ValidationError(flag, "expected " + expected + ", got '" + got + "'");
+}
+
+std::string Shown(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0f", v);
+  return buf;
+}
+
+}  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   CLI::App app{"Rollway: steer a rolling ball down an endless bending track.", "rollway"};
   app.set_version_flag("--version", std::string("rollway ") + ROLLWAY_VERSION);
   auto* headless = app.add_flag("--headless", o.headless, "No window and no audio device; fixed frame time");
-  auto* frames = app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::PositiveNumber);
-  app.add_option("--seconds", o.seconds, "Stop after S seconds of frame time")
-      ->check(CLI::PositiveNumber)
+  using namespace NumberArgs;
+  auto* frames = app.add_option_function<std::string>(
+      "--frames",
+      [&o](const std::string& s) {
+        o.frames = Whole(s, 1, kMaxFrames);
+        if (!o.frames) Refuse("--frames", "a whole number from 1 to " + Shown(kMaxFrames), s);
+      },
+      "Stop after N frames");
+  app.add_option_function<std::string>(
+         "--seconds",
+         [&o](const std::string& s) {
+           o.seconds = Real(s, 0.0, kMaxSeconds, true);
+           if (!o.seconds) Refuse("--seconds", "a number above 0 and up to " + Shown(kMaxSeconds), s);
+         },
+         "Stop after S seconds of frame time")
       ->excludes(frames);
-  app.add_option("--fps", o.fps, "Frames per second (headless frame time is 1/fps)")
-      ->check(CLI::Range(1, 1000));
-  app.add_option("--seed", o.seed, "Seed of the random generator (default: from the clock)");
-  app.add_option("--clock", o.clock, "Local epoch seconds the headless clock starts at");
+  app.add_option_function<std::string>(
+      "--fps",
+      [&o](const std::string& s) {
+        const auto fps = Whole(s, 1, 1000);
+        if (!fps) Refuse("--fps", "a whole number from 1 to 1000", s);
+        o.fps = static_cast<int>(*fps);
+      },
+      "Frames per second (headless frame time is 1/fps)");
+  app.add_option_function<std::string>(
+      "--seed",
+      [&o](const std::string& s) {
+        o.seed = Unsigned(s, std::numeric_limits<uint64_t>::max());
+        if (!o.seed) Refuse("--seed", "a whole number from 0 to 18446744073709551615", s);
+      },
+      "Seed of the random generator (default: from the clock)");
+  app.add_option_function<std::string>(
+      "--clock",
+      [&o](const std::string& s) {
+        o.clock = Real(s, 0.0, kMaxClock);
+        if (!o.clock) Refuse("--clock", "local epoch seconds from 0 to " + Shown(kMaxClock), s);
+      },
+      "Local epoch seconds the headless clock starts at");
   app.add_flag("--autoplay", o.autoplay, "Let the built-in player play");
   app.add_option("--script", o.script, "JSON Lines of timed inputs to play");
   app.add_option("--record", o.record, "Write the run's inputs as a script");
@@ -25,17 +72,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   app.add_option("--data-dir", o.dataDir, "Folder of the saved progress");
   app.add_option("--lang", o.lang, "Language (a locale such as de_DE or a game language code)");
   app.add_option_function<std::string>(
-         "--size",
-         [&o](const std::string& s) {
-           int w = 0, h = 0;
-           char x = 0;
-           if (std::sscanf(s.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') ||
-               w < 16 || h < 16 || w > 16384 || h > 16384)
-             throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, e.g. 540x960");
-           o.width = w;
-           o.height = h;
-         },
-         "Window size in pixels (default 540x960)");
+      "--size",
+      [&o](const std::string& s) {
+        if (!NumberArgs::Size(s, o.width, o.height))
+          Refuse("--size", "WIDTHxHEIGHT with each side from 16 to 16384, e.g. 540x960", s);
+      },
+      "Window size in pixels (default 540x960)");
   app.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
   app.add_option("--screenshot", o.screenshot, "Write the final frame as PNG");
   app.add_flag("--benchmark", o.benchmark,

@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -13,6 +13,7 @@
 #include "application/scene/GameScene.h"
 #include "apps/rollway/Autoplay.h"
 #include "apps/rollway/GameTrace.h"
+#include "apps/rollway/OutputPaths.h"
 #include "apps/rollway/SceneDump.h"
 #include "apps/rollway/Script.h"
 #include "apps/rollway/ScriptPlayer.h"
@@ -34,6 +35,9 @@
 namespace Rollway {
 namespace {
 
+using Corvel::Application::Controller;
+using Corvel::Platform::Desktop::DesktopNative;
+
 constexpr int64_t kBenchmarkFrames = 1800;  // half a minute of play at 60 frames a second
 constexpr uint64_t kBenchmarkSeed = 1;
 
@@ -42,155 +46,257 @@ int BadInput(const std::string& message) {
   return 2;
 }
 
-}  // namespace
+int WriteFailed(const std::string& message) {
+  std::fprintf(stderr, "rollway: error: %s\n", message.c_str());
+  return 1;
+}
 
-int Run(const Options& o) {
-  Engine::Log::SetLevel(o.verbose ? Engine::Log::Level::Debug : Engine::Log::Level::Info);
-  if (!o.lang.empty()) Engine::Resources::OverrideLanguage(o.lang);
+// One run of the game: its files, its scene, the loop and what is written at its end.
+class Session {
+ public:
+  explicit Session(const Options& o) : o_(o), prefs_(Engine::Prefs::Instance()) {}
+  ~Session() {
+    // Nothing the run owns may be called after it.
+    prefs_.SetObserver(nullptr, nullptr);
+    Corvel::Platform::NativeClass::Install(nullptr);
+  }
 
-  // Every input file is checked before anything runs.
-  std::vector<ScriptStep> script;
-  std::string error;
-  if (!o.script.empty() && !LoadScript(o.script, script, error)) return BadInput(error);
-  Trace trace;
-  if (!o.trace.empty() && !trace.Open(o.trace, error)) return BadInput(error);
-  Trace record;  // the run's inputs, in the script format
-  if (!o.record.empty() && !record.Open(o.record, error)) return BadInput(error);
+  int Run();
 
-  const std::string dataDir = o.dataDir.empty() ? Engine::Prefs::DefaultDataDir() : o.dataDir;
-  Engine::Prefs& prefs = Engine::Prefs::Instance();
-  if (!prefs.Open(dataDir, &error)) return BadInput(error);
-  prefs.SetObserver(
-      [&trace](const std::string& key, int32_t value) {
-        trace.Write(trace.currentFrame, "pref", {{"key", key}, {"value", value}});
+ private:
+  bool CheckFiles(std::string& error);
+  bool OpenFiles(std::string& error);
+  void StartClockAndRandom();
+  void PrepareScene();
+  void WireNativeSide();
+  void WireRecording();
+  int64_t FrameBudget() const;
+  Engine::FrameHooks MakeHooks();
+  int PlayWindowed(const Engine::FrameHooks& hooks, int64_t maxFrames);
+  int End(int status);
+
+  const Options& o_;
+  Engine::Prefs& prefs_;
+  std::string dataDir_;
+  ScriptSummary scriptSummary_;
+  std::unique_ptr<ScriptReader> script_;
+  Trace trace_;
+  Trace record_;  // the run's inputs, in the script format
+  Engine::Scene scene_;
+  Controller* controller_ = nullptr;
+  std::unique_ptr<GameTrace> gameTrace_;
+  std::unique_ptr<DesktopNative> native_;
+  std::unique_ptr<Autoplay> autoplay_;
+  std::unique_ptr<ScriptPlayer> player_;
+  int64_t lastFrame_ = 0;
+};
+
+// Every input and output is checked before any file is touched.
+bool Session::CheckFiles(std::string& error) {
+  dataDir_ = o_.dataDir.empty() ? Engine::Prefs::DefaultDataDir() : o_.dataDir;
+  if (!o_.script.empty() && !CheckScript(o_.script, scriptSummary_, error)) return false;
+  const std::string database = (std::filesystem::path(dataDir_) / Engine::Prefs::kFileName).string();
+  const std::vector<NamedPath> outputs = {{"--trace", o_.trace},
+                                          {"--record", o_.record},
+                                          {"--dump-scene", o_.dumpScene},
+                                          {"--screenshot", o_.headless ? "" : o_.screenshot}};
+  const std::vector<NamedPath> inputs = {{"--script", o_.script},
+                                         {"saved progress", database},
+                                         {"saved progress", database + "-wal"},
+                                         {"saved progress", database + "-shm"}};
+  return CheckOutputs(outputs, inputs, {{"content", Engine::Resources::ContentDir()}}, error);
+}
+
+bool Session::OpenFiles(std::string& error) {
+  if (!o_.script.empty() && !(script_ = ScriptReader::Open(o_.script, error))) return false;
+  if (!o_.trace.empty() && !trace_.Open(o_.trace, error)) return false;
+  if (!o_.record.empty() && !record_.Open(o_.record, error)) return false;
+  if (!prefs_.Open(dataDir_, &error)) return false;
+  prefs_.SetObserver(
+      [this](const std::string& key, int32_t value) {
+        trace_.Write(trace_.currentFrame, "pref", {{"key", key}, {"value", value}});
       },
-      [&trace] { trace.Write(trace.currentFrame, "save"); });
+      [this] { trace_.Write(trace_.currentFrame, "save"); });
+  return true;
+}
 
-  const double startClock = o.clock ? *o.clock : Engine::Clock::RealLocalNow();
+void Session::StartClockAndRandom() {
+  const double startClock = o_.clock ? *o_.clock : Engine::Clock::RealLocalNow();
   Engine::Clock::Fix(startClock);
   // A measured run times the same race each time unless a seed is given.
   const uint64_t clockSeed = static_cast<uint64_t>(startClock * 1000.0);
-  Engine::Random::Seed(o.seed ? *o.seed : o.benchmark ? kBenchmarkSeed : clockSeed);
+  Engine::Random::Seed(o_.seed ? *o_.seed : o_.benchmark ? kBenchmarkSeed : clockSeed);
+}
 
-  if (o.headless && !o.screenshot.empty())
-    Engine::Log::Warn("--screenshot needs a window: no screenshot in a headless run");
+void Session::PrepareScene() {
+  scene_.MakeCurrent();
+  scene_.screenWidth = o_.width;
+  scene_.screenHeight = o_.height;
+  scene_.time().targetFrameRate = 60;
+}
 
-  Engine::Scene scene;
-  scene.MakeCurrent();
-  scene.screenWidth = o.width;
-  scene.screenHeight = o.height;
-  scene.time().targetFrameRate = 60;
-
-  Corvel::Application::Controller* controller = nullptr;
-  try {
-    controller = Corvel::Application::SceneData::BuildGameScene(scene);
-  } catch (const Corvel::Application::SceneData::ContentError& e) {
-    prefs.Close();
-    return BadInput(e.what());
-  }
-  if (o.checkContent) {
-    std::printf("rollway: content is valid\n");
-    prefs.Close();
-    return 0;
-  }
-  GameTrace gameTrace(trace, *controller);
-  controller->onStateChanged = [&gameTrace](Corvel::Application::Controller::State from,
-                                            Corvel::Application::Controller::State to) {
-    gameTrace.OnStateChanged(static_cast<int32_t>(from), static_cast<int32_t>(to));
+// The phone's native side: a desktop stand-in that answers as a phone would and books every call
+// in the trace.
+void Session::WireNativeSide() {
+  gameTrace_ = std::make_unique<GameTrace>(trace_, *controller_);
+  controller_->onStateChanged = [this](Controller::State from, Controller::State to) {
+    gameTrace_->OnStateChanged(static_cast<int32_t>(from), static_cast<int32_t>(to));
   };
-
-  // The phone's native side: a desktop stand-in that answers as a phone would and books every
-  // call in the trace.
-  Corvel::Platform::Desktop::DesktopNative native(scene);
-  native.SetVideoResult(o.videoResult == "fail" ? Corvel::Platform::Desktop::DesktopNative::VideoResult::FAIL
-                                               : Corvel::Platform::Desktop::DesktopNative::VideoResult::OK);
-  native.SetObserver([&trace](const std::string& method, const std::vector<std::string>& args) {
-    trace.Write(trace.currentFrame, "native", {{"method", method}, {"args", args}});
+  native_ = std::make_unique<DesktopNative>(scene_);
+  native_->SetVideoResult(o_.videoResult == "fail" ? DesktopNative::VideoResult::FAIL
+                                                   : DesktopNative::VideoResult::OK);
+  native_->SetObserver([this](const std::string& method, const std::vector<std::string>& args) {
+    trace_.Write(trace_.currentFrame, "native", {{"method", method}, {"args", args}});
   });
-  Corvel::Platform::NativeClass::Install(&native);
-  // Every input that reaches the game is recorded as a script line, so the run can be replayed.
-  auto recordStep = [&](ScriptStep step) {
-    if (!record.open()) return;
-    step.frame = trace.currentFrame;
-    record.WriteLine(FormatScriptStep(step));
+  Corvel::Platform::NativeClass::Install(native_.get());
+}
+
+// Every input that reaches the game is recorded as a script line, so the run can be replayed.
+void Session::WireRecording() {
+  auto recordStep = [this](ScriptStep step) {
+    if (!record_.open()) return;
+    step.frame = trace_.currentFrame;
+    record_.WriteLine(FormatScriptStep(step));
   };
-  scene.input().onPush = [&](const Engine::PointerEvent& e) { recordStep(FromPointerEvent(e)); };
-  auto deliver = [&native, &recordStep](const std::string& message) {
+  scene_.input().onPush = [recordStep](const Engine::PointerEvent& e) { recordStep(FromPointerEvent(e)); };
+  auto deliver = [this, recordStep](const std::string& message) {
     ScriptStep step;
     step.kind = ScriptStep::Kind::Native;
     step.message = message;
     recordStep(step);
-    if (!native.Deliver(message)) Engine::Log::Warn("script: nothing in the game takes the message '" + message + "'");
+    if (!native_->Deliver(message))
+      Engine::Log::Warn("script: nothing in the game takes the message '" + message + "'");
   };
-
-  int64_t maxFrames = -1;
-  if (o.frames) maxFrames = *o.frames;
-  else if (o.seconds) maxFrames = static_cast<int64_t>(std::llround(*o.seconds * o.fps));
-  else if (o.benchmark) maxFrames = kBenchmarkFrames;
-  else if (o.autoplay) maxFrames = int64_t{600} * o.fps;  // ten minutes of play
-  else if (script.empty()) maxFrames = o.headless ? o.fps : -1;  // a window runs until closed
-  else maxFrames = script.back().frame + int64_t{60} * o.fps;  // a script runs a minute past its end
-
-  std::unique_ptr<Autoplay> autoplay;
-  if (o.autoplay || o.benchmark) autoplay = std::make_unique<Autoplay>(scene, *controller);
-  ScriptPlayer player(scene, std::move(script), deliver);
-  Engine::FrameHooks hooks;
-  hooks.quit = [&] { return player.quitRequested(); };
-  hooks.beforeFrame = [&](int64_t frame) {
-    trace.currentFrame = frame;
-    player.Apply(frame);
-    if (autoplay) autoplay->BeforeFrame(frame);
-  };
-  int64_t last = 0;
-  hooks.afterFrame = [&](int64_t frame) {
-    last = frame;
-    gameTrace.AfterFrame(frame);
-  };
-
-  int status = 0;
-  if (o.headless) {
-    Engine::HeadlessDriver driver(o.fps, maxFrames);
-    driver.Run(scene, hooks);
-  } else {
-    Engine::OpenALDevice::Install(scene);  // the speakers; silent with one log line when none open
-    Engine::Gl::WindowOptions window;
-    window.width = o.width;
-    window.height = o.height;
-    window.fullscreen = o.fullscreen;
-    window.screenshot = o.screenshot;
-    window.maxFrames = maxFrames;
-    // Escape is "back": the store returns to where it was opened from; elsewhere the run ends.
-    window.onBack = [controller] {
-      if (controller->state != Corvel::Application::Controller::State::STORE) return false;
-      controller->ChangeState(Corvel::Application::Controller::State::NONE, 0);
-      return true;
+  ScriptPlayer::Source source;
+  if (script_) {
+    source = [this](ScriptStep& step) {
+      std::string error;
+      if (script_->Next(step, error)) return true;
+      // The file was checked before the run; it changed while the game played it.
+      if (!error.empty()) Engine::Log::Warn("script: " + error + "; the rest is not played");
+      return false;
     };
-    // A screenshot of a counted run shows the same frame every time: the game steps by the
-    // headless frame time, so the shot matches a headless trace of the same seed and inputs.
-    if (!o.screenshot.empty() && (o.frames || o.seconds)) window.fixedStep = 1.0 / o.fps;
-    Engine::Gl::FrameStats frameStats;
-    if (o.benchmark) {
-      // Frames run back to back with a fixed game step, each timed until the GPU has finished it.
-      window.unthrottled = true;
-      window.fixedStep = 1.0 / o.fps;
-      window.frameStats = &frameStats;
-    }
-    status = Engine::Gl::RunWindowed(scene, window, hooks);
-    if (o.benchmark && status == 0) {
-      std::printf("%s\n", Engine::Gl::FormatSummary(frameStats.Summary(), o.width, o.height).c_str());
-      std::fflush(stdout);
-    }
   }
+  player_ = std::make_unique<ScriptPlayer>(scene_, std::move(source), deliver);
+}
 
-  gameTrace.End(last);
-  scene.input().onPush = nullptr;
-  record.Close();
+int64_t Session::FrameBudget() const {
+  if (o_.frames) return *o_.frames;
+  if (o_.seconds) return std::max<int64_t>(1, std::llround(*o_.seconds * o_.fps));
+  if (o_.benchmark) return kBenchmarkFrames;
+  if (o_.autoplay) return int64_t{600} * o_.fps;               // ten minutes of play
+  if (!script_) return o_.headless ? o_.fps : -1;              // a window runs until closed
+  return scriptSummary_.lastFrame + int64_t{60} * o_.fps;      // a minute past the script's end
+}
+
+Engine::FrameHooks Session::MakeHooks() {
+  Engine::FrameHooks hooks;
+  hooks.quit = [this] { return player_->quitRequested(); };
+  hooks.beforeFrame = [this](int64_t frame) {
+    trace_.currentFrame = frame;
+    player_->Apply(frame);
+    if (autoplay_) autoplay_->BeforeFrame(frame);
+  };
+  hooks.afterFrame = [this](int64_t frame) {
+    lastFrame_ = frame;
+    gameTrace_->AfterFrame(frame);
+    // Once a second of game time the lines go to the system, so a killed run keeps them.
+    if (frame % o_.fps == 0) {
+      trace_.Flush();
+      record_.Flush();
+    }
+  };
+  return hooks;
+}
+
+int Session::PlayWindowed(const Engine::FrameHooks& hooks, int64_t maxFrames) {
+  Engine::OpenALDevice::Install(scene_);  // the speakers; silent with one log line when none open
+  Engine::Gl::WindowOptions window;
+  window.width = o_.width;
+  window.height = o_.height;
+  window.fullscreen = o_.fullscreen;
+  window.screenshot = o_.screenshot;
+  window.maxFrames = maxFrames;
+  // Escape is "back": the store returns to where it was opened from; elsewhere the run ends.
+  window.onBack = [controller = controller_] {
+    if (controller->state != Controller::State::STORE) return false;
+    controller->ChangeState(Controller::State::NONE, 0);
+    return true;
+  };
+  // A screenshot of a counted run shows the same frame every time: the game steps by the
+  // headless frame time, so the shot matches a headless trace of the same seed and inputs.
+  if (!o_.screenshot.empty() && (o_.frames || o_.seconds)) window.fixedStep = 1.0 / o_.fps;
+  Engine::Gl::FrameStats frameStats;
+  if (o_.benchmark) {
+    // Frames run back to back with a fixed game step, each timed until the GPU has finished it.
+    window.unthrottled = true;
+    window.fixedStep = 1.0 / o_.fps;
+    window.frameStats = &frameStats;
+  }
+  const int status = Engine::Gl::RunWindowed(scene_, window, hooks);
+  if (o_.benchmark && status == 0) {
+    std::printf("%s\n", Engine::Gl::FormatSummary(frameStats.Summary(), o_.width, o_.height).c_str());
+    std::fflush(stdout);
+  }
+  return status;
+}
+
+// Closes the run's files; a write that failed on the way turns a clean run into status 1.
+int Session::End(int status) {
+  gameTrace_->End(lastFrame_);
+  scene_.input().onPush = nullptr;
+  const bool recorded = record_.Close();
   Corvel::Platform::NativeClass::Install(nullptr);
   Corvel::Platform::AdsManager::Reset();
-  trace.Close();
-  if (!o.dumpScene.empty() && !WriteSceneDump(scene, o.dumpScene, error)) return BadInput(error);
-  prefs.Close();
+  const bool traced = trace_.Close();
+  std::string error;
+  const bool dumped = o_.dumpScene.empty() || WriteSceneDump(scene_, o_.dumpScene, error);
+  prefs_.SetObserver(nullptr, nullptr);
+  prefs_.Close();
+  if (!traced) status = WriteFailed("trace " + trace_.error());
+  if (!recorded) status = WriteFailed("recording " + record_.error());
+  if (!dumped) status = WriteFailed(error);
   return status;
+}
+
+int Session::Run() {
+  Engine::Log::SetLevel(o_.verbose ? Engine::Log::Level::Debug : Engine::Log::Level::Info);
+  if (!o_.lang.empty()) Engine::Resources::OverrideLanguage(o_.lang);
+  std::string error;
+  if (!CheckFiles(error) || !OpenFiles(error)) return BadInput(error);
+  StartClockAndRandom();
+  if (o_.headless && !o_.screenshot.empty())
+    Engine::Log::Warn("--screenshot needs a window: no screenshot in a headless run");
+
+  PrepareScene();
+  try {
+    controller_ = Corvel::Application::SceneData::BuildGameScene(scene_);
+  } catch (const Corvel::Application::SceneData::ContentError& e) {
+    prefs_.Close();
+    return BadInput(e.what());
+  }
+  if (o_.checkContent) {
+    std::printf("rollway: content is valid\n");
+    prefs_.Close();
+    return 0;
+  }
+  WireNativeSide();
+  WireRecording();
+  if (o_.autoplay || o_.benchmark) autoplay_ = std::make_unique<Autoplay>(scene_, *controller_);
+
+  const Engine::FrameHooks hooks = MakeHooks();
+  const int64_t maxFrames = FrameBudget();
+  if (!o_.headless) return End(PlayWindowed(hooks, maxFrames));
+  Engine::HeadlessDriver driver(o_.fps, maxFrames);
+  driver.Run(scene_, hooks);
+  return End(0);
+}
+
+}  // namespace
+
+int Run(const Options& options) {
+  Session session(options);
+  return session.Run();
 }
 
 }  // namespace Rollway

@@ -4,7 +4,8 @@
 
 namespace Rollway {
 
-// Returns the process status: 0 after a clean run, 2 for bad input (files, paths, data).
+// Returns the process status: 0 after a clean run, 1 when an output could not be written (or the
+// window failed), 2 for bad input (files, paths, numbers, data).
 int Run(const Options& options);
 
 }  // namespace Rollway

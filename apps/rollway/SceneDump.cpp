@@ -1,5 +1,7 @@
 #include "apps/rollway/SceneDump.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "engine/scene/Scene.h"
@@ -44,6 +46,8 @@ bool WriteSceneDump(const Engine::Scene& scene, const std::string& path, std::st
     return false;
   }
   out << DumpScene(scene).dump(1) << '\n';
+  out.close();
+  if (!out) error = path + ": write failed (" + std::strerror(errno) + ")";
   return static_cast<bool>(out);
 }
 

@@ -1,5 +1,7 @@
 #include "apps/rollway/Script.h"
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -14,36 +16,71 @@ bool Fail(std::string& error, const std::string& file, size_t line, const std::s
   return false;
 }
 
-bool ReadNumber(const Json& j, const char* key, float& out) {
+bool ReadCoordinate(const Json& j, const char* key, float& out) {
   auto it = j.find(key);
   if (it == j.end() || !it->is_number()) return false;
-  out = it->get<float>();
+  const double v = it->get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > kMaxScriptCoordinate) return false;
+  out = static_cast<float>(v);
   return true;
 }
 
 }  // namespace
 
-bool ParseScript(const std::string& text, const std::string& file, std::vector<ScriptStep>& out,
-                 std::string& error) {
-  std::istringstream in(text);
+std::unique_ptr<ScriptReader> ScriptReader::Open(const std::string& path, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = path + ": is a folder, not a script file";
+    return nullptr;
+  }
+  auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+  if (!*file) {
+    error = path + ": cannot be read";
+    return nullptr;
+  }
+  auto reader = std::make_unique<ScriptReader>(*file, path);
+  reader->owned_ = std::move(file);
+  return reader;
+}
+
+bool ScriptReader::ReadLine(std::string& line, std::string& error) {
+  line.clear();
+  std::streambuf* buf = in_->rdbuf();
+  int c = buf->sbumpc();
+  if (c == std::char_traits<char>::eof()) return false;
+  ++line_;
+  for (; c != std::char_traits<char>::eof() && c != '\n'; c = buf->sbumpc()) {
+    if (line.size() >= kMaxScriptLine) {
+      error = file_ + ":" + std::to_string(line_) + ": line longer than " +
+              std::to_string(kMaxScriptLine) + " bytes";
+      return false;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+bool ScriptReader::Next(ScriptStep& s, std::string& error) {
+  error.clear();
   std::string line;
-  size_t lineNo = 0;
-  int64_t lastFrame = 0;
-  while (std::getline(in, line)) {
-    ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  while (ReadLine(line, error)) {
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    const size_t lineNo = line_;
+    const std::string& file = file_;
     Json j = Json::parse(line, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return Fail(error, file, lineNo, "not a JSON object");
     auto f = j.find("frame");
-    if (f == j.end() || !f->is_number_integer() || f->get<int64_t>() < 0)
-      return Fail(error, file, lineNo, "\"frame\" must be a whole number >= 0");
-    ScriptStep s;
+    // Whole numbers from 0 up are read unsigned; anything else (negative, fractional) is refused.
+    if (f == j.end() || !f->is_number_unsigned() || f->get<uint64_t>() > kMaxScriptFrame)
+      return Fail(error, file, lineNo,
+                  "\"frame\" must be a whole number from 0 to " + std::to_string(kMaxScriptFrame));
+    s = ScriptStep{};
     s.frame = f->get<int64_t>();
-    if (s.frame < lastFrame)
+    if (s.frame < lastFrame_)
       return Fail(error, file, lineNo, "frames must not go back (" + std::to_string(s.frame) +
-                                           " after " + std::to_string(lastFrame) + ")");
-    lastFrame = s.frame;
+                                           " after " + std::to_string(lastFrame_) + ")");
+    lastFrame_ = s.frame;
     auto d = j.find("do");
     if (d == j.end() || !d->is_string()) return Fail(error, file, lineNo, "\"do\" is missing");
     const std::string what = d->get<std::string>();
@@ -51,8 +88,9 @@ bool ParseScript(const std::string& text, const std::string& file, std::vector<S
       s.kind = what == "press" ? ScriptStep::Kind::Press
                : what == "drag" ? ScriptStep::Kind::Drag
                                 : ScriptStep::Kind::Release;
-      if (!ReadNumber(j, "x", s.x) || !ReadNumber(j, "y", s.y))
-        return Fail(error, file, lineNo, "\"" + what + "\" needs numbers \"x\" and \"y\"");
+      if (!ReadCoordinate(j, "x", s.x) || !ReadCoordinate(j, "y", s.y))
+        return Fail(error, file, lineNo,
+                    "\"" + what + "\" needs numbers \"x\" and \"y\" from -100000 to 100000");
     } else if (what == "click") {
       s.kind = ScriptStep::Kind::Click;
       auto t = j.find("target");
@@ -70,20 +108,39 @@ bool ParseScript(const std::string& text, const std::string& file, std::vector<S
     } else {
       return Fail(error, file, lineNo, "unknown \"do\": \"" + what + "\"");
     }
-    out.push_back(std::move(s));
+    return true;
   }
-  return true;
+  if (error.empty() && in_->bad()) error = file_ + ": read failed";
+  return false;
+}
+
+bool CheckScript(const std::string& path, ScriptSummary& summary, std::string& error) {
+  summary = {};
+  auto reader = ScriptReader::Open(path, error);
+  if (!reader) return false;
+  ScriptStep step;
+  while (reader->Next(step, error)) {
+    ++summary.steps;
+    summary.lastFrame = step.frame;
+  }
+  return error.empty();
+}
+
+bool ParseScript(const std::string& text, const std::string& file, std::vector<ScriptStep>& out,
+                 std::string& error) {
+  std::istringstream in(text);
+  ScriptReader reader(in, file);
+  ScriptStep step;
+  while (reader.Next(step, error)) out.push_back(std::move(step));
+  return error.empty();
 }
 
 bool LoadScript(const std::string& path, std::vector<ScriptStep>& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be read";
-    return false;
-  }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ParseScript(ss.str(), path, out, error);
+  auto reader = ScriptReader::Open(path, error);
+  if (!reader) return false;
+  ScriptStep step;
+  while (reader->Next(step, error)) out.push_back(std::move(step));
+  return error.empty();
 }
 
 std::string FormatScriptStep(const ScriptStep& s) {

@@ -6,8 +6,13 @@
 //   {"frame": 30, "do": "click", "target": "Canvas/Menu/Play"}
 //   {"frame": 40, "do": "native", "message": "videoCallBack"}
 //   {"frame": 99, "do": "quit"}
-// Blank lines are allowed. Any other line is an error naming the file and line.
+// Blank lines are allowed. Any other line is an error naming the file and line. Frames run from
+// 0 to kMaxScriptFrame; x and y lie within kMaxScriptCoordinate pixels of the origin.
 #include <cstdint>
+#include <fstream>
+#include <istream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +29,42 @@ struct ScriptStep {
   std::string target;   // click: path of a button object
   std::string message;  // native: the message delivered to the game
 };
+
+constexpr int64_t kMaxScriptFrame = 1'000'000'000;
+constexpr double kMaxScriptCoordinate = 100'000.0;
+// A longer line is refused: no input needs it, and it keeps a broken file from filling memory.
+constexpr size_t kMaxScriptLine = 64 * 1024;
+
+// Reads a script one line at a time, so a script of any length needs little memory.
+class ScriptReader {
+ public:
+  // Reads `in` (kept by reference), reporting problems under `fileName`.
+  ScriptReader(std::istream& in, std::string fileName) : in_(&in), file_(std::move(fileName)) {}
+  // Opens a file; false with "PATH: problem" in `error` when it is no readable file.
+  static std::unique_ptr<ScriptReader> Open(const std::string& path, std::string& error);
+
+  // The next step. False at the end of the script (error left empty) or at a bad line ("FILE:LINE:
+  // problem" in `error`).
+  bool Next(ScriptStep& step, std::string& error);
+  size_t line() const { return line_; }
+
+ private:
+  bool ReadLine(std::string& line, std::string& error);
+
+  std::unique_ptr<std::ifstream> owned_;
+  std::istream* in_;
+  std::string file_;
+  size_t line_ = 0;
+  int64_t lastFrame_ = 0;
+};
+
+// What a check of a whole script found: its steps and the frame of the last one.
+struct ScriptSummary {
+  size_t steps = 0;
+  int64_t lastFrame = 0;
+};
+// Reads the whole file once, keeping nothing but the summary; false with the first problem.
+bool CheckScript(const std::string& path, ScriptSummary& summary, std::string& error);
 
 // Parses a whole script text; on error returns false with "FILE:LINE: problem" in `error`.
 bool ParseScript(const std::string& text, const std::string& fileName,

@@ -1,5 +1,7 @@
 #include "apps/rollway/ScriptPlayer.h"
 
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -7,9 +9,30 @@
 
 namespace Rollway {
 
+ScriptPlayer::ScriptPlayer(Engine::Scene& scene, std::vector<ScriptStep> steps, NativeSink native)
+    : scene_(scene), native_(std::move(native)) {
+  auto list = std::make_shared<std::vector<ScriptStep>>(std::move(steps));
+  source_ = [list, next = size_t{0}](ScriptStep& step) mutable {
+    if (next >= list->size()) return false;
+    step = std::move((*list)[next++]);
+    return true;
+  };
+}
+
+bool ScriptPlayer::Peek() {
+  if (havePending_) return true;
+  if (ended_ || !source_) return false;
+  havePending_ = source_(pending_);
+  ended_ = !havePending_;
+  return havePending_;
+}
+
+bool ScriptPlayer::finished() { return !Peek(); }
+
 void ScriptPlayer::Apply(int64_t frame) {
-  for (; next_ < steps_.size() && steps_[next_].frame <= frame; ++next_) {
-    const ScriptStep& s = steps_[next_];
+  while (Peek() && pending_.frame <= frame) {
+    const ScriptStep s = std::move(pending_);
+    havePending_ = false;
     using K = ScriptStep::Kind;
     switch (s.kind) {
       case K::Press:

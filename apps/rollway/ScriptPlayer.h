@@ -23,22 +23,29 @@ bool ClickObject(Engine::Scene& scene, const Engine::GameObject* target);
 class ScriptPlayer {
  public:
   using NativeSink = std::function<void(const std::string& message)>;
+  // Hands out the script's steps in order; false when there are no more.
+  using Source = std::function<bool(ScriptStep& step)>;
 
-  ScriptPlayer(Engine::Scene& scene, std::vector<ScriptStep> steps, NativeSink native)
-      : scene_(scene), steps_(std::move(steps)), native_(std::move(native)) {}
+  ScriptPlayer(Engine::Scene& scene, Source source, NativeSink native)
+      : scene_(scene), source_(std::move(source)), native_(std::move(native)) {}
+  ScriptPlayer(Engine::Scene& scene, std::vector<ScriptStep> steps, NativeSink native);
 
   // Applies every step due at `frame` (steps of earlier frames not yet applied included).
   void Apply(int64_t frame);
   bool quitRequested() const { return quit_; }
-  bool finished() const { return next_ >= steps_.size(); }
+  bool finished();
 
  private:
+  // Makes the next step pending; false when the source has no more.
+  bool Peek();
   void Click(const ScriptStep& step);
 
   Engine::Scene& scene_;
-  std::vector<ScriptStep> steps_;
+  Source source_;
   NativeSink native_;
-  size_t next_ = 0;
+  ScriptStep pending_;
+  bool havePending_ = false;
+  bool ended_ = false;
   bool quit_ = false;
 };
 

@@ -1,19 +1,33 @@
 #include "apps/rollway/Trace.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace Rollway {
+namespace {
+
+// Lines gathered before they are handed on even within a second (a busy frame writes a lot).
+constexpr size_t kBufferBytes = 1 << 16;
+
+}  // namespace
+
+Trace::~Trace() { Close(); }
 
 bool Trace::Open(const std::string& path, std::string& error) {
-  out_.open(path, std::ios::binary | std::ios::trunc);
-  if (!out_) {
-    error = path + ": cannot be written";
+  Close();
+  file_ = std::fopen(path.c_str(), "wb");
+  if (!file_) {
+    error = path + ": cannot be written (" + std::strerror(errno) + ")";
     return false;
   }
-  buffer_.reserve(1 << 16);
+  path_ = path;
+  error_.clear();
+  buffer_.reserve(kBufferBytes);
   return true;
 }
 
 void Trace::Write(int64_t frame, const std::string& ev, const nlohmann::json& fields) {
-  if (!out_.is_open()) return;
+  if (!file_) return;
   nlohmann::ordered_json line;
   line["frame"] = frame;
   line["ev"] = ev;
@@ -23,20 +37,32 @@ void Trace::Write(int64_t frame, const std::string& ev, const nlohmann::json& fi
 }
 
 void Trace::WriteLine(const std::string& text) {
-  if (!out_.is_open()) return;
+  if (!file_) return;
   buffer_ += text;
   buffer_ += '\n';
-  if (buffer_.size() >= (1 << 16)) {
-    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    buffer_.clear();
-  }
+  if (buffer_.size() >= kBufferBytes) Flush();
 }
 
-void Trace::Close() {
-  if (!out_.is_open()) return;
-  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+void Trace::Fail(const char* what) {
+  if (error_.empty()) error_ = path_ + ": " + what + " (" + std::strerror(errno) + ")";
+}
+
+void Trace::Flush() {
+  if (!file_) return;
+  // After a failure the rest is dropped: the file is already incomplete and the run says so.
+  if (error_.empty() && !buffer_.empty()) {
+    if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) Fail("write failed");
+  }
   buffer_.clear();
-  out_.close();
+  if (error_.empty() && std::fflush(file_) != 0) Fail("write failed");
+}
+
+bool Trace::Close() {
+  if (!file_) return error_.empty();
+  Flush();
+  if (std::fclose(file_) != 0) Fail("write failed");
+  file_ = nullptr;
+  return error_.empty();
 }
 
 }  // namespace Rollway

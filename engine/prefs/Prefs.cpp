@@ -113,6 +113,13 @@ int32_t Prefs::GetInt(std::string_view key) const {
 
 bool Prefs::Has(std::string_view key) const { return values_.find(key) != values_.end(); }
 
+std::vector<std::string> Prefs::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(values_.size());
+  for (const auto& entry : values_) keys.push_back(entry.first);
+  return keys;
+}
+
 void Prefs::SetInt(std::string_view key, int32_t value) {
   auto found = values_.find(key);
   if (found == values_.end()) {

@@ -20,6 +20,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/prefs/PrefsDatabase.h"
 
@@ -61,6 +62,8 @@ class Prefs {
   int32_t GetInt(std::string_view key) const;
   void SetInt(std::string_view key, int32_t value);
   bool Has(std::string_view key) const;
+  // Every stored key, in sorted order.
+  std::vector<std::string> Keys() const;
   // Removes every key; Save makes the removal durable.
   void DeleteAll();
   // Commits the pending changes in one transaction. Returns false (and logs) on failure.

@@ -2,6 +2,9 @@
 // malformed one.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "apps/rollway/Script.h"
 
 namespace {
@@ -48,13 +51,21 @@ TEST(Script, MalformedLinesNameFileAndLine) {
   const Case cases[] = {
       {"not json", "s.jsonl:2: not a JSON object"},
       {"[1,2]", "s.jsonl:2: not a JSON object"},
-      {"{\"do\":\"quit\"}", "s.jsonl:2: \"frame\" must be a whole number >= 0"},
-      {"{\"frame\":-1,\"do\":\"quit\"}", "s.jsonl:2: \"frame\" must be a whole number >= 0"},
-      {"{\"frame\":1.5,\"do\":\"quit\"}", "s.jsonl:2: \"frame\" must be a whole number >= 0"},
+      {"{\"do\":\"quit\"}", "s.jsonl:2: \"frame\" must be a whole number from 0 to 1000000000"},
+      {"{\"frame\":-1,\"do\":\"quit\"}", "s.jsonl:2: \"frame\" must be a whole number from 0 to 1000000000"},
+      {"{\"frame\":1.5,\"do\":\"quit\"}", "s.jsonl:2: \"frame\" must be a whole number from 0 to 1000000000"},
+      // Frames so far ahead that the run's length would overflow.
+      {"{\"frame\":9223372036854775807,\"do\":\"quit\"}", "s.jsonl:2: \"frame\" must be a whole number from 0 to 1000000000"},
+      {"{\"frame\":18446744073709551615,\"do\":\"quit\"}", "s.jsonl:2: \"frame\" must be a whole number from 0 to 1000000000"},
+      {"{\"frame\":1000000001,\"do\":\"quit\"}", "s.jsonl:2: \"frame\" must be a whole number from 0 to 1000000000"},
       {"{\"frame\":0,\"do\":\"quit\"}", "s.jsonl:2: frames must not go back (0 after 5)"},
       {"{\"frame\":6}", "s.jsonl:2: \"do\" is missing"},
       {"{\"frame\":6,\"do\":\"jump\"}", "s.jsonl:2: unknown \"do\": \"jump\""},
-      {"{\"frame\":6,\"do\":\"press\",\"x\":1}", "s.jsonl:2: \"press\" needs numbers \"x\" and \"y\""},
+      {"{\"frame\":6,\"do\":\"press\",\"x\":1}", "s.jsonl:2: \"press\" needs numbers \"x\" and \"y\" from -100000 to 100000"},
+      // Coordinates that would turn the ball's position into infinity or NaN.
+      {"{\"frame\":6,\"do\":\"press\",\"x\":1e300,\"y\":1}", "s.jsonl:2: \"press\" needs numbers \"x\" and \"y\" from -100000 to 100000"},
+      {"{\"frame\":6,\"do\":\"press\",\"x\":1,\"y\":-1e39}", "s.jsonl:2: \"press\" needs numbers \"x\" and \"y\" from -100000 to 100000"},
+      {"{\"frame\":6,\"do\":\"press\",\"x\":100001,\"y\":1}", "s.jsonl:2: \"press\" needs numbers \"x\" and \"y\" from -100000 to 100000"},
       {"{\"frame\":6,\"do\":\"click\"}", "s.jsonl:2: \"click\" needs a \"target\" path"},
       {"{\"frame\":6,\"do\":\"native\"}", "s.jsonl:2: \"native\" needs a \"message\""},
   };
@@ -67,11 +78,38 @@ TEST(Script, MalformedLinesNameFileAndLine) {
   }
 }
 
-TEST(Script, MissingFileIsAnError) {
+TEST(Script, FilesThatAreNoScriptAreErrors) {
   std::vector<ScriptStep> steps;
   std::string error;
   EXPECT_FALSE(Rollway::LoadScript("/nonexistent/dir/s.jsonl", steps, error));
   EXPECT_EQ(error, "/nonexistent/dir/s.jsonl: cannot be read");
+  Rollway::ScriptSummary summary;
+  EXPECT_FALSE(Rollway::CheckScript("/tmp", summary, error));  // a folder, not an empty script
+  EXPECT_EQ(error, "/tmp: is a folder, not a script file");
+}
+
+TEST(Script, AnOverlongLineIsRefusedWithoutReadingItAll) {
+  std::string text = "{\"frame\":1,\"do\":\"quit\"}\n{\"frame\":2,\"do\":\"native\",\"message\":\"";
+  text += std::string(Rollway::kMaxScriptLine * 4, 'a') + "\"}\n";
+  std::vector<ScriptStep> steps;
+  std::string error;
+  EXPECT_FALSE(ParseScript(text, "s.jsonl", steps, error));
+  EXPECT_EQ(error, "s.jsonl:2: line longer than 65536 bytes");
+}
+
+// The reader keeps one line at a time: a checked script is read to its end, its last frame known.
+TEST(Script, CheckReadsTheWholeFileAndKnowsItsEnd) {
+  const std::string path = testing::TempDir() + "/check-script.jsonl";
+  {
+    std::ofstream out(path);
+    for (int i = 0; i < 50000; ++i) out << "{\"frame\":" << i << ",\"do\":\"drag\",\"x\":1,\"y\":2}\n";
+  }
+  Rollway::ScriptSummary summary;
+  std::string error;
+  ASSERT_TRUE(Rollway::CheckScript(path, summary, error)) << error;
+  EXPECT_EQ(summary.steps, 50000u);
+  EXPECT_EQ(summary.lastFrame, 49999);
+  std::remove(path.c_str());
 }
 
 }  // namespace
