@@ -70,6 +70,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   app.add_option("--trace", o.trace, "Write a JSON Lines trace of the run");
   app.add_option("--dump-scene", o.dumpScene, "Write the object tree at the end as JSON");
   app.add_option("--data-dir", o.dataDir, "Folder of the saved progress");
+  app.add_option("--content-dir", o.contentDir, "Folder of the game's data files")
+      ->check(CLI::ExistingDirectory);
   app.add_option("--lang", o.lang, "Language (a locale such as de_DE or a game language code)");
   app.add_option_function<std::string>(
       "--size",

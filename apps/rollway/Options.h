@@ -19,6 +19,7 @@ struct Options {
   std::string trace;
   std::string dumpScene;
   std::string dataDir;
+  std::string contentDir;  // the game's data files (default: installed beside the executable)
   std::string lang;
   int width = 540;
   int height = 960;

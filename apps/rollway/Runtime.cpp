@@ -262,6 +262,7 @@ int Session::End(int status) {
 int Session::Run() {
   Engine::Log::SetLevel(o_.verbose ? Engine::Log::Level::Debug : Engine::Log::Level::Info);
   if (!o_.lang.empty()) Engine::Resources::OverrideLanguage(o_.lang);
+  if (!o_.contentDir.empty()) Engine::Resources::SetContentDir(o_.contentDir);
   std::string error;
   if (!CheckFiles(error) || !OpenFiles(error)) return BadInput(error);
   StartClockAndRandom();

@@ -12,6 +12,10 @@
 #ifndef ROLLWAY_CONTENT_DIR
 #define ROLLWAY_CONTENT_DIR "content"
 #endif
+// The content folder relative to the installed executable's folder.
+#ifndef ROLLWAY_CONTENT_RELATIVE
+#define ROLLWAY_CONTENT_RELATIVE "../share/rollway/content"
+#endif
 
 namespace Engine {
 namespace {
@@ -104,7 +108,21 @@ std::string Resources::ContentDir() {
   if (!g_contentDir.empty()) return g_contentDir;
   if (const char* env = std::getenv("ROLLWAY_CONTENT"); env != nullptr && env[0] != '\0')
     return env;
+  // The running program's own path does not change, so it is looked up once.
+  static const std::string installed = [] {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : InstalledContentDir(exe.string());
+  }();
+  if (!installed.empty()) return installed;
   return ROLLWAY_CONTENT_DIR;
+}
+
+std::string Resources::InstalledContentDir(const std::string& executable) {
+  const std::filesystem::path dir =
+      (std::filesystem::path(executable).parent_path() / ROLLWAY_CONTENT_RELATIVE).lexically_normal();
+  std::error_code ec;
+  return std::filesystem::is_directory(dir, ec) ? dir.string() : std::string();
 }
 
 namespace {

@@ -4,8 +4,10 @@
 // A resource name is a relative path of segments made of letters, digits, '_' and '-', joined by
 // '/'; "i18n/English" reads `<content>/i18n/English.txt`. Anything else ("..", absolute paths,
 // backslashes, dots, empty segments) is refused with a warning, so a name can never leave the
-// content folder. The content folder is, by priority: SetContentDir, the environment variable
-// ROLLWAY_CONTENT, the repository's content/ folder built in at compile time.
+// content folder. The content folder is, by priority: SetContentDir (the --content-dir option),
+// the environment variable ROLLWAY_CONTENT, the folder installed beside the executable
+// (`<bin>/../share/rollway/content`), and last the repository's content/ folder named at compile
+// time, which serves runs from the build tree.
 //
 // Main thread only.
 #include <optional>
@@ -30,6 +32,8 @@ class Resources {
   // Overrides the content folder; an empty path returns to the default.
   static void SetContentDir(std::string path);
   static std::string ContentDir();
+  // The installed content folder for an executable at `executable`, or empty when there is none.
+  static std::string InstalledContentDir(const std::string& executable);
 
   // The device's locale: the --lang override when set, else the first non-empty of LC_ALL,
   // LC_MESSAGES and LANG, else "C". Forms like "pt_BR.UTF-8", "zh_TW", "de" or a game code.

@@ -43,7 +43,7 @@ TEST(CheckContent, BrokenDataStopsWithStatus2) {
     SCOPED_TRACE(c.name);
     Scenarios::ScenarioRun run;
     const fs::path content = EditedContent(run.dir(), c.file, c.edit);
-    Engine::Resources::SetContentDir(content.string());
+    run.options.contentDir = content.string();  // as --content-dir gives it
     run.options.checkContent = true;
     EXPECT_EQ(run.Run().status, 2);
     Engine::Resources::SetContentDir("");

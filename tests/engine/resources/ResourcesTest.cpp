@@ -218,3 +218,17 @@ TEST(ResourcesLanguage, GameLanguageCodeForLocales) {
 }
 
 }  // namespace
+
+// An installed game finds its data in <prefix>/share/rollway/content beside <prefix>/bin, wherever
+// the prefix was moved; a prefix without that folder (or with a file in its place) has none.
+TEST(InstalledContentTest, FoundOnlyBesideTheExecutable) {
+  ScratchDir prefix;
+  const std::string exe = prefix / "bin/rollway";
+  EXPECT_EQ(Resources::InstalledContentDir(exe), "");
+  WriteFile(prefix / "share/rollway/content", "not a folder");
+  EXPECT_EQ(Resources::InstalledContentDir(exe), "");
+  std::filesystem::remove(prefix / "share/rollway/content");
+  std::filesystem::create_directories(prefix / "share/rollway/content");
+  EXPECT_EQ(Resources::InstalledContentDir(exe), prefix / "share/rollway/content");
+  EXPECT_EQ(Resources::InstalledContentDir(prefix / "elsewhere/bin/rollway"), "");
+}
