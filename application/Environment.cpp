@@ -7,6 +7,7 @@
 #include "application/Counter.h"
 #include "application/Curvature.h"
 #include "application/LevelData.h"
+#include "application/Places.h"
 #include "application/Race.h"
 #include "application/entities/Character.h"
 #include "application/generators/Generator.h"
@@ -190,16 +191,7 @@ float Environment::GetColorS() { return saturation; }
 
 float Environment::GetColorV() { return value; }
 
-std::string Environment::PositionIndex(int32_t value) {
-  if (value < 0) return "th";
-  if ((value / 10) % 10 == 1) return "th";
-  switch (value % 10) {
-    case 1: return "st";
-    case 2: return "nd";
-    case 3: return "rd";
-    default: return "th";
-  }
-}
+std::string Environment::PositionIndex(int32_t value) { return PlaceOf(value).after; }
 
 void Environment::Tick() {
   Entity::Tick();

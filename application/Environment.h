@@ -47,7 +47,8 @@ class Environment : public Entity {
   virtual float GetColorH();
   virtual float GetColorS();
   virtual float GetColorV();
-  // The English ordinal suffix of a race position: "st", "nd", "rd" or "th".
+  // What follows the number of a race position in the player's language ("st" in English,
+  // "er" or "e" in French; see Places.h).
   virtual std::string PositionIndex(int32_t value);
 
   // Camera follow: 10 behind the player's ball, never backwards.

@@ -5,6 +5,7 @@
 
 #include "application/Controller.h"
 #include "application/Environment.h"
+#include "application/Places.h"
 #include "application/entities/BallInfo.h"
 #include "application/entities/BallTrail.h"
 #include "application/Eased.h"
@@ -147,9 +148,8 @@ void Ball::DestroyInfo() {
 
 void Ball::UpdateInfo(int32_t rank) {
   position = rank;
-  if (!info || !info->text || !controller || !controller->environment) return;
-  info->text->SetData(
-      std::vector<std::string>{std::to_string(rank) + controller->environment->PositionIndex(rank)});
+  if (!info || !info->text) return;
+  info->text->SetData(std::vector<std::string>{PlaceOf(rank).Whole()});
 }
 
 void Ball::UpdateInfo() {

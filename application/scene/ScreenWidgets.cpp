@@ -30,6 +30,12 @@ glm::vec4 Tint(const ContentReader& entry, glm::vec4 fallback) {
   return entry.Has("color") ? entry.Color("color") : fallback;
 }
 
+// How a text fits its box: "wrap" breaks it into lines, "minFont" is the floor of its shrinking.
+void Fitting(const ContentReader& entry, Engine::Text& text) {
+  text.wrap = entry.Has("wrap") && entry.Bool("wrap");
+  if (entry.Has("minFont")) text.minFontSize = entry.Int("minFont", 6, 400);
+}
+
 }  // namespace
 
 Engine::GameObject* Place(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
@@ -89,6 +95,7 @@ Corvel::Entities::Text* Label(Engine::Scene& scene, const std::string& name,
   text->fontSize = entry.Has("font") ? entry.Int("font", 8, 400) : 40;
   text->outline = true;
   text->outlineColor = {0.0f, 0.0f, 0.0f, 0.6f};
+  Fitting(entry, *text);
   const std::string parameter = entry.Has("text") ? entry.String("text") : "^1";
   text->text = parameter;
   auto* label = object->AddComponent<Corvel::Entities::Text>();
@@ -132,6 +139,7 @@ Corvel::Entities::Button* Press(Engine::Scene& scene, const std::string& name,
     text->text = entry.String("text");
     text->fontSize = entry.Has("font") ? entry.Int("font", 8, 400) : int(size.y * 0.4f);
     text->color = entry.Has("textColor") ? entry.Color("textColor") : glm::vec4(0.15f, 0.15f, 0.2f, 1.0f);
+    Fitting(entry, *text);
     caption->AddComponent<Platform::LocalizationText>()->key = text->text;
   }
   return button;

@@ -1,13 +1,16 @@
 #pragma once
 // The pieces the screen layouts are made of, each placed from one entry of content/ui.json:
 //   {"anchor": [ax, ay], "pivot": [px, py], "pos": [x, y], "size": [w, h], "stretch": false,
-//    "color": [r, g, b, a], "font": 40, "text": "LEVEL ^1", "key": true, "icon": "\uf04b"}
+//    "color": [r, g, b, a], "font": 40, "text": "LEVEL ^1", "key": true, "icon": "\uf04b",
+//    "wrap": false, "minFont": 20}
 // anchor: the point of the parent rectangle the element hangs from (fractions, default the
 // middle); pivot: the element's own point placed there (default: the anchor, so an element
 // anchored to the top edge hangs below it); pos: the offset in canvas units; size: width and
 // height; stretch: fill the parent instead (pos and size then ignored). color tints images and
 // texts; font is the text height in canvas units; text is the label's template, looked up in the
-// localization when key is true; icon is a glyph of the icon font shown on a button.
+// localization when key is true; icon is a glyph of the icon font shown on a button. A text too
+// large for its box is set smaller, down to minFont (default half of font); with wrap it is first
+// broken into lines.
 #include <functional>
 #include <string>
 

@@ -9,6 +9,7 @@
 #include "application/Controller.h"
 #include "application/Counter.h"
 #include "application/Environment.h"
+#include "application/Places.h"
 #include "application/entities/Character.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
@@ -132,7 +133,7 @@ void Finish::ShowNormal() {
   ShowText(texts.lvGet, v.lvAddCoin);
   Entities::Character* ball = controller->character;
   const int32_t n = ball ? ball->GetRacePosition() : 0;
-  ShowText(texts.position, std::to_string(n) + (controller->environment ? controller->environment->PositionIndex(n) : ""));
+  ShowText(texts.position, PlaceOf(n).Whole());
   ShowText(texts.normalReward, v.track.passLvCoin);
 
   Node* bar = progressLv5;

@@ -9,6 +9,7 @@
 #include "application/Counter.h"
 #include "application/Environment.h"
 #include "application/LevelData.h"
+#include "application/Places.h"
 #include "application/Race.h"
 #include "application/entities/Character.h"
 #include "application/screens/Store.h"
@@ -136,8 +137,11 @@ void Game::Tick() {
 void Game::UpdateRacePosition(bool update) {
   const int32_t n = controller->character ? controller->character->GetRacePosition() : 0;
   position = n;
-  Fill(texts.positionValue, n);
-  if (controller->environment) Fill(texts.positionIndex, controller->environment->PositionIndex(n));
+  // The number big, what follows it small beside it; a language that writes something before
+  // the number ("第") keeps it with the number.
+  const Place place = PlaceOf(n);
+  Fill(texts.positionValue, place.before + place.number);
+  Fill(texts.positionIndex, place.after);
   if (!update || !componentPosition) return;
   componentPosition->StopTweens();
   componentPosition->Sequence({Scale(componentPosition, 0.1, 1.1), Scale(componentPosition, 0.2, 1.0)});

@@ -61,23 +61,6 @@ bool FontAtlas::Covers(uint32_t codepoint) const {
   return false;
 }
 
-uint32_t FontAtlas::NextCodepoint(std::string_view s, size_t& i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char c = byte(i++);
-  if (c < 0x80) return c;
-  int extra = 0;
-  uint32_t cp = 0;
-  if ((c & 0xE0) == 0xC0) extra = 1, cp = c & 0x1F;
-  else if ((c & 0xF0) == 0xE0) extra = 2, cp = c & 0x0F;
-  else if ((c & 0xF8) == 0xF0) extra = 3, cp = c & 0x07;
-  else return 0xFFFD;
-  for (int k = 0; k < extra; ++k) {
-    if (i >= s.size() || (byte(i) & 0xC0) != 0x80) return 0xFFFD;
-    cp = (cp << 6) | (byte(i++) & 0x3F);
-  }
-  return cp;
-}
-
 void FontAtlas::Reset() {
   glyphs_.clear();
   std::fill(pixels_.begin(), pixels_.end(), 0);
@@ -157,10 +140,17 @@ float FontAtlas::LineWidth(std::string_view utf8) {
   return width;
 }
 
+glm::vec2 FontAtlas::Overhang(uint32_t codepoint) {
+  const Glyph& g = GetGlyph(codepoint);
+  if (g.size.x <= 0.0f) return glm::vec2(0.0f);
+  const float left = -g.offset.x, right = g.offset.x + g.size.x - g.advance;
+  return glm::max(glm::vec2(left, right), glm::vec2(0.0f)) / kPixelHeight;
+}
+
 void FontAtlas::AppendText(std::vector<Vertex>& out, std::string_view utf8, const Rect& box,
                            const TextStyle& style) {
   if (style.outline) {
-    const float w = style.lineHeight * 0.06f;
+    const float w = style.lineHeight * kOutlineWidth;
     static constexpr glm::vec2 kDirections[8] = {{1, 0},  {-1, 0}, {0, 1},   {0, -1},
                                                  {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f},
                                                  {-0.7f, -0.7f}};

@@ -18,10 +18,11 @@
 #include "engine/gl/Vertex.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/TextFit.h"
 
 namespace Engine::Gl {
 
-class FontAtlas {
+class FontAtlas : public GlyphMetrics {
  public:
   static constexpr int kSize = 2048;             // atlas width and height in pixels
   static constexpr float kPixelHeight = 48.0f;   // rasterised line height
@@ -42,7 +43,7 @@ class FontAtlas {
   };
 
   FontAtlas();
-  ~FontAtlas();
+  ~FontAtlas() override;
 
   // Adds a font file (.ttf, or the first face of a .ttc) to the end of the chain; false (and the
   // chain unchanged) when the file is missing or not a font.
@@ -56,6 +57,9 @@ class FontAtlas {
   const Glyph& GetGlyph(uint32_t codepoint);
   // Width of one line of UTF-8 text at kPixelHeight, in pixels.
   float LineWidth(std::string_view utf8);
+  // The advance of a character for a line height of 1 (the measure text fitting uses).
+  float Advance(uint32_t codepoint) override { return GetGlyph(codepoint).advance / kPixelHeight; }
+  glm::vec2 Overhang(uint32_t codepoint) override;
 
   // Appends the quads of `utf8` ('\n' breaks lines) placed in `box` by the style's anchor; a
   // zero-size box places the text around that point. y grows upwards. With `outline`, copies in
@@ -69,7 +73,7 @@ class FontAtlas {
   uint64_t generation() const { return generation_; }
 
   // Decodes one UTF-8 character at `i` and moves `i` past it; malformed bytes give U+FFFD.
-  static uint32_t NextCodepoint(std::string_view s, size_t& i);
+  static uint32_t NextCodepoint(std::string_view s, size_t& i) { return Engine::NextCodepoint(s, i); }
 
  private:
   struct Font;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/gl/Geometry.h"
+#include "engine/gl/LabelGeometry.h"
 #include "engine/gl/Shaders.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -38,21 +39,10 @@ void UiPass::Walk(const GameObject& object, const RectTransform::Frame& frame, f
       AppendImage(vertices_, r, color, image->type, image->fillMethod, image->fillOrigin,
                   image->fillClockwise, image->fillAmount());
     } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
-      const glm::vec4 color = text->EffectiveColor();
-      if (color.a <= 0.0f || text->text.empty()) continue;
-      Rect r = frame.world();
-      r.min *= scale;
-      r.size *= scale;
-      FontAtlas::TextStyle style;
-      style.lineHeight = static_cast<float>(text->fontSize) * frame.scale.y * scale;
-      style.anchor = text->alignment;
-      style.color = color;
-      style.outline = text->outline;
-      style.outlineColor = text->outlineColor;
-      style.outlineColor.a *= color.a / std::max(text->color.a, 1e-6f);
+      if (text->text.empty() || text->EffectiveColor().a <= 0.0f) continue;
       // The atlas texture is bound at flush time, after every glyph of the frame is rasterised.
       Begin(0, Shaders::kCoverageTexture);
-      font_.AppendText(vertices_, text->text, r, style);
+      AppendLabel(font_, vertices_, *text, frame, scale);
     }
   }
   for (const GameObject* child : object.children())

@@ -1,0 +1,193 @@
+// Every label of every screen, in every language, drawn with the game's fonts at the reference
+// size and at the window sizes players use: the ink of its glyphs stays inside the label's box and
+// inside the window, and the race display's pieces never cover each other.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "application/Controller.h"
+#include "application/Places.h"
+#include "application/scene/GameScene.h"
+#include "engine/app/Runner.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/gl/FontAtlas.h"
+#include "engine/gl/LabelGeometry.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/entities/Text.h"
+#include "platform/I18NManager.h"
+#include "platform/LocalizationText.h"
+
+namespace {
+
+using Corvel::Platform::I18NManager;
+
+const char* const kLanguages[] = {"English", "Chinese", "ChineseTW", "DE", "ES",
+                                  "FR",      "JA",      "KO",        "PT", "RU"};
+
+// The whole game scene in one language, in the menu, at a window size.
+class LabelScene {
+ public:
+  LabelScene(const std::string& language, glm::ivec2 window) {
+    Engine::Resources::OverrideLanguage(language);
+    I18NManager::Reset();
+    Engine::Prefs::Instance().OpenInMemory();
+    Engine::Random::Seed(3);
+    Engine::Clock::Fix(1.7e9);
+    scene.screenWidth = window.x;
+    scene.screenHeight = window.y;
+    controller = Corvel::Application::SceneData::BuildGameScene(scene);
+    scene.Start();
+    Engine::HeadlessDriver(60, 3).Run(scene, {});
+  }
+  ~LabelScene() {
+    Engine::Clock::Release();
+    Engine::Resources::OverrideLanguage("");
+    I18NManager::Reset();
+  }
+  Engine::Scene scene;
+  Corvel::Application::Controller* controller = nullptr;
+};
+
+// What each label may be asked to show: its translated template filled with wide numbers, and
+// for the labels that code fills with words, each of those words.
+std::vector<std::string> Candidates(const std::string& path, const Engine::GameObject& object,
+                                    const Engine::Text& text) {
+  const I18NManager& i18n = I18NManager::Instance();
+  std::string base = text.text;
+  if (const auto* label = object.GetComponent<Corvel::Entities::Text>()) base = label->parameter;
+  if (const auto* loc = object.GetComponent<Corvel::Platform::LocalizationText>())
+    base = i18n.GetValue(loc->key);
+  std::vector<std::string> out{Corvel::Entities::Text::Fill(base, {"8888"})};
+  auto words = [&](std::initializer_list<const char*> keys) {
+    for (const char* k : keys) out.push_back(i18n.GetValue(k));
+  };
+  auto ends = [&](const std::string& tail) {
+    return path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  using Corvel::Application::PlaceOf;
+  if (ends("Finish/Status")) words({"NEW RECORD", "FINISHED", "WIN", "FAILED"});
+  if (ends("Msg/Banner/Text"))
+    words({"Not enough props to buy in the shop", "Not enough Gems",
+           "Reward based video ad is not ready yet"});
+  for (int n : {1, 2, 3, 4, 11, 22, 40}) {
+    if (ends("Game/Position/Value")) out.push_back(PlaceOf(n).before + PlaceOf(n).number);
+    if (ends("Game/Position/Index")) out.push_back(PlaceOf(n).after);
+    if (ends("Finish/Normal/Position")) out.push_back(PlaceOf(n).Whole());
+  }
+  return out;
+}
+
+struct Box {
+  glm::vec2 min{1e9f}, max{-1e9f};
+  bool empty() const { return max.x < min.x; }
+};
+
+// Calls `visit(path, object, frame)` for every object below the canvas, shown or not.
+template <typename Visit>
+void Walk(const Engine::GameObject& object, const Engine::RectTransform::Frame& frame,
+          const std::string& path, Visit& visit) {
+  visit(path, object, frame);
+  for (const Engine::GameObject* child : object.children())
+    Walk(*child, Engine::RectTransform::ChildFrame(frame, *child), path + "/" + child->name(), visit);
+}
+
+class LabelFitTest : public ::testing::TestWithParam<glm::ivec2> {
+ protected:
+  void SetUp() override {
+    if (font.AddSystemFonts() == 0) GTEST_SKIP() << "no system fonts installed";
+  }
+  Engine::Gl::FontAtlas font;
+};
+
+TEST_P(LabelFitTest, EveryLabelStaysInsideItsBoxAndTheWindowInEveryLanguage) {
+  const glm::ivec2 window = GetParam();
+  constexpr float kTolerance = 0.75f;  // pixels: the rounding of glyph boxes
+  for (const char* language : kLanguages) {
+    LabelScene s(language, window);
+    const Engine::GameObject* canvasObject = s.scene.Find("Canvas");
+    ASSERT_NE(canvasObject, nullptr);
+    const float scale = canvasObject->GetComponent<Engine::Canvas>()->scaleFactor();
+    int labels = 0;
+    auto visit = [&](const std::string& path, const Engine::GameObject& object,
+                     const Engine::RectTransform::Frame& frame) {
+      auto* text = const_cast<Engine::Text*>(object.GetComponent<Engine::Text>());
+      if (!text) return;
+      ++labels;
+      const std::string shown = text->text;
+      Engine::Rect box = frame.world();
+      box.min *= scale;
+      box.size *= scale;
+      for (const std::string& candidate : Candidates(path, object, *text)) {
+        text->text = candidate;
+        std::vector<Engine::Gl::Vertex> quads;
+        Engine::Gl::AppendLabel(font, quads, *text, frame, scale);
+        Box ink;
+        for (const auto& v : quads) {
+          ink.min = glm::min(ink.min, glm::vec2(v.position));
+          ink.max = glm::max(ink.max, glm::vec2(v.position));
+        }
+        if (ink.empty()) continue;
+        const std::string what = std::string(language) + " " + path + " \"" + candidate + "\"";
+        EXPECT_GE(ink.min.x, box.min.x - kTolerance) << what;
+        EXPECT_LE(ink.max.x, box.max().x + kTolerance) << what;
+        EXPECT_GE(ink.min.y, box.min.y - kTolerance) << what;
+        EXPECT_LE(ink.max.y, box.max().y + kTolerance) << what;
+        EXPECT_TRUE(ink.min.x >= -kTolerance && ink.min.y >= -kTolerance &&
+                    ink.max.x <= float(window.x) + kTolerance &&
+                    ink.max.y <= float(window.y) + kTolerance)
+            << what << " leaves the window";
+      }
+      text->text = shown;
+    };
+    Walk(*canvasObject, Engine::RectTransform::RootFrame(*canvasObject), "Canvas", visit);
+    EXPECT_GT(labels, 30) << language;
+  }
+}
+
+// Pieces that are on screen together must not cover each other.
+TEST_P(LabelFitTest, RaceDisplayPiecesDoNotOverlap) {
+  const glm::ivec2 window = GetParam();
+  LabelScene s("English", window);
+  const Engine::GameObject* canvasObject = s.scene.Find("Canvas");
+  ASSERT_NE(canvasObject, nullptr);
+  std::map<std::string, Engine::Rect> rects;
+  auto visit = [&](const std::string& path, const Engine::GameObject&,
+                   const Engine::RectTransform::Frame& frame) { rects[path] = frame.world(); };
+  Walk(*canvasObject, Engine::RectTransform::RootFrame(*canvasObject), "Canvas", visit);
+  const std::pair<const char*, const char*> apart[] = {
+      {"Canvas/Game/Progress", "Canvas/Task/Coins"},
+      {"Canvas/Game/Position", "Canvas/Game/Progress"},
+      {"Canvas/Game/Position", "Canvas/Task/Coins"},
+      {"Canvas/Msg/Banner", "Canvas/Game/BtnFly"},
+      {"Canvas/Msg/Banner", "Canvas/Game/FlyTime"},
+      {"Canvas/Finish/Status", "Canvas/Finish/Normal/Position"},
+      {"Canvas/Finish/Status", "Canvas/Finish/Endless/Distance"},
+      {"Canvas/Finish/Title", "Canvas/Finish/Status"},
+  };
+  for (const auto& [a, b] : apart) {
+    ASSERT_TRUE(rects.count(a) && rects.count(b)) << a << " / " << b;
+    const Engine::Rect& ra = rects[a];
+    const Engine::Rect& rb = rects[b];
+    const bool overlap = ra.min.x < rb.max().x && rb.min.x < ra.max().x && ra.min.y < rb.max().y &&
+                         rb.min.y < ra.max().y;
+    EXPECT_FALSE(overlap) << a << " covers " << b;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, LabelFitTest,
+                         ::testing::Values(glm::ivec2(750, 1334), glm::ivec2(540, 960),
+                                           glm::ivec2(1080, 1920), glm::ivec2(1280, 720)),
+                         [](const auto& info) {
+                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+}  // namespace
