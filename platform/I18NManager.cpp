@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "platform/LanguageCheck.h"
 
 namespace Corvel::Platform {
 
@@ -31,6 +32,10 @@ void I18NManager::Load() {
   std::optional<std::string> text = Engine::Resources::LoadText(name);
   if (!text) return;
 
+  if (const size_t bad = LanguageCheck::FirstInvalidUtf8(*text); bad != std::string::npos) {
+    Engine::Log::Warn("text resource '" + name + "' is not UTF-8 text (byte " + std::to_string(bad) +
+                      "); texts may show wrongly (rollway --check-content lists the problems)");
+  }
   Parsed parsed = Parse(*text);
   dic = std::move(parsed.entries);
   if (!parsed.repeated.empty()) {

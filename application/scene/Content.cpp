@@ -8,9 +8,43 @@
 namespace Corvel::Application::SceneData {
 namespace {
 
+// The deepest nesting of arrays and objects a data file may use; the game's own files stay far
+// below it, and a deeper file is refused before anything walks it.
+constexpr int kMaxDepth = 64;
+constexpr size_t kShownLength = 40;
+
+// A short picture of a value for a message, made without printing the whole value (which may be
+// huge or deeply nested): scalars as written, containers by their first members.
+void Sketch(const nlohmann::ordered_json& j, std::string& out, int depth) {
+  if (out.size() > kShownLength) return;
+  if (j.is_string()) {
+    const std::string& s = j.get_ref<const std::string&>();
+    out += nlohmann::ordered_json(s.substr(0, kShownLength)).dump();
+    return;
+  }
+  if (!j.is_structured()) {
+    out += j.dump();
+    return;
+  }
+  const bool object = j.is_object();
+  out += object ? '{' : '[';
+  if (depth >= 2 && !j.empty()) out += "...";
+  else {
+    bool first = true;
+    for (auto it = j.begin(); it != j.end() && out.size() <= kShownLength; ++it) {
+      if (!first) out += ", ";
+      first = false;
+      if (object) out += nlohmann::ordered_json(it.key().substr(0, kShownLength)).dump() + ": ";
+      Sketch(*it, out, depth + 1);
+    }
+  }
+  out += object ? '}' : ']';
+}
+
 std::string Shown(const nlohmann::ordered_json& j) {
-  std::string s = j.dump();
-  if (s.size() > 40) s = s.substr(0, 37) + "...";
+  std::string s;
+  Sketch(j, s, 0);
+  if (s.size() > kShownLength) s = s.substr(0, kShownLength - 3) + "...";
   return s;
 }
 
@@ -21,11 +55,23 @@ std::string DisplayName(const std::string& name) { return "content/" + name + ".
 ContentReader ContentReader::Parse(const std::string& text, const std::string& file) {
   auto fileName = std::make_shared<const std::string>(file);
   nlohmann::ordered_json doc;
+  bool tooDeep = false;
+  const auto limitDepth = [&](int depth, nlohmann::ordered_json::parse_event_t event, auto&) {
+    using E = nlohmann::ordered_json::parse_event_t;
+    if ((event == E::object_start || event == E::array_start) && depth >= kMaxDepth) tooDeep = true;
+    return !tooDeep;  // once too deep, nothing more is kept
+  };
   try {
-    doc = nlohmann::ordered_json::parse(text);
+    doc = nlohmann::ordered_json::parse(text, limitDepth);
   } catch (const nlohmann::json::parse_error& e) {
     throw ContentError(file + ": not valid JSON (at byte " + std::to_string(e.byte) + ")");
+  } catch (const nlohmann::json::exception&) {
+    // The reader's own message quotes the whole offending number, however long.
+    throw ContentError(file + ": not valid JSON (a number too large to read)");
   }
+  if (tooDeep)
+    throw ContentError(file + ": nested deeper than " + std::to_string(kMaxDepth) +
+                       " arrays and objects");
   auto shared = std::make_shared<const nlohmann::ordered_json>(std::move(doc));
   const nlohmann::ordered_json* root = shared.get();
   return ContentReader(std::move(shared), root, std::move(fileName), "");

@@ -13,6 +13,7 @@
 #include "application/scene/GameScene.h"
 #include "apps/rollway/Autoplay.h"
 #include "apps/rollway/GameTrace.h"
+#include "apps/rollway/LanguageFiles.h"
 #include "apps/rollway/OutputPaths.h"
 #include "apps/rollway/SceneDump.h"
 #include "apps/rollway/Script.h"
@@ -277,7 +278,9 @@ int Session::Run() {
     return BadInput(e.what());
   }
   if (o_.checkContent) {
-    std::printf("rollway: content is valid\n");
+    const int warnings = CheckLanguageFiles(scene_);
+    std::printf("rollway: content is valid%s\n",
+                warnings ? (" (" + std::to_string(warnings) + " language file warnings)").c_str() : "");
     prefs_.Close();
     return 0;
   }

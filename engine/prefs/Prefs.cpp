@@ -3,7 +3,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -12,6 +14,8 @@
 namespace Engine {
 namespace fs = std::filesystem;
 namespace {
+
+constexpr int kCloseBusyMillis = 1000;
 
 // SQLite's integrity verdict spans lines and keys may hold any byte: a report stays on one line.
 std::string OneLine(std::string text) {
@@ -46,6 +50,8 @@ std::string Prefs::DefaultDataDir() {
 }
 
 void Prefs::Reset() {
+  failedSaves_ = 0;
+  lastFailure_.clear();
   values_.clear();
   dirty_.clear();
   wipePending_ = false;
@@ -60,10 +66,14 @@ bool Prefs::Open(const std::string& dataDir, std::string* error) {
     return false;
   };
   if (dataDir.empty()) return fail("the data folder path is empty");
+  const std::string where = "; saved progress needs a folder the game can write (--data-dir)";
   std::error_code ec;
   fs::create_directories(dataDir, ec);
-  if (ec) return fail("cannot create data folder '" + dataDir + "': " + ec.message());
-  if (!fs::is_directory(dataDir, ec)) return fail("data folder '" + dataDir + "' is not a folder");
+  if (ec) return fail("cannot create data folder '" + dataDir + "': " + ec.message() + where);
+  if (!fs::is_directory(dataDir, ec)) return fail("data folder '" + dataDir + "' is not a folder" + where);
+  if (access(dataDir.c_str(), R_OK | W_OK | X_OK) != 0) {
+    return fail("data folder '" + dataDir + "' cannot be written: " + std::strerror(errno) + where);
+  }
 
   std::string path = (fs::path(dataDir) / kFileName).string();
   std::string problem;
@@ -86,7 +96,8 @@ bool Prefs::Open(const std::string& dataDir, std::string* error) {
     problem = OneLine(problem);
   }
   if (status != PrefsDatabase::Status::Ok) {
-    return fail("cannot open preference database '" + path + "': " + problem);
+    return fail("cannot open preference database '" + path + "' in data folder '" + dataDir +
+                "': " + problem + where);
   }
   path_ = path;
   return true;
@@ -101,6 +112,8 @@ void Prefs::OpenInMemory() {
 }
 
 void Prefs::Close() {
+  // The last write may wait a little for another process' lock: the game is ending.
+  db_.SetBusyTimeout(kCloseBusyMillis);
   if (db_.IsOpen()) Flush();
   db_.Close();
   Reset();
@@ -156,10 +169,21 @@ bool Prefs::Flush() {
   }
   std::string error;
   if (!db_.Commit(wipePending_, dirty_, values_, &error)) {
-    Log::Error("cannot save preferences to '" + (path_.empty() ? std::string("memory") : path_) +
-               "': " + error + "; the changes stay in memory and the next save retries");
+    // One line per cause: a full disk or a lock fails every save in a row the same way.
+    ++failedSaves_;
+    if (error != lastFailure_) {
+      Log::Error("cannot save preferences to '" + (path_.empty() ? std::string("memory") : path_) +
+                 "': " + error + "; the changes stay in memory and every later save retries");
+      lastFailure_ = error;
+    }
     return false;
   }
+  if (failedSaves_ > 0) {
+    Log::Info("preferences saved again after " + std::to_string(failedSaves_) + " failed save" +
+              (failedSaves_ > 1 ? "s" : ""));
+  }
+  failedSaves_ = 0;
+  lastFailure_.clear();
   dirty_.clear();
   wipePending_ = false;
   return true;

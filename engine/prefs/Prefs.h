@@ -4,7 +4,9 @@
 //
 // - Reads always come from memory; nothing touches the disk until Save.
 // - Save writes only the keys changed (and the wipe of DeleteAll) since the last successful Save,
-//   in one transaction. A failed Save logs an error and keeps everything pending for the next one.
+//   in one transaction. A failed Save keeps everything pending for the next one and logs one
+//   error per cause (not one per attempt). A save never waits for another process' lock, so it
+//   never stalls a frame; only the final write of Close waits up to a second.
 // - Close (and destruction) writes whatever is still pending, like an application quit; that
 //   final write is not reported to the save observer, since the game did not ask for it.
 // - A damaged database (not a database, failing the integrity check, an unexpected schema, a
@@ -82,6 +84,8 @@ class Prefs {
   std::map<std::string, int32_t, std::less<>> values_;
   std::set<std::string, std::less<>> dirty_;
   bool wipePending_ = false;
+  int failedSaves_ = 0;      // saves failed in a row
+  std::string lastFailure_;  // the cause last logged
   SetObserver_t onSet_;
   SaveObserver_t onSave_;
 };

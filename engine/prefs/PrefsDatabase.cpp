@@ -13,8 +13,9 @@
 namespace Engine {
 namespace {
 
-// A save waits this long for a lock held by another process before it fails (and stays pending).
-constexpr int kBusyMillis = 100;
+// A save during play never waits for a lock held by another process: it fails at once and stays
+// pending for the next save, so no frame stalls. Opening and the final write at exit may wait.
+constexpr int kOpenBusyMillis = 1000;
 
 // Files SQLite keeps beside a database; they travel with it when it is moved aside.
 constexpr std::array<const char*, 3> kCompanions = {"-wal", "-shm", "-journal"};
@@ -93,6 +94,10 @@ PrefsDatabase::Status PrefsDatabase::Fail(int rc, std::string* problem) {
   return IsDamage(rc) ? Status::Damaged : Status::Failed;
 }
 
+void PrefsDatabase::SetBusyTimeout(int millis) {
+  if (db_ != nullptr) sqlite3_busy_timeout(db_, millis);
+}
+
 int PrefsDatabase::Exec(const char* sql) {
   return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
 }
@@ -108,7 +113,7 @@ PrefsDatabase::Status PrefsDatabase::Open(const std::string& path, Values* value
   int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return Fail(rc, problem);
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, kBusyMillis);
+  sqlite3_busy_timeout(db_, kOpenBusyMillis);
 
   // Everything is checked before the first write, so a damaged file is moved aside untouched.
   Status status = Check(problem);
@@ -228,6 +233,7 @@ PrefsDatabase::Status PrefsDatabase::Configure(bool create, std::string* problem
   if (rc == SQLITE_OK && create) rc = Exec(kCreateTable);
   if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr);
   if (rc != SQLITE_OK) return Fail(rc, problem);
+  SetBusyTimeout(0);
   return Status::Ok;
 }
 

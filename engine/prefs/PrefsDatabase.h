@@ -35,6 +35,8 @@ class PrefsDatabase {
   Status OpenInMemory(std::string* problem);
   bool IsOpen() const { return db_ != nullptr; }
   void Close();
+  // How long a commit waits for a lock held by another process (0: not at all).
+  void SetBusyTimeout(int millis);
 
   // One transaction: removes every row first when `wipe`, then writes each of `keys` with its
   // value from `values` (keys absent from `values` are skipped). On failure nothing is written.

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include "ScenarioRun.h"
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -48,6 +49,29 @@ TEST(CheckContent, BrokenDataStopsWithStatus2) {
     EXPECT_EQ(run.Run().status, 2);
     Engine::Resources::SetContentDir("");
   }
+}
+
+// A broken language file is reported by the check but never stops the game: its texts only show
+// untranslated.
+TEST(CheckContent, ABrokenLanguageFileIsWarnedAboutButPasses) {
+  Scenarios::ScenarioRun run;
+  const fs::path content = EditedContent(run.dir(), "game.json", [](auto&) {});
+  {
+    std::ofstream english(content / "i18n" / "English.txt", std::ios::binary | std::ios::trunc);
+    english << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 20);
+  }
+  Engine::Resources::SetContentDir(content.string());
+  run.options.checkContent = true;
+  std::string err;
+  const auto previous = Engine::Log::SetSink([&err](Engine::Log::Level, std::string_view line) {
+    err += std::string(line) + "\n";
+  });
+  EXPECT_EQ(run.Run().status, 0);
+  Engine::Log::SetSink(previous);
+  EXPECT_NE(err.find("English.txt': not UTF-8 text"), std::string::npos) << err;
+  EXPECT_NE(err.find("English.txt': no line for 'BEST', 'CONTINUE'"), std::string::npos) << err;
+  EXPECT_EQ(err.find("DE.txt"), std::string::npos) << err;  // the sound files stay quiet
+  Engine::Resources::SetContentDir("");
 }
 
 }  // namespace

@@ -72,7 +72,9 @@ TEST_F(StoredValuesTest, OutOfRangeValuesArePutBackWithOneWarningNamingTheKey) {
     EXPECT_EQ(Storage::GetInt(c.key), c.expected);
     EXPECT_EQ(repaired, c.stored == c.expected ? 0 : 1);
     ASSERT_EQ(warnings.size(), static_cast<size_t>(repaired));
-    if (repaired) EXPECT_NE(warnings[0].find(c.key), std::string::npos) << warnings[0];
+    if (repaired) {
+      EXPECT_NE(warnings[0].find(c.key), std::string::npos) << warnings[0];
+    }
     EXPECT_EQ(SV::Repair(), 0);  // once put back, the value stays
   }
 }

@@ -57,4 +57,54 @@ TEST(ContentReader, ErrorsNameFilePathAndProblem) {
             std::string::npos);
 }
 
+// Deep or huge values get a short error, and the message never prints the whole value.
+TEST(ContentReader, DeepAndHugeValuesGiveShortErrors) {
+  const auto nested = [](int depth, const std::string& open, const std::string& close) {
+    std::string t;
+    for (int i = 0; i < depth; ++i) t += open;
+    t += "1";
+    for (int i = 0; i < depth; ++i) t += close;
+    return t;
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    std::function<void(const ContentReader&)> read;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"50,000 arrays deep", "{\"v\": " + nested(50000, "[", "]") + "}", nullptr,
+       "content/t.json: nested deeper than 64 arrays and objects"},
+      {"50,000 objects deep", nested(50000, "{\"a\":", "}"), nullptr,
+       "content/t.json: nested deeper than 64 arrays and objects"},
+      {"deep but allowed, read as the wrong type", "{\"v\": " + nested(60, "[", "]") + "}",
+       [](const ContentReader& r) { r["v"].Float(0, 1); },
+       "content/t.json: /v: expected a number from 0 to 1, got [[[...]]]"},
+      {"a number too large to read", "{\"v\": [" + std::string(200000, '7') + ", 2, 3]}", nullptr,
+       "content/t.json: not valid JSON (a number too large to read)"},
+      {"a long array", "{\"v\": [" + [] {
+         std::string list = "1";
+         for (int i = 0; i < 100000; ++i) list += ", 12345";
+         return list;
+       }() + "]}",
+       [](const ContentReader& r) { r["v"].Bool(); },
+       "content/t.json: /v: expected true or false, got [1, 12345, 12345, 12345, 12345, 12345..."},
+      {"a long string", "{\"v\": \"" + std::string(1000000, 'x') + "\"}",
+       [](const ContentReader& r) { r["v"].Int(0, 1); },
+       "content/t.json: /v: expected a whole number from 0 to 1, got \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
+      {"an object", R"({"v": {"speed": 1, "name": "n", "more": [1, 2]}})",
+       [](const ContentReader& r) { r["v"].String(); },
+       "content/t.json: /v: expected a string, got {\"speed\": 1, \"name\": \"n\", \"more\": [1,..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string message = ErrorOf([&] {
+      const ContentReader r = ContentReader::Parse(c.text, "content/t.json");
+      if (c.read) c.read(r);
+    });
+    EXPECT_EQ(message, c.message);
+    EXPECT_LT(message.size(), 160u);
+  }
+}
+
 }  // namespace

@@ -183,6 +183,57 @@ TEST_F(PrefsTest, FailedSaveKeepsChangesForTheNextSave) {
   EXPECT_EQ(prefs.GetInt("late"), 3);
 }
 
+// A lock held elsewhere fails every save in a row the same way: one error line for all of them,
+// each save retries, and the first that succeeds writes everything and says so.
+TEST_F(PrefsTest, RepeatedFailedSavesLogOnceAndTheNextGoodSaveWritesAll) {
+  Prefs prefs;
+  OpenStore(prefs);
+  std::vector<std::string> infos;
+  const auto errorsOnly = Engine::Log::SetSink([&](Engine::Log::Level level, std::string_view line) {
+    if (level == Engine::Log::Level::Error) errors_.emplace_back(line);
+    if (level == Engine::Log::Level::Info) infos.emplace_back(line);
+  });
+  {
+    RawDatabase other(DatabasePath());
+    ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), "");
+    for (int i = 0; i < 99; ++i) {
+      prefs.SetInt("coins", i);
+      EXPECT_FALSE(prefs.Save());
+    }
+    ASSERT_EQ(other.Exec("ROLLBACK"), "");
+  }
+  EXPECT_EQ(errors_.size(), 1u);
+  EXPECT_TRUE(prefs.Save());
+  ASSERT_EQ(infos.size(), 1u);
+  EXPECT_NE(infos[0].find("after 99 failed saves"), std::string::npos) << infos[0];
+  prefs.Close();
+  OpenStore(prefs);
+  EXPECT_EQ(prefs.GetInt("coins"), 98);
+  Engine::Log::SetSink(errorsOnly);
+}
+
+// A data folder the game cannot use is named in the message, with what to do about it.
+TEST_F(PrefsTest, AnUnusableDataFolderIsNamed) {
+  const std::string file = dir_ / "a-file";
+  std::ofstream(file) << "x";
+  struct Case {
+    std::string dir;
+    std::string says;
+  };
+  const Case cases[] = {
+      {file, "data folder '" + file + "'"},
+      {file + "/inside", "cannot create data folder '" + file + "/inside'"},
+      {"/proc/rollway-data", "cannot create data folder '/proc/rollway-data'"},
+  };
+  for (const Case& c : cases) {
+    Prefs prefs;
+    std::string error;
+    EXPECT_FALSE(prefs.Open(c.dir, &error));
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    EXPECT_NE(error.find("--data-dir"), std::string::npos) << error;
+  }
+}
+
 TEST_F(PrefsTest, ObserversSeeEverySetAndEverySave) {
   Prefs prefs;
   prefs.OpenInMemory();
