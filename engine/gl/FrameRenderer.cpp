@@ -14,6 +14,7 @@ namespace Engine::Gl {
 FrameRenderer::FrameRenderer() { glGenVertexArrays(1, &emptyVao_); }
 
 FrameRenderer::~FrameRenderer() {
+  if (fragmentQuery_) glDeleteQueries(1, &fragmentQuery_);
   DestroyTargets();
   glDeleteVertexArrays(1, &emptyVao_);
 }
@@ -75,6 +76,11 @@ void FrameRenderer::Render(Scene& scene, glm::ivec2 size) {
   glClearColor(background.r, background.g, background.b, 1.0f);
   glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  counted_ = countFragments_;
+  if (counted_) {
+    if (!fragmentQuery_) glGenQueries(1, &fragmentQuery_);
+    glBeginQuery(GL_SAMPLES_PASSED, fragmentQuery_);
+  }
   if (camera) {
     world_.Draw(*render, *camera, glm::vec2(size));
     effects_.clear();
@@ -84,8 +90,16 @@ void FrameRenderer::Render(Scene& scene, glm::ivec2 size) {
   glBindFramebuffer(GL_FRAMEBUFFER, targets_[current_].fbo);
   glViewport(0, 0, size.x, size.y);
   ui_.Draw(scene, glm::vec2(size));
+  if (counted_) glEndQuery(GL_SAMPLES_PASSED);
   // Meshes of despawned objects are let go now and then, not every frame.
   if (++frames_ % 600 == 0) buffers_.Prune();
+}
+
+double FrameRenderer::lastOverdraw() const {
+  if (!counted_ || !fragmentQuery_ || size_.x <= 0) return 0.0;
+  GLuint64 fragments = 0;
+  glGetQueryObjectui64v(fragmentQuery_, GL_QUERY_RESULT, &fragments);
+  return static_cast<double>(fragments) / (static_cast<double>(size_.x) * size_.y);
 }
 
 void FrameRenderer::ApplyPost(const std::vector<PostEffect*>& effects) {

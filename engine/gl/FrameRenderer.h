@@ -45,6 +45,12 @@ class FrameRenderer {
   // The last frame as RGBA8, rows top-down (image order); empty before the first frame.
   std::vector<uint8_t> ReadPixels(glm::ivec2& size) const;
 
+  // Counts the fragments each frame writes (a sample query around the 3D pass and the interface),
+  // for the benchmark's overdraw figure. Off by default: reading the count waits for the GPU.
+  void SetCountFragments(bool on) { countFragments_ = on; }
+  // The fragments the last frame wrote per pixel; 0 when not counted.
+  double lastOverdraw() const;
+
   size_t fontCount() const { return font_.fontCount(); }
   int drawCalls() const { return world_.drawCalls() + ui_.drawCalls() + postDraws_; }
   int instances() const { return world_.instances(); }
@@ -71,6 +77,9 @@ class FrameRenderer {
   std::vector<PostEffect*> effects_;
   int postDraws_ = 0;
   int64_t frames_ = 0;
+  bool countFragments_ = false;
+  bool counted_ = false;
+  GLuint fragmentQuery_ = 0;
 };
 
 // Writes RGBA8 pixels (rows top-down) as a PNG; false with a message on failure.

@@ -28,6 +28,7 @@ FrameSummary FrameStats::Summary() const {
   s.worst = *std::max_element(times_.begin(), times_.end());
   const double total = std::accumulate(times_.begin(), times_.end(), 0.0);
   s.fps = total > 0.0 ? static_cast<double>(times_.size()) / total : 0.0;
+  if (overdrawFrames_ > 0) s.overdraw = overdrawSum_ / static_cast<double>(overdrawFrames_);
   return s;
 }
 
@@ -38,7 +39,12 @@ std::string FormatSummary(const FrameSummary& s, int width, int height) {
                 "%.1f fps",
                 static_cast<long long>(s.frames), width, height, s.p50 * 1000.0, s.p95 * 1000.0,
                 s.p99 * 1000.0, s.worst * 1000.0, s.fps);
-  return line;
+  std::string out = line;
+  if (s.overdraw > 0.0) {
+    std::snprintf(line, sizeof line, ", overdraw %.2f fragments per pixel", s.overdraw);
+    out += line;
+  }
+  return out;
 }
 
 }  // namespace Engine::Gl

@@ -111,6 +111,7 @@ bool WindowedDriver::PollEvents(Scene& scene) {
 
 int64_t WindowedDriver::Run(Scene& scene, const FrameHooks& hooks) {
   scene.Start();
+  renderer_.SetCountFragments(options_.frameStats != nullptr);
   int64_t frame = 0;
   double last = Seconds();
   while (options_.maxFrames < 0 || frame < options_.maxFrames) {
@@ -143,6 +144,7 @@ int64_t WindowedDriver::Run(Scene& scene, const FrameHooks& hooks) {
     if (options_.frameStats) {
       glFinish();
       options_.frameStats->Add(Seconds() - start);
+      options_.frameStats->AddOverdraw(renderer_.lastOverdraw());
     }
     ++frame;
     times_.frames = frame;

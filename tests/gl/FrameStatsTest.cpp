@@ -70,6 +70,18 @@ TEST(FrameStatsTest, FormattedLineCarriesEveryFigureInMilliseconds) {
   EXPECT_EQ(FormatSummary(s, 540, 960),
             "benchmark: 1800 frames at 540x960: p50 4.10 ms, p95 6.02 ms, p99 7.95 ms, "
             "worst 12.31 ms, 231.4 fps");
+  s.overdraw = 1.836;
+  EXPECT_EQ(FormatSummary(s, 540, 960),
+            "benchmark: 1800 frames at 540x960: p50 4.10 ms, p95 6.02 ms, p99 7.95 ms, "
+            "worst 12.31 ms, 231.4 fps, overdraw 1.84 fragments per pixel");
+}
+
+TEST(FrameStatsTest, OverdrawIsTheMeanOfTheCountedFrames) {
+  FrameStats stats;
+  stats.Add(0.01);
+  EXPECT_EQ(stats.Summary().overdraw, 0.0) << "no frame counted its fragments";
+  for (double f : {1.5, 2.5, 2.0}) stats.AddOverdraw(f);
+  EXPECT_DOUBLE_EQ(stats.Summary().overdraw, 2.0);
 }
 
 }  // namespace
