@@ -91,6 +91,7 @@ void FrameRenderer::Render(Scene& scene, glm::ivec2 size) {
   glViewport(0, 0, size.x, size.y);
   ui_.Draw(scene, glm::vec2(size));
   if (counted_) glEndQuery(GL_SAMPLES_PASSED);
+  copies_ = postDraws_;
   // Meshes of despawned objects are let go now and then, not every frame.
   if (++frames_ % 600 == 0) buffers_.Prune();
 }
@@ -99,7 +100,7 @@ double FrameRenderer::lastOverdraw() const {
   if (!counted_ || !fragmentQuery_ || size_.x <= 0) return 0.0;
   GLuint64 fragments = 0;
   glGetQueryObjectui64v(fragmentQuery_, GL_QUERY_RESULT, &fragments);
-  return static_cast<double>(fragments) / (static_cast<double>(size_.x) * size_.y);
+  return static_cast<double>(fragments) / (static_cast<double>(size_.x) * size_.y) + copies_;
 }
 
 void FrameRenderer::ApplyPost(const std::vector<PostEffect*>& effects) {
@@ -136,6 +137,7 @@ void FrameRenderer::Present(glm::ivec2 windowSize) {
   const glm::ivec2 at = (windowSize - shown) / 2;
   glBlitFramebuffer(0, 0, size_.x, size_.y, at.x, at.y, at.x + shown.x, at.y + shown.y,
                     GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  ++copies_;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -45,8 +45,10 @@ class FrameRenderer {
   // The last frame as RGBA8, rows top-down (image order); empty before the first frame.
   std::vector<uint8_t> ReadPixels(glm::ivec2& size) const;
 
-  // Counts the fragments each frame writes (a sample query around the 3D pass and the interface),
-  // for the benchmark's overdraw figure. Off by default: reading the count waits for the GPU.
+  // Counts the fragments each frame writes, for the benchmark's overdraw figure: a sample query
+  // around the 3D pass and the interface (what the depth test let through), plus one fragment per
+  // pixel for every whole-frame copy (each post effect, the copy to the window). Off by default:
+  // reading the count waits for the GPU.
   void SetCountFragments(bool on) { countFragments_ = on; }
   // The fragments the last frame wrote per pixel; 0 when not counted.
   double lastOverdraw() const;
@@ -79,6 +81,7 @@ class FrameRenderer {
   int64_t frames_ = 0;
   bool countFragments_ = false;
   bool counted_ = false;
+  int copies_ = 0;  // whole-frame copies of the last frame (post effects, presentation)
   GLuint fragmentQuery_ = 0;
 };
 
