@@ -90,6 +90,7 @@ void GameObject::SetParent(GameObject* parent) {
   auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = parent;
+  transform_.ParentChanged();
   (parent_ ? parent_->children_ : scene_->roots_).push_back(this);
   // Keep the activation hooks consistent with the new hierarchy.
   const bool nowActive = activeInHierarchy() && (!parent_ || parent_->awake_);

@@ -6,11 +6,6 @@
 
 namespace Engine {
 namespace {
-const Transform* ParentOf(const Transform& t) {
-  GameObject* p = t.gameObject() ? t.gameObject()->parent() : nullptr;
-  return p ? &p->transform() : nullptr;
-}
-
 float Wrap360(float deg) {
   float r = std::fmod(deg, 360.0f);
   if (r < 0.0f) r += 360.0f;
@@ -19,17 +14,43 @@ float Wrap360(float deg) {
 }
 }  // namespace
 
+const Transform* Transform::Parent() const {
+  GameObject* p = owner_ ? owner_->parent() : nullptr;
+  return p ? &p->transform() : nullptr;
+}
+
+void Transform::LocalChanged(uint8_t dropped) {
+  ++version_;
+  kept_ &= static_cast<uint8_t>(~dropped);
+  DropWorld();
+}
+
+void Transform::DropWorld() const {
+  if (!(kept_ & kWorldKept)) return;
+  kept_ &= static_cast<uint8_t>(~kWorldKept);
+  ++worldVersion_;
+  if (!owner_) return;
+  for (const GameObject* child : owner_->children()) child->transform().DropWorld();
+}
+
+uint64_t Transform::worldVersion() const {
+  // Marked up the chain, so a change anywhere above reaches this transform and bumps it.
+  for (const Transform* t = this; t && !(t->kept_ & kWorldKept); t = t->Parent())
+    t->kept_ |= kVersionRead;
+  return worldVersion_;
+}
+
 void Transform::SetLocalPosition(const glm::vec3& p) {
   localPosition_ = p;
-  ++version_;
+  LocalChanged(kLocalMatrix);
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& e) {
   localEuler_ = e;
-  ++version_;
+  LocalChanged(kLocalMatrix | kLocalRotation);
 }
 void Transform::SetLocalScale(const glm::vec3& s) {
   localScale_ = s;
-  ++version_;
+  LocalChanged(kLocalMatrix);
 }
 
 glm::quat Transform::EulerToQuat(const glm::vec3& d) {
@@ -57,37 +78,64 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& qin) {
   return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
 
-glm::quat Transform::localRotation() const { return EulerToQuat(localEuler_); }
-
-glm::mat4 Transform::localMatrix() const {
-  glm::mat4 m = glm::mat4_cast(localRotation());
-  m[0] *= localScale_.x;
-  m[1] *= localScale_.y;
-  m[2] *= localScale_.z;
-  m[3] = glm::vec4(localPosition_, 1.0f);
-  return m;
+const glm::quat& Transform::localRotation() const {
+  if (!(kept_ & kLocalRotation)) {
+    localRotation_ = EulerToQuat(localEuler_);
+    kept_ |= kLocalRotation;
+  }
+  return localRotation_;
 }
 
-glm::mat4 Transform::localToWorld() const {
-  const Transform* p = ParentOf(*this);
-  return p ? p->localToWorld() * localMatrix() : localMatrix();
+const glm::mat4& Transform::localMatrix() const {
+  if (!(kept_ & kLocalMatrix)) {
+    glm::mat4 m = glm::mat4_cast(localRotation());
+    m[0] *= localScale_.x;
+    m[1] *= localScale_.y;
+    m[2] *= localScale_.z;
+    m[3] = glm::vec4(localPosition_, 1.0f);
+    localMatrix_ = m;
+    kept_ |= kLocalMatrix;
+  }
+  return localMatrix_;
+}
+
+const glm::mat4& Transform::localToWorld() const {
+  if (!(kept_ & kWorldMatrix)) {
+    const Transform* p = Parent();
+    worldMatrix_ = p ? p->localToWorld() * localMatrix() : localMatrix();
+    kept_ |= kWorldMatrix;
+  }
+  return worldMatrix_;
 }
 
 glm::vec3 Transform::position() const {
-  const Transform* p = ParentOf(*this);
-  return p ? p->TransformPoint(localPosition_) : localPosition_;
+  const Transform* p = Parent();
+  if (!p) return localPosition_;
+  if (!(kept_ & kWorldPosition)) {
+    worldPosition_ = p->TransformPoint(localPosition_);
+    kept_ |= kWorldPosition;
+  }
+  return worldPosition_;
 }
 
 glm::quat Transform::rotation() const {
-  const Transform* p = ParentOf(*this);
-  return p ? p->rotation() * localRotation() : localRotation();
+  if (!(kept_ & kWorldRotation)) {
+    const Transform* p = Parent();
+    worldRotation_ = p ? p->rotation() * localRotation() : localRotation();
+    kept_ |= kWorldRotation;
+  }
+  return worldRotation_;
 }
 
 glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
 
 glm::vec3 Transform::lossyScale() const {
-  const Transform* p = ParentOf(*this);
-  return p ? p->lossyScale() * localScale_ : localScale_;
+  if (!(kept_ & kWorldScale)) {
+    const Transform* p = Parent();
+    worldScale_ = p ? p->lossyScale() * localScale_ : localScale_;
+    kept_ |= kWorldScale;
+  }
+  return worldScale_;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -95,22 +143,26 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-  return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+  if (!(kept_ & kWorldInverse)) {
+    worldInverse_ = glm::inverse(localToWorld());
+    kept_ |= kWorldInverse;
+  }
+  return glm::vec3(worldInverse_ * glm::vec4(world, 1.0f));
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-  const Transform* p = ParentOf(*this);
+  const Transform* p = Parent();
   SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-  const Transform* p = ParentOf(*this);
+  const Transform* p = Parent();
   const glm::quat local = p ? glm::inverse(p->rotation()) * world : world;
   SetLocalEulerAngles(QuatToEuler(local));
 }
 
 void Transform::SetEulerAngles(const glm::vec3& worldEuler) {
-  if (!ParentOf(*this)) {
+  if (!Parent()) {
     SetLocalEulerAngles(worldEuler);
     return;
   }
