@@ -1,7 +1,8 @@
 #pragma once
 // The whole game, headless, for the benchmarks and the race statistics: in-memory saved progress
 // (a returning player past the first-run lesson, at `level`, with coins to pay revives), a fixed
-// clock and seed, the game scene at the default window size, and the built-in player.
+// clock and seed, the game scene at the default window size with nothing drawn, and the built-in
+// player.
 #include <cstdint>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
 
 namespace Bench {
@@ -31,6 +33,8 @@ struct Game {
     scene.screenWidth = 540;
     scene.screenHeight = 960;
     controller = Corvel::Application::SceneData::BuildGameScene(scene);
+    // Nothing draws, as in a headless run.
+    if (auto* render = Engine::RenderSystem::Of(scene)) render->SetVisibilityWanted(false);
     player = std::make_unique<Rollway::Autoplay>(scene, *controller);
   }
   ~Game() { Engine::Prefs::Instance().Close(); }

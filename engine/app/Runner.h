@@ -1,6 +1,9 @@
 #pragma once
-// The main loop. A driver feeds frames to the scene: the headless driver runs a fixed frame time
-// as fast as the CPU allows (so runs are reproducible); the windowed driver lives in the backend.
+// The main loop. One frame loop serves every driver: it asks the quit hook, lets the driver pace
+// the frame (the headless driver hands out a fixed frame time as fast as the CPU allows, so runs
+// are reproducible; the windowed driver in the backend reads the window's events and the real
+// time), runs the hooks around the scene's frame, advances the engine clock, and lets the driver
+// finish the frame (draw, present, wait).
 #include <cstdint>
 #include <functional>
 
@@ -17,6 +20,22 @@ struct FrameHooks {
   std::function<bool()> quit;
 };
 
+// What a driver decides around each frame of the shared loop.
+class FramePacer {
+ public:
+  enum class Next { Run, Wait, Stop };
+  virtual ~FramePacer() = default;
+  // Before a frame: Run it with `dt` seconds of real time, Wait (no frame now; asked again), or
+  // Stop the run.
+  virtual Next Begin(Scene& scene, double& dt) = 0;
+  // After the frame and its hooks ran.
+  virtual void End(Scene& /*scene*/) {}
+};
+
+// Starts the scene and runs frames until `maxFrames` (< 0: no limit), the quit hook or the pacer
+// ends the run; returns the frames run.
+int64_t RunFrames(Scene& scene, const FrameHooks& hooks, int64_t maxFrames, FramePacer& pacer);
+
 class Driver {
  public:
   virtual ~Driver() = default;
@@ -24,7 +43,8 @@ class Driver {
   virtual int64_t Run(Scene& scene, const FrameHooks& hooks) = 0;
 };
 
-class HeadlessDriver : public Driver {
+// Nothing is drawn headless, so the scene's renderers get no visibility (see RenderSystem).
+class HeadlessDriver : public Driver, private FramePacer {
  public:
   // `maxFrames` < 0 runs until a hook quits.
   HeadlessDriver(int fps, int64_t maxFrames);
@@ -32,6 +52,8 @@ class HeadlessDriver : public Driver {
   double frameTime() const { return frameTime_; }
 
  private:
+  Next Begin(Scene& scene, double& dt) override;
+
   double frameTime_;
   int64_t maxFrames_;
 };

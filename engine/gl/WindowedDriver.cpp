@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/gl/FrameStats.h"
 #include "engine/scene/Scene.h"
@@ -110,53 +109,51 @@ bool WindowedDriver::PollEvents(Scene& scene) {
 }
 
 int64_t WindowedDriver::Run(Scene& scene, const FrameHooks& hooks) {
-  scene.Start();
   renderer_.SetCountFragments(options_.frameStats != nullptr);
-  int64_t frame = 0;
-  double last = Seconds();
-  while (options_.maxFrames < 0 || frame < options_.maxFrames) {
-    if (hooks.quit && hooks.quit()) break;
-    if (!PollEvents(scene)) break;
-    if (paused()) {
-      // Nothing runs while paused; the time spent is not handed to the game afterwards.
-      SDL_WaitEventTimeout(nullptr, 100);
-      last = Seconds();
-      continue;
-    }
-    const double start = Seconds();
-    const double dt = options_.fixedStep > 0.0 ? options_.fixedStep : start - last;
-    last = start;
-    const glm::ivec2 size = window_.drawableSize();
-    scene.screenWidth = size.x;
-    scene.screenHeight = size.y;
-    keys_.Update(dt, glm::vec2(size), mouseHeld_ || fingerHeld_, scene.input());
-    if (hooks.beforeFrame) hooks.beforeFrame(frame);
-    scene.Frame(dt);
-    Clock::Advance(dt);
-    if (hooks.afterFrame) hooks.afterFrame(frame);
-    const double drawn = Seconds();
-    renderer_.Render(scene, size);
-    renderer_.Present(size);
-    const double rendered = Seconds();
-    window_.Swap();
-    // A measured frame ends when the GPU is done with it: software GL and off-screen surfaces
-    // may otherwise still be drawing it while the next one starts.
-    if (options_.frameStats) {
-      glFinish();
-      options_.frameStats->Add(Seconds() - start);
-      options_.frameStats->AddOverdraw(renderer_.lastOverdraw());
-    }
-    ++frame;
-    times_.frames = frame;
-    times_.totalFrame += drawn - start;
-    times_.totalRender += rendered - drawn;
-    times_.worstRender = std::max(times_.worstRender, rendered - drawn);
-    // Vsync may run faster than 60 Hz (or not at all, off screen): wait out the rest.
-    if (options_.unthrottled) continue;
-    const double left = kMinFrameTime - (Seconds() - start);
-    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+  last_ = Seconds();
+  return RunFrames(scene, hooks, options_.maxFrames, *this);
+}
+
+FramePacer::Next WindowedDriver::Begin(Scene& scene, double& dt) {
+  if (!PollEvents(scene)) return Next::Stop;
+  if (paused()) {
+    // Nothing runs while paused; the time spent is not handed to the game afterwards.
+    SDL_WaitEventTimeout(nullptr, 100);
+    last_ = Seconds();
+    return Next::Wait;
   }
-  return frame;
+  frameStart_ = Seconds();
+  dt = options_.fixedStep > 0.0 ? options_.fixedStep : frameStart_ - last_;
+  last_ = frameStart_;
+  frameSize_ = window_.drawableSize();
+  scene.screenWidth = frameSize_.x;
+  scene.screenHeight = frameSize_.y;
+  keys_.Update(dt, glm::vec2(frameSize_), mouseHeld_ || fingerHeld_, scene.input());
+  return Next::Run;
+}
+
+void WindowedDriver::End(Scene& scene) {
+  const double start = frameStart_;
+  const double drawn = Seconds();
+  renderer_.Render(scene, frameSize_);
+  renderer_.Present(frameSize_);
+  const double rendered = Seconds();
+  window_.Swap();
+  // A measured frame ends when the GPU is done with it: software GL and off-screen surfaces
+  // may otherwise still be drawing it while the next one starts.
+  if (options_.frameStats) {
+    glFinish();
+    options_.frameStats->Add(Seconds() - start);
+    options_.frameStats->AddOverdraw(renderer_.lastOverdraw());
+  }
+  ++times_.frames;
+  times_.totalFrame += drawn - start;
+  times_.totalRender += rendered - drawn;
+  times_.worstRender = std::max(times_.worstRender, rendered - drawn);
+  // Vsync may run faster than 60 Hz (or not at all, off screen): wait out the rest.
+  if (options_.unthrottled) return;
+  const double left = kMinFrameTime - (Seconds() - start);
+  if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
 }
 
 int RunWindowed(Scene& scene, const WindowOptions& options, const FrameHooks& hooks) {

@@ -24,7 +24,7 @@ struct FrameTimes {
   double worstRender = 0.0;
 };
 
-class WindowedDriver : public Driver {
+class WindowedDriver : public Driver, private FramePacer {
  public:
   static constexpr double kMinFrameTime = 1.0 / 60.0;
 
@@ -36,6 +36,10 @@ class WindowedDriver : public Driver {
   bool paused() const { return minimised_ || !focused_; }
 
  private:
+  // The shared frame loop's two ends: events, pause and the frame time before; drawing,
+  // presenting, frame statistics and the 60 Hz cap after.
+  Next Begin(Scene& scene, double& dt) override;
+  void End(Scene& scene) override;
   // Handles the pending window events; false when the window is to close.
   bool PollEvents(Scene& scene);
   glm::vec2 ToPixels(float x, float y) const;  // window points, y down -> pixels, y up
@@ -50,6 +54,9 @@ class WindowedDriver : public Driver {
   bool fingerHeld_ = false;
   int64_t finger_ = 0;
   FrameTimes times_;
+  double last_ = 0.0;        // when the previous frame began
+  double frameStart_ = 0.0;  // when this frame began
+  glm::ivec2 frameSize_{0};
 };
 
 int RunWindowed(Scene& scene, const WindowOptions& options, const FrameHooks& hooks);

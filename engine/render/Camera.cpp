@@ -5,6 +5,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/Frustum.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -74,23 +75,7 @@ bool Camera::CanSee(const Bounds& box, glm::vec2 screenSize) const {
 }
 
 bool Camera::InFrustum(const glm::mat4& vp, const Bounds& box) {
-  if (box.empty) return false;
-  // Outside when all eight corners lie beyond one clip plane (-w <= x, y, z <= w).
-  unsigned outside[6] = {0, 0, 0, 0, 0, 0};
-  for (int i = 0; i < 8; ++i) {
-    const glm::vec3 c((i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
-                      (i & 4) ? box.max.z : box.min.z);
-    const glm::vec4 p = vp * glm::vec4(c, 1.0f);
-    outside[0] += p.x < -p.w;
-    outside[1] += p.x > p.w;
-    outside[2] += p.y < -p.w;
-    outside[3] += p.y > p.w;
-    outside[4] += p.z < -p.w;
-    outside[5] += p.z > p.w;
-  }
-  for (unsigned n : outside)
-    if (n == 8) return false;
-  return true;
+  return Frustum(vp).Intersects(box);
 }
 
 glm::vec2 Camera::screenSize() const {

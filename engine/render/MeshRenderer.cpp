@@ -16,7 +16,15 @@ Mesh* MeshRenderer::OwnMesh() {
 Bounds MeshRenderer::bounds() const {
   const GameObject* o = gameObject();
   if (!mesh || !o) return {};
-  return mesh->bounds().Transformed(o->transform().localToWorld());
+  const uint64_t world = o->transform().worldVersion();
+  if (boundsMesh_ != mesh || boundsMeshVersion_ != mesh->version() ||
+      boundsWorldVersion_ != world) {
+    bounds_ = mesh->bounds().Transformed(o->transform().localToWorld());
+    boundsMesh_ = mesh;
+    boundsMeshVersion_ = mesh->version();
+    boundsWorldVersion_ = world;
+  }
+  return bounds_;
 }
 
 }  // namespace Engine

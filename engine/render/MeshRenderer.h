@@ -21,11 +21,16 @@ class MeshRenderer : public Renderer {
   // mesh.
   Mesh* OwnMesh();
 
-  // The mesh's box moved by the object's world transform; empty without a mesh.
+  // The mesh's box moved by the object's world transform; empty without a mesh. Kept until the
+  // object moves or the mesh changes.
   Bounds bounds() const override;
 
  private:
   const Mesh* own_ = nullptr;
+  mutable Bounds bounds_;
+  mutable MeshPtr boundsMesh_;  // held, so no other mesh can take its address meanwhile
+  mutable uint64_t boundsMeshVersion_ = 0;
+  mutable uint64_t boundsWorldVersion_ = 0;
 };
 
 }  // namespace Engine

@@ -1,5 +1,9 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/render/Frustum.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+
 namespace Engine {
 namespace {
 bool Usable(const Component* c) {
@@ -18,11 +22,22 @@ Camera* RenderSystem::MainCamera() {
   return first;
 }
 
+const std::vector<Renderer*>& RenderSystem::Advancing() {
+  const std::vector<Renderer*>& all = renderers_.Get(scene_);
+  if (advancingMade_ != Renderer::instancesMade()) {
+    advancingMade_ = Renderer::instancesMade();
+    advancing_.clear();
+    for (Renderer* r : all)
+      if (dynamic_cast<TrailRenderer*>(r) || dynamic_cast<ParticleSystem*>(r)) advancing_.push_back(r);
+  }
+  return advancing_;
+}
+
 void RenderSystem::OnLateFrame(Scene& scene) {
   const auto dt = static_cast<float>(scene.time().deltaTime);
-  for (Renderer* r : renderers_.Get(scene_))
+  for (Renderer* r : Advancing())
     if (Usable(r)) r->Advance(dt);
-  UpdateVisibility();
+  if (visibilityWanted_) UpdateVisibility();
 }
 
 void RenderSystem::UpdateVisibility() {
@@ -31,16 +46,17 @@ void RenderSystem::UpdateVisibility() {
       cam ? cam->ViewProjection({static_cast<float>(scene_.screenWidth),
                                  static_cast<float>(scene_.screenHeight)})
           : glm::mat4(1.0f);
+  const Frustum frustum(vp);
   const auto& list = renderers_.Get(scene_);
   // By index: a visibility hook may create objects (the list is re-read next frame).
   for (size_t i = 0; i < list.size(); ++i) {
     Renderer* r = list[i];
     const GameObject* o = r->gameObject();
-    if (!o || !o->activeInHierarchy() || !o->awake()) {
+    if (!o || !o->awake() || !o->activeInHierarchy()) {
       r->ResetVisibility();
       continue;
     }
-    r->SetVisible(cam && r->enabled() && Camera::InFrustum(vp, r->bounds()));
+    r->SetVisible(cam && r->enabled() && frustum.Intersects(r->bounds()));
   }
 }
 

@@ -4,9 +4,12 @@
 //
 // Late stage, every frame (windowed or headless alike):
 //   1. trails and particle systems of active objects advance by the frame's scaled time;
-//   2. every renderer's visibility is set from the main camera: visible when the renderer is
-//      enabled, its object active, and its bounds lie (at least partly) inside the camera's view
-//      volume before farClip. Changes call OnBecameShown / OnBecameHidden (see Renderer).
+//   2. while visibility is wanted (the default), every renderer's visibility is set from the main
+//      camera: visible when the renderer is enabled, its object active, and its bounds lie (at
+//      least partly) inside the camera's view volume before farClip. Changes call
+//      OnBecameShown / OnBecameHidden (see Renderer).
+// A run that draws nothing (headless) turns visibility off with SetVisibilityWanted(false): step 2
+// is skipped, every renderer stays hidden and no visibility hook fires.
 // The work is linear in the number of renderers and allocates nothing once the renderer list is
 // read (it is re-read only after new renderers were made).
 //
@@ -41,15 +44,23 @@ class RenderSystem : public SceneSystem {
   const std::vector<Camera*>& cameras() { return cameras_.Get(scene_); }
 
   void OnLateFrame(Scene& scene) override;
-  // Step 2 alone: recomputes visibility without advancing anything.
+  // Step 2 alone: recomputes visibility without advancing anything (even when it is not wanted).
   void UpdateVisibility();
+  void SetVisibilityWanted(bool wanted) { visibilityWanted_ = wanted; }
+  bool visibilityWanted() const { return visibilityWanted_; }
 
  private:
   Scene& scene_;
   RenderSettings settings_;
   Camera* mainCamera_ = nullptr;
+  const std::vector<Renderer*>& Advancing();
+
   ComponentList<Renderer> renderers_;
   ComponentList<Camera> cameras_;
+  // The renderers with a per-frame simulation (trails, particles), in the same order.
+  std::vector<Renderer*> advancing_;
+  uint64_t advancingMade_ = UINT64_MAX;
+  bool visibilityWanted_ = true;
 };
 
 }  // namespace Engine

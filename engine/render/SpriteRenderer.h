@@ -19,8 +19,14 @@ class SpriteRenderer : public Renderer {
   bool flipX = false;
   bool flipY = false;
 
-  // The sprite's rectangle moved by the object's world transform; empty without a sprite.
+  // The sprite's rectangle moved by the object's world transform; empty without a sprite. Kept
+  // until the object moves or the sprite's size changes.
   Bounds bounds() const override;
+
+ private:
+  mutable Bounds bounds_;
+  mutable glm::vec2 boundsSize_{-1.0f};
+  mutable uint64_t boundsWorldVersion_ = 0;
 };
 
 }  // namespace Engine
