@@ -116,6 +116,39 @@ TEST_F(VisibilityTest, RenderersMadeAfterStartAreSeenToo) {
   EXPECT_EQ(lateLog, (std::vector<std::string>{"shown"}));
 }
 
+// Bounds are kept between frames; a move of a parent or an edit of the mesh must still count.
+TEST_F(VisibilityTest, KeptBoundsFollowParentsAndMeshEdits) {
+  GameObject* holder = scene.CreateObject("Holder");
+  box->SetParent(holder);
+  holder->Awaken();
+  Frame();
+  ASSERT_TRUE(renderer->isVisible());
+  holder->transform().SetLocalPosition({0, 0, -30});  // the box is now behind the camera
+  Frame();
+  EXPECT_FALSE(renderer->isVisible()) << "the parent moved";
+  holder->transform().SetLocalPosition({0, 0, 0});
+  Frame();
+  ASSERT_TRUE(renderer->isVisible());
+  Mesh* own = renderer->OwnMesh();
+  for (glm::vec3& p : own->positions) p.z -= 40.0f;  // the vertices now lie behind the camera
+  own->MarkChanged();
+  Frame();
+  EXPECT_FALSE(renderer->isVisible()) << "the mesh was edited";
+  EXPECT_EQ(log, (std::vector<std::string>{"shown", "hidden", "shown", "hidden"}));
+}
+
+TEST_F(VisibilityTest, RunsThatDrawNothingSkipVisibilityAndItsHooks) {
+  render->SetVisibilityWanted(false);
+  Frame();
+  Frame();
+  EXPECT_FALSE(renderer->isVisible());
+  EXPECT_TRUE(log.empty());
+  render->SetVisibilityWanted(true);
+  Frame();
+  EXPECT_TRUE(renderer->isVisible());
+  EXPECT_EQ(log, (std::vector<std::string>{"shown"}));
+}
+
 TEST_F(VisibilityTest, MainCameraPrefersTheExplicitOneThenTheTagged) {
   GameObject* other = scene.CreateObject("Other");
   auto* second = other->AddComponent<Camera>();
