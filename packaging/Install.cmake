@@ -17,6 +17,7 @@ set(CPACK_PACKAGE_CONTACT "Rollway developers <rollway@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Steer a rolling ball down an endless bending track")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY rollway)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The shared libraries come from dpkg-shlibdeps; the fonts and the software renderer are read at
 # run time, so they are named here.

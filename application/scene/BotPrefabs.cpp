@@ -10,8 +10,8 @@
 #include "application/scene/Content.h"
 #include "application/scene/Layers.h"
 #include "application/scene/PrefabKit.h"
+#include "application/scene/SoundPrefabs.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipSynth.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -37,7 +37,6 @@ namespace {
 //     startBallsPosition     lateral offset of grid bots, alternating sides
 //   body: the rolling body: mass, friction, rollingFriction, angularDrag, restitution
 //   look: the ball's base colour (each bot repaints itself with a random colour)
-//   sound: volume of a bot's crash near the camera
 struct BotTuning {
   float minSpeedMin, minSpeedMax, maxSpeedMin, maxSpeedMax, increaseSpeedMin, increaseSpeedMax;
   float minBoost, maxBoost, decreaseBoost;
@@ -45,7 +44,6 @@ struct BotTuning {
   float startPositionPadding, startBallsPadding, startBallsPosition;
   BodyTuning body;
   glm::vec4 color;
-  float destroyVolume;
 };
 
 // Reads `min` and `max` members of one range and checks their order.
@@ -78,7 +76,6 @@ BotTuning LoadBotTuning() {
   t.startBallsPosition = g.Float("startBallsPosition", 0, 4.5f);
   t.body = LoadBody(doc["body"]);
   t.color = doc["look"].Color("ball");
-  t.destroyVolume = doc["sound"].Float("destroy", 0, 1);
   return t;
 }
 
@@ -134,12 +131,7 @@ void BuildBots(Engine::Scene& scene, Controller& controller) {
 
   // The crash sound lives outside the bots, so it plays on after the bot is switched off.
   Engine::GameObject* sounds = scene.CreateObject("Bot Audio");
-  auto* destroy = sounds->AddComponent<Engine::AudioSource>();
-  const Engine::SynthVoice crunch[] = {
-      {Engine::SynthWave::Noise, 2400, 300, 0.0f, 0.3f, 0.7f, {0.002f, 0.08f, 0.3f, 0.12f}},
-      {Engine::SynthWave::Square, 140, 50, 0.0f, 0.25f, 0.3f, {0.002f, 0.08f, 0.2f, 0.1f}}};
-  destroy->clip = Engine::ClipSynth().Make("bot.destroy", crunch);
-  destroy->volume = t.destroyVolume;
+  Engine::AudioSource* destroy = AddGameSound(scene, sounds, "botDestroy", "destroy");
 
   Engine::GameObject* holder = scene.CreateObject("Bot Pool", controller.gameObject());
   controller.elements.bot = holder->AddComponent<Pool>(BotPrefab(&controller, t, destroy));

@@ -28,8 +28,8 @@
 #include "application/scene/Content.h"
 #include "application/scene/Layers.h"
 #include "application/scene/PrefabKit.h"
+#include "application/scene/SoundPrefabs.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipSynth.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -186,14 +186,6 @@ std::shared_ptr<Engine::Mesh> PadMesh(const PieceTuning& t) {
   }
   mesh->MarkChanged();
   return mesh;
-}
-
-Engine::AudioSource* AddSound(Engine::Scene& scene, Engine::GameObject* holder,
-                              const std::string& name, Engine::AudioClipPtr clip, float volume) {
-  auto* source = scene.CreateObject(name, holder)->AddComponent<Engine::AudioSource>();
-  source->clip = std::move(clip);
-  source->volume = volume;
-  return source;
 }
 
 // A flat ring-like square that lies on the road once turned -90 about x; it grows and fades.
@@ -427,19 +419,9 @@ void BuildPieces(Engine::Scene& scene, Controller& controller) {
   Controller* c = &controller;
   Controller::Elements& e = controller.elements;
 
-  Engine::ClipSynth synth;
   Engine::GameObject* sounds = scene.CreateObject("Piece Audio");
-  const Engine::SynthVoice sparkle[] = {
-      {Engine::SynthWave::Sine, 1320, 0, 0.0f, 0.08f, 0.5f, {0.002f, 0.02f, 0.6f, 0.04f}},
-      {Engine::SynthWave::Sine, 1980, 0, 0.05f, 0.12f, 0.45f, {0.002f, 0.03f, 0.5f, 0.06f}}};
-  auto* coinSound = AddSound(scene, sounds, "coin", synth.Make("coin.collect", sparkle),
-                             t.coinVolume);
-  const Engine::SynthVoice chime[] = {
-      {Engine::SynthWave::Triangle, 660, 0, 0.0f, 0.15f, 0.5f, {0.002f, 0.05f, 0.5f, 0.08f}},
-      {Engine::SynthWave::Triangle, 880, 0, 0.1f, 0.15f, 0.5f, {0.002f, 0.05f, 0.5f, 0.08f}},
-      {Engine::SynthWave::Triangle, 1320, 0, 0.2f, 0.3f, 0.5f, {0.002f, 0.05f, 0.5f, 0.2f}}};
-  auto* signSound = AddSound(scene, sounds, "mileSign", synth.Make("sign.gift", chime),
-                             t.signVolume);
+  Engine::AudioSource* coinSound = AddGameSound(scene, sounds, "coin");
+  Engine::AudioSource* signSound = AddGameSound(scene, sounds, "sign", "mileSign");
 
   Engine::GameObject* holder = scene.CreateObject("Piece Pools", controller.gameObject());
   e.coin.elements = AddPool(scene, holder, CoinPrefab(c, t, coinSound));

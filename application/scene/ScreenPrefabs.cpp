@@ -10,13 +10,13 @@
 #include "application/scene/Content.h"
 #include "application/scene/ScreenLayouts.h"
 #include "application/scene/ScreenWidgets.h"
+#include "application/scene/SoundPrefabs.h"
 #include "application/screens/Finish.h"
 #include "application/screens/Game.h"
 #include "application/screens/Msg.h"
 #include "application/screens/Revive.h"
 #include "application/screens/Task.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipSynth.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -108,6 +108,7 @@ void LayOutMsg(Engine::Scene& scene, Screens::Msg& msg, const ContentReader& ui)
   bg->scale = {};  // a tap dismisses it; no press animation
   msg.imgBg = bg;
   msg.txtMsg = Widgets::Label(scene, "Text", bg->gameObject(), ui["text"]);
+  msg.errorSound = UiSound(scene, "error");
 }
 
 }  // namespace
@@ -159,23 +160,13 @@ Engine::GameObject* CoinFlight(Engine::Scene& scene, Engine::GameObject* parent,
 }
 
 Engine::AudioSource* CoinSound(Engine::Scene& scene, Engine::GameObject* parent) {
-  Engine::GameObject* object = scene.CreateObject("CoinSound", parent);
-  auto* source = object->AddComponent<Engine::AudioSource>();
-  std::vector<Engine::SynthVoice> voices(2);
-  voices[0].startHz = 988.0f;
-  voices[0].duration = 0.09f;
-  voices[0].volume = 0.45f;
-  voices[1].startHz = 1319.0f;
-  voices[1].start = 0.08f;
-  voices[1].duration = 0.3f;
-  voices[1].volume = 0.45f;
-  source->clip = Engine::ClipSynth().Make("ui.coin", voices);
-  return source;
+  return AddGameSound(scene, parent, "reward", "CoinSound");
 }
 
 void BuildScreens(Engine::Scene& scene, Controller& c) {
   const ContentReader ui = ContentReader::Load("ui");
   Engine::GameObject* canvas = FindCanvas(scene, ui);
+  AddButtonSounds(scene);
   Controller::Screens& s = c.screens;
   Screens::Game* game = Panel(scene, s.game, "Game", canvas, c);
   Screens::Finish* finish = Panel(scene, s.finish, "Finish", canvas, c);
@@ -188,6 +179,7 @@ void BuildScreens(Engine::Scene& scene, Controller& c) {
   LayOutGame(scene, c, *game, ui["game"]);
   LayOutFinish(scene, *finish, ui["finish"]);
   LayOutRevive(scene, *revive, ui["revive"]);
+  revive->selectSound = UiSound(scene, "select");
   LayOutTask(scene, c, *task, ui["task"]);
   LayOutMsg(scene, *msg, ui["msg"]);
   Arrange(canvas, c);

@@ -7,6 +7,7 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/audio/SynthSong.h"
 #include "engine/scene/GameObject.h"
+#include "framework/entities/ButtonSounds.h"
 
 namespace Corvel::Application::SceneData {
 namespace {
@@ -32,8 +33,9 @@ namespace {
 //                       hz/toHz (pitch of 'x' hits), step (beats per pattern character), gate
 //                       (0.05..1: how much of each step a note sounds), pattern (chord tones
 //                       '0'..'9', 'x' hits, '-' hold, '.' rest) and notes [[beat, beats, note]]
-constexpr const char* kRequired[] = {"collision", "boost", "destroy", "fly",   "coin", "sign",
-                                     "button",    "select", "error",  "reward", "music"};
+constexpr const char* kRequired[] = {"collision", "boost",  "destroy", "botDestroy",
+                                     "fly",       "coin",   "sign",    "button",
+                                     "select",    "error",  "reward",  "music"};
 
 Engine::SynthWave ReadWave(const ContentReader& r) {
   const std::optional<Engine::SynthWave> wave = Engine::ClipSynth::WaveNamed(r.String());
@@ -173,6 +175,21 @@ Engine::AudioSource* AddGameSound(Engine::Scene& scene, Engine::GameObject* hold
   source->volume = entry.volume;
   source->loop = entry.loop;
   return source;
+}
+
+Engine::AudioSource* UiSound(Engine::Scene& scene, const std::string& sound) {
+  constexpr const char* kHolder = "UI Audio";
+  if (Engine::GameObject* o = scene.Find(std::string(kHolder) + "/" + sound))
+    if (auto* source = o->GetComponent<Engine::AudioSource>()) return source;
+  Engine::GameObject* holder = scene.Find(kHolder);
+  if (!holder) holder = scene.CreateObject(kHolder);
+  return AddGameSound(scene, holder, sound);
+}
+
+void AddButtonSounds(Engine::Scene& scene) {
+  auto* shared = Corvel::Entities::ButtonSounds::Of(scene);
+  if (!shared) shared = scene.AddSystem<Corvel::Entities::ButtonSounds>();
+  shared->click = UiSound(scene, "button");
 }
 
 }  // namespace Corvel::Application::SceneData

@@ -1,11 +1,13 @@
 #pragma once
 // The game's sounds and its race music, synthesized once per run from content/sounds.json (no
-// audio file is shipped). Builders ask for a sound by name and get an audio source on an object
-// of their own:
-//   ball:    "collision", "boost", "destroy", "fly"
-//   pieces:  "coin", "sign"
-//   screens: "button", "select", "error", "reward"
-//   world:   "music" (loops)
+// audio file is shipped; every sound the game plays is listed there). Builders ask for a sound by
+// name and get an audio source on an object of their own:
+//   ball:      "collision", "boost", "destroy", "fly"
+//   bots:      "botDestroy" (a computer ball crashing)
+//   pieces:    "coin", "sign"
+//   interface: "button" (every button's click), "select" (a revive taken), "error" (a refusal on
+//              the message banner), "reward" (coins flying to the counter)
+//   world:     "music" (loops)
 #include <map>
 #include <string>
 
@@ -39,5 +41,11 @@ const SoundBank& Sounds();
 // source with the named sound's clip, volume and loop. Not played.
 Engine::AudioSource* AddGameSound(Engine::Scene& scene, Engine::GameObject* holder,
                                   const std::string& sound, const std::string& objectName = "");
+
+// The scene's one source of an interface sound, on an object named after the sound under the
+// root object "UI Audio" (made on first use). Screens share it: a sound started again restarts.
+Engine::AudioSource* UiSound(Engine::Scene& scene, const std::string& sound);
+// Gives every button of the scene the shared "button" click (see Corvel::Entities::ButtonSounds).
+void AddButtonSounds(Engine::Scene& scene);
 
 }  // namespace Corvel::Application::SceneData

@@ -184,7 +184,7 @@ void Finish::LevelReward() {
   }
   if (ani) ani->SetBool(kAniPlay, true);
   Sequence({Delay(this, 1.5), Done(this, [this, counter] {
-              if (coinSound) Sound::Play(coinSound, 1.0, 1.0);
+              Sound::Play(coinSound);
               counter->RewardTrack();
               SetActive(buttons.start, true);
             })});
@@ -198,7 +198,7 @@ void Finish::DistanceReward() {
   }
   if (ani) ani->SetBool(kAniPlay, true);
   Sequence({Delay(this, 1.5), Done(this, [this, counter] {
-              if (coinSound) Sound::Play(coinSound, 1.0, 1.0);
+              Sound::Play(coinSound);
               counter->RewardDistance();
               SetActive(buttons.restart, true);
             })});

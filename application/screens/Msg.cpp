@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "framework/Helpers.h"
+#include "framework/audio/Sound.h"
 #include "framework/entities/Text.h"
 
 namespace Corvel::Application::Screens {
@@ -13,6 +14,7 @@ void Msg::ShowMsg(const std::string& text) {
   if (!states.create && !GetTween("tween.show")) Create(true);
   if (imgBg) SetScale(imgBg, 1.0);
   Show();
+  Sound::Play(errorSound);
   msg = text;
   if (txtMsg) txtMsg->SetValue(text);
   if (autoHide > 0.0) {

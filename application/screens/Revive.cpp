@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/Helpers.h"
+#include "framework/audio/Sound.h"
 #include "framework/entities/Button.h"
 #include "framework/entities/Text.h"
 #include "framework/post/Grayscale.h"
@@ -122,6 +123,7 @@ void Revive::OnAction() {
       return;
     }
     StopCountdown();
+    Sound::Play(selectSound);
     AdsManager::Instance().ReportEvent(AnalyticsEvents::ReviveVideo(true));
     AdsManager::Instance().ReportEvent(
         AnalyticsEvents::VideoEntranceClick(AnalyticsEvents::Entrance::REVIVE, true));
@@ -150,6 +152,7 @@ void Revive::OnBuy() {
   counter->reviveTime += 1;
   counter->OnCoin(-reviveCost);
   counter->Save();
+  Sound::Play(selectSound);
   AdsManager::Instance().ReportEvent(AnalyticsEvents::ReviveCoins());
   AdsManager::Instance().UmEvent(AnalyticsEvents::CoinRevive(counter->values.track.current));
   Controller* c = controller;

@@ -9,6 +9,9 @@
 
 #include "framework/app/Screen.h"
 
+namespace Engine {
+class AudioSource;
+}
 namespace Corvel::Entities {
 class Button;
 class Text;
@@ -51,6 +54,7 @@ class Revive : public Screen {
   Corvel::Entities::Button* imgCircle = nullptr;  // turned as the countdown runs
   int32_t countDown = kCountDown;
   int32_t reviveCost = 0;
+  Engine::AudioSource* selectSound = nullptr;  // played when a revive is taken
 
  private:
   // One countdown tick: one second fewer shown.

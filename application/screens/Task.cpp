@@ -14,7 +14,7 @@ void Task::AddCoinAni(int32_t num) {
   if (ani) ani->SetBool(kAniPlay, true);
   pendingCoins += num;
   Sequence({Delay(this, kGrantDelay), Tweener_Misc::Finish(this, [this, num] {
-              if (coinSound) Sound::Play(coinSound, 1.0, 1.0);
+              Sound::Play(coinSound);
               pendingCoins -= num;
               if (controller && controller->counter) {
                 controller->counter->OnCoin(num);

@@ -12,6 +12,10 @@ void Sound::Play(Engine::AudioSource* source, double volume, double pitch) {
   g_switch.Play(source, volume, pitch);
 }
 
+void Sound::Play(Engine::AudioSource* source) {
+  if (source) g_switch.Play(source, source->volume, source->pitch);
+}
+
 void Sound::Play(Node* parent, Engine::AudioSource* source) { g_switch.Play(parent, source); }
 
 void Sound::Stop(Engine::AudioSource* source) {

@@ -18,6 +18,8 @@ class Sound {
 
   // When on: sets the source's volume and pitch, then plays it from the start.
   static void Play(Engine::AudioSource* source, double volume, double pitch);
+  // When on: plays the source from the start with its own volume and pitch; null does nothing.
+  static void Play(Engine::AudioSource* source);
   // When on: moves the source's object to the world position of `parent`, then plays it from the
   // start with its own volume and pitch.
   static void Play(Node* parent, Engine::AudioSource* source);

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "framework/audio/Sound.h"
+#include "framework/entities/ButtonSounds.h"
 #include "framework/helpers/Tweeners.h"
 
 namespace Corvel::Entities {
@@ -105,7 +106,17 @@ void Button::OnPointerEnterAudio() { PlayAudio(audio.onPointerEnter); }
 void Button::OnPointerExitAudio() { PlayAudio(audio.onPointerExit); }
 void Button::OnPointerDownAudio() { PlayAudio(audio.onPointerDown); }
 void Button::OnPointerUpAudio() { PlayAudio(audio.onPointerUp); }
-void Button::OnPointerClickAudio() { PlayAudio(audio.onPointerClick); }
+
+void Button::OnPointerClickAudio() {
+  if (audio.onPointerClick || pointerClick.empty()) {
+    PlayAudio(audio.onPointerClick);
+    return;
+  }
+  const Engine::Scene* scene = gameObject() ? gameObject()->scene() : nullptr;
+  const ButtonSounds* shared = scene ? ButtonSounds::Of(*scene) : nullptr;
+  if (shared) PlayAudio(shared->click);
+}
+
 void Button::OnSelectAudio() { PlayAudio(audio.onSelect); }
 
 void Button::OnPointerEnterScale() { PlayScale(scale.onPointerEnter); }
@@ -143,14 +154,14 @@ void Button::OnMove() {
 
 void Button::Invoke(const EventList& list) {
   // A handler may rebind the list (or hide the screen holding the button); walk a copy.
-  const EventList handlers = list;
+  const EventList handlers = list;  // NOLINT(performance-unnecessary-copy-initialization)
   for (const auto& handler : handlers) {
     if (handler) handler();
   }
 }
 
 void Button::PlayAudio(Engine::AudioSource* source) {
-  if (source) Sound::Play(source, 1.0, 1.0);
+  Sound::Play(source);
 }
 
 void Button::PlayScale(const ScaleParameter& parameter) {

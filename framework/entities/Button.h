@@ -1,5 +1,6 @@
 #pragma once
-// A button: takes the engine's pointer events, plays a sound and a scale animation per event,
+// A button: takes the engine's pointer events, plays a sound and a scale animation per event
+// (a click without a sound of its own plays the scene's shared click, see ButtonSounds),
 // shows an enabled or a disabled look, and invokes the handler lists bound to it when the scene is
 // built (pointerDown, pointerUp, pointerClick; pointerMove every physics step while held).
 //

@@ -19,7 +19,8 @@ struct PinDriverLibraries {
 
 }  // namespace
 
-extern "C" const char* __lsan_default_suppressions() {
+// The sanitizer looks this function up by its reserved name.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
   return "leak:libEGL_mesa.so\n"
          "leak:libEGL.so\n"
          "leak:libGLdispatch.so\n"

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 // A copy of the shipped content with one file rewritten by `edit`.
 fs::path EditedContent(const fs::path& dir, const std::string& file,
                        const std::function<void(nlohmann::ordered_json&)>& edit) {
-  const fs::path copy = dir / "content";
+  fs::path copy = dir / "content";
   fs::copy(Engine::Resources::ContentDir(), copy, fs::copy_options::recursive);
   nlohmann::ordered_json doc = nlohmann::ordered_json::parse(std::ifstream(copy / file));
   edit(doc);

@@ -31,6 +31,7 @@ class ContactTracker {
   struct Pair {
     uint32_t a = 0, b = 0;  // collider ids, a < b
     Kind kind = Kind::Collision;
+    // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on a defaulted comparison
     auto operator<=>(const Pair&) const = default;
   };
 

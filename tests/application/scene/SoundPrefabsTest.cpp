@@ -25,8 +25,9 @@ using Corvel::Application::SceneData::ContentReader;
 using Corvel::Application::SceneData::SoundBank;
 namespace SceneData = Corvel::Application::SceneData;
 
-const char* const kGameSounds[] = {"collision", "boost", "destroy", "fly",   "coin",
-                                   "sign",      "button", "select", "error", "reward"};
+const char* const kGameSounds[] = {"collision", "boost",  "destroy", "botDestroy", "fly",
+                                   "coin",      "sign",   "button",  "select",     "error",
+                                   "reward"};
 
 TEST(SoundPrefabsTest, EveryGameSoundIsShortAudibleAndWithinFullScale) {
   const SoundBank& bank = SceneData::Sounds();

@@ -56,7 +56,10 @@ TEST(DeterminismTest, TwoFreshWorldsRunningTheSameRaceAreBitIdentical) {
     for (size_t i = 0; i < a->balls.size(); ++i) {
       const glm::vec3 pa = a->balls[i]->transform().position(), pb = b->balls[i]->transform().position();
       const glm::vec3 va = Body(a->balls[i])->velocity(), vb = Body(b->balls[i])->velocity();
+      // Bit for bit, as a replay must be: a float compare would let -0 pass for 0.
+      // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
       ASSERT_EQ(std::memcmp(&pa, &pb, sizeof pa), 0) << "ball " << i << " after chunk " << chunk;
+      // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
       ASSERT_EQ(std::memcmp(&va, &vb, sizeof va), 0) << "ball " << i << " after chunk " << chunk;
     }
   }

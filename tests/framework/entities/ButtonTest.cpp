@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/app/Button.h"
+#include "framework/audio/Sound.h"
+#include "framework/entities/ButtonSounds.h"
 #include "framework/screens/Screen.h"
 
 namespace {
@@ -178,6 +183,41 @@ TEST_F(ButtonTest, AHandlerMayRebindTheListItRunsFrom) {
   EXPECT_EQ(log, (std::vector<std::string>{"click", "after"}));
   button->OnPointerClick();
   EXPECT_EQ(log.size(), 2u);
+}
+
+// A click plays the button's own sound when it has one, else the scene's shared click, and only
+// for a button that does something; the sound switch silences both.
+TEST_F(ButtonTest, AClickPlaysItsOwnSoundElseTheScenesSharedClick) {
+  Engine::Prefs::Instance().OpenInMemory();
+  Corvel::Sound::Reload();
+  const Engine::SynthVoice tick[] = {{}};
+  auto source = [this, &tick](const char* name) {
+    auto* s = scene.CreateObject(name)->AddComponent<Engine::AudioSource>();
+    s->clip = Engine::ClipSynth().Make(name, tick);
+    return s;
+  };
+  Engine::AudioSource* shared = source("shared");
+  Engine::AudioSource* own = source("own");
+  auto clickHeard = [&] {
+    shared->Stop();
+    own->Stop();
+    button->OnPointerClick(data);
+    return std::string(shared->isPlaying() ? "shared" : "") + (own->isPlaying() ? "own" : "");
+  };
+
+  EXPECT_EQ(clickHeard(), "") << "a scene without shared sounds";
+  scene.AddSystem<Corvel::Entities::ButtonSounds>()->click = shared;
+  EXPECT_EQ(clickHeard(), "shared");
+  button->audio.onPointerClick = own;
+  EXPECT_EQ(clickHeard(), "own");
+  button->audio.onPointerClick = nullptr;
+  Corvel::Sound::ChangeState();  // off
+  EXPECT_EQ(clickHeard(), "");
+  Corvel::Sound::ChangeState();  // on
+  button->pointerClick.clear();
+  EXPECT_EQ(clickHeard(), "") << "a button that does nothing makes no sound";
+  Engine::Prefs::Instance().OpenInMemory();
+  Corvel::Sound::Reload();
 }
 
 TEST(ButtonLook, SpriteRendererLookWinsOverTheImageAndDisabledBeforeWakeShowsAtWake) {
