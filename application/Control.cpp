@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "framework/Helpers.h"
 #include "platform/AdsManager.h"
 #include "platform/AnalyticsEvents.h"
@@ -28,6 +29,17 @@ bool Control::WantsPointerEvent(Engine::PointerEventKind kind) const {
 
 bool Control::PlayerCreated() const {
   return controller && controller->character && controller->character->states.create;
+}
+
+float Control::CanvasScale() const {
+  const Node* screen = controller ? controller->screens.game : nullptr;
+  if (screen && screen->gameObject())
+    if (const Engine::Canvas* canvas = Engine::Canvas::Of(*screen->gameObject()))
+      return canvas->scaleFactor();
+  const glm::vec2 window = controller ? glm::vec2(controller->GetWidth(), controller->GetHeight())
+                                      : glm::vec2(0.0f);
+  // Without a canvas: the interface's portrait reference.
+  return Engine::Canvas::ScaleFactorFor(window, {750.0f, 1334.0f});
 }
 
 double Control::PhysicsClock() const {
@@ -59,7 +71,8 @@ void Control::OnPointerUpdate() {
   if (!controller || controller->state != State::GAME || !PlayerCreated()) return;
   const glm::vec3 ball = controller->character->transform().position();
   // The finger's offset from the screen centre, in world units.
-  const float m = (controller->GetMousePosition().x - controller->GetWidth() * 0.5f) / scale;
+  const float m =
+      (controller->GetMousePosition().x - controller->GetWidth() * 0.5f) / CanvasScale() / scale;
   if (!bind) position = ball.x - m;
   state = true;
   bind = true;
@@ -68,6 +81,9 @@ void Control::OnPointerUpdate() {
   destination = start.x - current.x;
   direction = destination < 0.0f;
   step = std::abs(destination) / factor;
+  // A real sideways move (not the start of a swipe up) counts as having learnt to steer.
+  if (std::abs(destination) >= kSteeredDistance && controller->screens.game)
+    controller->screens.game->OnSteered();
 }
 
 void Control::Tick() {
@@ -117,8 +133,8 @@ void Control::OnPointerUp() {
   touch = false;
   if (!controller || controller->state != State::GAME || !racing) return;
   const glm::vec2 pointer = controller->GetMousePosition();
-  const float dx = pointer.x - startFingerPos.x;
-  const float dy = pointer.y - startFingerPos.y;
+  const float dx = (pointer.x - startFingerPos.x) / CanvasScale();
+  const float dy = (pointer.y - startFingerPos.y) / CanvasScale();
   const bool quick = PhysicsClock() - startTouchTime < kSwipeTime;
   if (!quick || std::abs(dy) <= kSwipeDistance || std::abs(dy) <= std::abs(dx) || dy <= 0.0f)
     return;

@@ -2,7 +2,8 @@
 // Touch steering. A press on the play area starts a race from the menu. During a race a sideways
 // drag steers the player's ball (relative steering: the finger's first position anchors the ball's
 // x, and the ball follows the finger's horizontal movement), the main camera slides and rolls with
-// the ball, and a quick upward swipe spends a fly.
+// the ball, and a quick upward swipe spends a fly. Finger travel is measured in the canvas's
+// units, so the same share of the screen steers the same at every window size.
 //
 // Control sits on a full-screen input surface under the screens: the engine's event system hands
 // it the press, drag and release of every touch that no button above took. Every drag event sets
@@ -23,8 +24,10 @@ class Control : public Entity, public Engine::IPointerHandler {
   static constexpr float kLimitX = 4.5f;
   // A fly swipe is faster than this (physics-clock seconds) ...
   static constexpr double kSwipeTime = 0.7;
-  // ... and travels farther than this upwards (pixels).
-  static constexpr float kSwipeDistance = 200.0f;
+  // ... and travels farther than this upwards (canvas units).
+  static constexpr float kSwipeDistance = 278.0f;
+  // A drag that moves the target this far sideways (world units) hides the steering hint.
+  static constexpr float kSteeredDistance = 0.5f;
   // Arrival tolerance, as a fraction of a step, for the rounding of the countdown.
   static constexpr float kArrival = 1e-3f;
   // The one log line of the game: written for every fly swipe.
@@ -60,7 +63,7 @@ class Control : public Entity, public Engine::IPointerHandler {
   glm::vec2 startFingerPos{0.0f};  // pixels, at the last press during a race
 
   // Tuning (content/track.json).
-  float scale = 50.0f;   // screen pixels per world unit of steering; positive
+  float scale = 70.0f;   // canvas units of finger travel per world unit of steering; positive
   float factor = 3.0f;   // frames the ball takes to reach a new target; positive
   float cameraPositionRangeMinX = -1.5f;
   float cameraPositionRangeMaxX = 1.5f;
@@ -73,6 +76,8 @@ class Control : public Entity, public Engine::IPointerHandler {
  private:
   bool touch = false;  // the current touch was pressed during a race
   bool PlayerCreated() const;
+  // Window pixels per canvas unit.
+  float CanvasScale() const;
   double PhysicsClock() const;
 };
 

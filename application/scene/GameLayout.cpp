@@ -1,6 +1,6 @@
 // The race display's layout: the level label and progress bar at the top centre, the place at the
 // top left, the endless distances at the top, the fly button with its gauge at the bottom right
-// and the fly lesson over the middle.
+// and the fly lesson and the steering hint over the middle.
 #include "application/Controller.h"
 #include "application/Counter.h"
 #include "application/scene/ScreenLayouts.h"
@@ -59,6 +59,14 @@ void LayOutGame(Engine::Scene& scene, Controller& c, Screens::Game& game, const 
   game.tutorialFlyFinger = Label(scene, "Finger", lesson, ui["tutorialFlyFinger"]);
   lesson->SetActive(false);
   game.componentFly->gameObject()->SetActive(false);
+
+  // The steering hint: a finger sliding along a double arrow under "drag to steer".
+  game.tutorialSteer = Group(scene, "TutorialSteer", root, ui["tutorialSteer"]);
+  Engine::GameObject* steer = game.tutorialSteer->gameObject();
+  Label(scene, "Hint", steer, ui["steerHint"]);
+  Label(scene, "Arrow", steer, ui["steerArrow"]);
+  game.tutorialSteerFinger = Label(scene, "Finger", steer, ui["steerFinger"]);
+  steer->SetActive(false);
 }
 
 }  // namespace Corvel::Application::SceneData

@@ -23,7 +23,7 @@ namespace {
 // The values of content/track.json, read and checked before anything is built.
 struct TrackTuning {
   // control: steering and camera follow.
-  //   scale   screen pixels per world unit the finger moves the ball;
+  //   scale   canvas units of finger travel per world unit the ball moves;
   //   factor  frames the ball takes to reach the finger's new place (small: no felt lag);
   //   cameraPositionRange{Min,Max}{X,Y}  where the camera may slide;
   //   cameraPositionFactorX  camera x per unit of ball x; cameraPositionFactorY  camera height;

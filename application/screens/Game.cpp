@@ -59,11 +59,13 @@ void Game::OnHide() {
   StopFly();
   SetActive(tutorialFly, false);
   RestoreTimeScale();
+  HideHints();
 }
 
 void Game::OnMenu() {
   StopFly();
   RestoreTimeScale();
+  HideHints();
   if (buttons.btnFly) SetScale(buttons.btnFly, 0.0);
   const bool endlessType = controller->gameType == Controller::GameType::ENDLESS;
   SetActive(endless.distance, false);
@@ -92,6 +94,7 @@ void Game::OnMenu() {
 
 void Game::OnGame() {
   isInTutorial = false;
+  ShowSteerHint();
   const bool tutorial = controller->levelData && controller->levelData->inTutorial;
   if (buttons.btnFly && !tutorial) buttons.btnFly->Sequence({Scale(buttons.btnFly, 0.5, 1.0)});
   if (controller->gameType == Controller::GameType::ENDLESS) {
@@ -119,6 +122,10 @@ void Game::Tick() {
   if (inFly) UpdateFlyDisplay();
   Entities::Character* ball = controller ? controller->character : nullptr;
   if (!ball) return;
+  if (lessonDue_ && !ball->IsInFly()) {
+    lessonDue_ = false;
+    ShowTutorialFly();
+  }
   const float z = GetPositionZ(ball);
   if (controller->gameType == Controller::GameType::ENDLESS) {
     Fill(endless.distance, Math::RoundToInt(z - 10.0f));
@@ -189,6 +196,11 @@ void Game::UpdateFlyDisplay() {
 }
 
 void Game::ShowTutorialFly() {
+  // A lesson on flying makes no sense in the air: it waits for the ball to come down.
+  if (controller && controller->character && controller->character->IsInFly()) {
+    lessonDue_ = true;
+    return;
+  }
   isInTutorial = true;
   if (gameObject() && gameObject()->scene()) {
     gameObject()->scene()->time().timeScale = kTutorialTimeScale;

@@ -2,8 +2,9 @@
 // The in-race display. In a normal race: the level label, a progress bar with a sliding marker
 // and the player's place with its ordinal suffix; in an endless run: the distance, the best
 // distance and the place. Below them the fly control (the button, and while flying the time left
-// with a circular gauge), and the fly lesson of the first run (the game at half speed and a
-// finger showing the swipe until the player flies).
+// with a circular gauge), the fly lesson of the first run (the game at half speed and a finger
+// showing the swipe until the player flies; held back while the ball is already flying), and the
+// steering hint (a finger sliding sideways) in every race until the player has steered once.
 //
 // Every scene reference may be missing; the screen then skips what it would have done with it.
 #include <cstdint>
@@ -45,6 +46,10 @@ class Game : public Screen {
   static constexpr double kFingerHighY = 220.0;
   // The time scale of the fly lesson.
   static constexpr double kTutorialTimeScale = 0.5;
+  // Stored as 1 once the player has steered: the steering hint is not shown again.
+  static constexpr const char* kSteered = "game.steered";
+  // The finger of the steering hint slides this far to each side.
+  static constexpr double kSteerFingerX = 160.0;
 
   std::string ClassName() const override { return "Game"; }
 
@@ -64,6 +69,8 @@ class Game : public Screen {
   virtual void ShowTutorialFly();
   // Ends the fly lesson.
   virtual void UseFly();
+  // The player steered: the steering hint goes for good.
+  void OnSteered();
 
   Node* progress = nullptr;
   Node* progressForeground = nullptr;  // a filled image: the share of the track covered
@@ -71,6 +78,8 @@ class Game : public Screen {
   Node* componentPosition = nullptr;
   Node* tutorialFly = nullptr;
   Node* tutorialFlyFinger = nullptr;
+  Node* tutorialSteer = nullptr;        // the steering hint
+  Node* tutorialSteerFinger = nullptr;  // its finger
   Node* componentFly = nullptr;
   Node* flyProgress = nullptr;  // a radial filled image: fly time left out of 10 s
   Buttons buttons;
@@ -88,6 +97,9 @@ class Game : public Screen {
   // still on screen; the lesson itself is not counted as done.
   void RestoreTimeScale();
   bool slowed_ = false;  // the lesson set the time scale and has not restored it
+  bool lessonDue_ = false;  // the fly lesson waits for the ball to land
+  void ShowSteerHint();
+  void HideHints();
 };
 
 }  // namespace Corvel::Application::Screens

@@ -17,7 +17,7 @@ void KeyPointer::Update(double dt, glm::vec2 screen, bool pointerHeld, Input& in
   if (swipeStep_ > 0) {
     // A swipe under way finishes before anything else starts.
     if (swipeStep_ < 3) {
-      position_.y += kSwipeRise * 0.5f;
+      position_.y += kSwipeRise * screen.y * 0.5f;
       input.Push({Type::Drag, position_});
       ++swipeStep_;
     } else {

@@ -47,6 +47,29 @@ TEST(Steering, ADragMovesTheBallByTheFingersTravelAndStopsAtTheEdge) {
   for (const auto& s : r.Events("snapshot")) EXPECT_NEAR(s["y"].get<double>(), 0.5, 0.01);
 }
 
+TEST(Steering, TheSameShareOfTheScreenSteersTheSameAtEveryWindowSize) {
+  // A drag of a quarter of the width, from the middle, at a small and a large phone screen.
+  std::vector<double> moved;
+  for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+    ScenarioRun run;
+    run.options.seconds = 4;
+    run.options.width = w;
+    run.options.height = h;
+    const double cx = w / 2.0, y = h / 3.0, quarter = w / 4.0;
+    run.Script({{{"frame", 30}, {"do", "press"}, {"x", cx}, {"y", h / 2.0}},
+                {{"frame", 31}, {"do", "release"}, {"x", cx}, {"y", h / 2.0}},
+                {{"frame", 100}, {"do", "press"}, {"x", cx}, {"y", y}},
+                {{"frame", 101}, {"do", "drag"}, {"x", cx + 30}, {"y", y}},
+                {{"frame", 102}, {"do", "drag"}, {"x", cx + 30 + quarter}, {"y", y}},
+                {{"frame", 150}, {"do", "release"}, {"x", cx + 30 + quarter}, {"y", y}}});
+    const RunResult r = run.Run();
+    ASSERT_EQ(r.status, 0);
+    moved.push_back(SnapshotAt(r, 180)["x"].get<double>());
+  }
+  EXPECT_NEAR(moved[0], moved[1], 1e-3);
+  EXPECT_GT(moved[0], 1.5) << "a quarter of the screen is a good step to the side";
+}
+
 TEST(Steering, AQuickUpwardSwipeSpendsOneFlyASlowOneDoesNot) {
   ScenarioRun run;
   run.options.seconds = 8;

@@ -124,3 +124,57 @@ TEST_F(GameScreenTest, FlyButtonWithoutFliesRefusesAndDuringAFlyDoesNothing) {
 
 }  // namespace
 }  // namespace Corvel::Application::Testing
+
+namespace Corvel::Application::Testing {
+namespace {
+
+class GameHintsTest : public ScreensFixture {
+ protected:
+  Screens::Game* game() { return c->screens.game; }
+  bool SteerHintShown() { return game()->tutorialSteer->gameObject()->activeInHierarchy(); }
+  void Drag(float dx) {
+    const float x = static_cast<float>(scene.screenWidth) * 0.5f;
+    scene.input().Push({Engine::PointerEvent::Type::Press, {x, 300.0f}});
+    scene.input().Push({Engine::PointerEvent::Type::Drag, {x + 20.0f, 300.0f}});
+    scene.input().Push({Engine::PointerEvent::Type::Drag, {x + 20.0f + dx, 300.0f}});
+    scene.input().Push({Engine::PointerEvent::Type::Release, {x + 20.0f + dx, 300.0f}});
+    Run(0.1);
+  }
+};
+
+// The hint stays through races until a real sideways drag; a swipe up or a twitch does not count,
+// and once the player has steered it never comes back, also after a restart of the game.
+TEST_F(GameHintsTest, TheSteeringHintStaysUntilThePlayerSteersOnce) {
+  StartRace();
+  ASSERT_TRUE(SteerHintShown());
+  Drag(5.0f);
+  EXPECT_TRUE(SteerHintShown()) << "a twitch is no steering";
+  c->ChangeState(Controller::State::MENU, 0);
+  Run(0.7);
+  EXPECT_FALSE(SteerHintShown()) << "no hint in the menu";
+  StartRace();
+  EXPECT_TRUE(SteerHintShown()) << "not steered yet: shown again";
+  Drag(150.0f);
+  EXPECT_FALSE(SteerHintShown());
+  EXPECT_EQ(Storage::GetInt(Screens::Game::kSteered), 1);
+  c->ChangeState(Controller::State::MENU, 0);
+  Run(0.7);
+  StartRace();
+  EXPECT_FALSE(SteerHintShown());
+}
+
+TEST_F(GameHintsTest, TheFlyLessonWaitsUntilTheBallIsDown) {
+  StartRace();
+  c->character->flyTime = 0.5f;  // up in the air for half a second more
+  ASSERT_TRUE(c->character->IsInFly());
+  game()->ShowTutorialFly();
+  EXPECT_FALSE(game()->tutorialFly->gameObject()->activeInHierarchy());
+  EXPECT_DOUBLE_EQ(scene.time().timeScale, 1.0);
+  Run(1.0);
+  ASSERT_FALSE(c->character->IsInFly());
+  EXPECT_TRUE(game()->tutorialFly->gameObject()->activeInHierarchy());
+  EXPECT_DOUBLE_EQ(scene.time().timeScale, 0.5);
+}
+
+}  // namespace
+}  // namespace Corvel::Application::Testing

@@ -18,8 +18,9 @@ class ControlTest : public TrackFixture {
  protected:
   void SetUp() override {
     TrackFixture::SetUp();
-    scene.screenWidth = 540;
-    scene.screenHeight = 960;
+    // The interface's reference size: one pixel is one canvas unit, the unit steering counts in.
+    scene.screenWidth = 750;
+    scene.screenHeight = 1334;
     control = Add<Control>("Control");
     controller->control = control;
     control->scale = 50.0f;
@@ -195,16 +196,16 @@ TEST_P(SwipeTest, SpendsAFlyOnlyForAQuickLongUpwardSwipe) {
 
 INSTANTIATE_TEST_SUITE_P(
     Swipes, SwipeTest,
-    ::testing::Values(SwipeCase{"QuickLongUp", 2, false, false, 0.5, 0.0f, 250.0f, true, true},
-                      SwipeCase{"TooSlow", 2, false, false, 0.8, 0.0f, 250.0f, false, false},
-                      SwipeCase{"TooShort", 2, false, false, 0.5, 0.0f, 150.0f, false, false},
-                      SwipeCase{"MostlySideways", 2, false, false, 0.3, 300.0f, 250.0f, false, false},
-                      SwipeCase{"Downwards", 2, false, false, 0.3, 0.0f, -250.0f, false, false},
-                      SwipeCase{"AlreadyFlying", 2, true, false, 0.3, 0.0f, 250.0f, true, false},
-                      SwipeCase{"NoFlyLeft", 0, false, false, 0.3, 0.0f, 250.0f, true, false},
+    ::testing::Values(SwipeCase{"QuickLongUp", 2, false, false, 0.5, 0.0f, 300.0f, true, true},
+                      SwipeCase{"TooSlow", 2, false, false, 0.8, 0.0f, 300.0f, false, false},
+                      SwipeCase{"TooShort", 2, false, false, 0.5, 0.0f, 250.0f, false, false},
+                      SwipeCase{"MostlySideways", 2, false, false, 0.3, 350.0f, 300.0f, false, false},
+                      SwipeCase{"Downwards", 2, false, false, 0.3, 0.0f, -300.0f, false, false},
+                      SwipeCase{"AlreadyFlying", 2, true, false, 0.3, 0.0f, 300.0f, true, false},
+                      SwipeCase{"NoFlyLeft", 0, false, false, 0.3, 0.0f, 300.0f, true, false},
                       // The fly lesson flies without a fly in stock, and takes none.
-                      SwipeCase{"LessonWithoutFlies", 0, false, true, 0.3, 0.0f, 250.0f, true, true},
-                      SwipeCase{"LessonWithFlies", 1, false, true, 0.3, 0.0f, 250.0f, true, true}),
+                      SwipeCase{"LessonWithoutFlies", 0, false, true, 0.3, 0.0f, 300.0f, true, true},
+                      SwipeCase{"LessonWithFlies", 1, false, true, 0.3, 0.0f, 300.0f, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlTest, APressInTheMenuStartsTheRaceOnceAndItsReleaseIsNoSwipe) {

@@ -12,6 +12,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
 #include "framework/Pool.h"
@@ -62,9 +63,12 @@ TEST_F(TrackSceneTest, TheMenuShowsTheRoadAndTheBendAndAPressStartsTheRace) {
   Input(Engine::PointerEvent::Type::Release, w * 0.5f, 500.0f);
   EXPECT_EQ(controller->counter->values.fly, flies);  // the start tap is no swipe
 
-  // Steer: a drag of 2 units' worth of pixels to the right, through the event system.
+  // Steer: a drag of 2 units' worth of pixels to the right, through the event system (the
+  // scale counts canvas units).
   Control* control = controller->control;
-  const float px = 2.0f * control->scale;
+  const float canvasScale = Engine::Canvas::ScaleFactorFor(
+      {w, static_cast<float>(scene.screenHeight)}, {750.0f, 1334.0f});
+  const float px = 2.0f * control->scale * canvasScale;
   Input(Engine::PointerEvent::Type::Press, w * 0.5f, 500.0f);
   Input(Engine::PointerEvent::Type::Drag, w * 0.5f + 20.0f, 500.0f);
   const float anchorX = controller->character->transform().position().x;
