@@ -81,13 +81,23 @@ std::shared_ptr<const AudioClip> ClipSynth::Make(std::string name,
 
 std::shared_ptr<const AudioClip> ClipSynth::Make(std::string name, std::span<const Voice> voices,
                                                  const SynthMix& mix) const {
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = std::move(name);
-  clip->sampleRate = sampleRate_;
   float end = 0.0f;
   for (const Voice& v : voices) end = std::max(end, std::max(v.start, 0.0f) + std::max(v.duration, 0.0f));
-  std::vector<float> buffer(static_cast<size_t>(std::ceil(end * static_cast<float>(sampleRate_))), 0.0f);
-  const double rate = sampleRate_;
+  const size_t count =
+      mix.length > 0.0f ? static_cast<size_t>(std::lround(mix.length * static_cast<double>(sampleRate_)))
+                        : static_cast<size_t>(std::ceil(end * static_cast<float>(sampleRate_)));
+  std::vector<Voice> kept(voices.begin(), voices.end());
+  const int rate = sampleRate_;
+  return std::make_shared<AudioClip>(std::move(name), count, rate,
+                                     [kept = std::move(kept), mix, rate, end] {
+                                       return Mix(kept, mix, rate, end);
+                                     });
+}
+
+std::vector<float> ClipSynth::Mix(std::span<const Voice> voices, const SynthMix& mix,
+                                  int sampleRate, float end) {
+  std::vector<float> buffer(static_cast<size_t>(std::ceil(end * static_cast<float>(sampleRate))), 0.0f);
+  const double rate = sampleRate;
   uint32_t voiceIndex = 0;
   for (const Voice& v : voices) {
     ++voiceIndex;
@@ -138,8 +148,7 @@ std::shared_ptr<const AudioClip> ClipSynth::Make(std::string name, std::span<con
   for (float s : buffer) peak = std::max(peak, std::fabs(s));
   if (peak > 1.0f)
     for (float& s : buffer) s /= peak;
-  clip->samples = std::move(buffer);
-  return clip;
+  return buffer;
 }
 
 std::shared_ptr<const AudioClip> ClipSynth::Tone(std::string name, Wave wave, float hz,

@@ -55,7 +55,8 @@ class ClipSynth {
   explicit ClipSynth(int sampleRate = 22050) : sampleRate_(sampleRate > 0 ? sampleRate : 22050) {}
   int sampleRate() const { return sampleRate_; }
 
-  // Mixes the voices into a clip as long as the last voice's end.
+  // Mixes the voices into a clip as long as the last voice's end. Clips are made lazily: the mix
+  // runs when the samples are first read (see AudioClip), with the same result.
   std::shared_ptr<const AudioClip> Make(std::string name, std::span<const Voice> voices) const;
   // The same, finished as `mix` says.
   std::shared_ptr<const AudioClip> Make(std::string name, std::span<const Voice> voices,
@@ -82,6 +83,10 @@ class ClipSynth {
   static float EnvelopeAt(const Envelope& e, float t, float duration);
 
  private:
+  // The mix itself: `end` is the last voice's end in seconds.
+  static std::vector<float> Mix(std::span<const Voice> voices, const SynthMix& mix, int sampleRate,
+                                float end);
+
   int sampleRate_;
 };
 

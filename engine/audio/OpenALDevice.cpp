@@ -66,8 +66,8 @@ OpenALDevice::~OpenALDevice() {
 unsigned OpenALDevice::BufferFor(const AudioClipPtr& clip) {
   auto it = buffers_.find(clip.get());
   if (it != buffers_.end()) return it->second.second;
-  std::vector<int16_t> pcm(clip->samples.size());
-  std::transform(clip->samples.begin(), clip->samples.end(), pcm.begin(), [](float s) {
+  std::vector<int16_t> pcm(clip->samples().size());
+  std::transform(clip->samples().begin(), clip->samples().end(), pcm.begin(), [](float s) {
     return static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
   });
   ALuint buffer = 0;
@@ -96,7 +96,7 @@ void OpenALDevice::Apply(unsigned voice, const AudioSource& source) {
 void OpenALDevice::Start(AudioSource& source) {
   handles_->MakeCurrent();
   if (Valid(source)) Stop(source);
-  if (!source.clip || source.clip->samples.empty() || source.clip->sampleRate <= 0) return;
+  if (!source.clip || source.clip->sampleCount() == 0 || source.clip->sampleRate <= 0) return;
   const unsigned buffer = BufferFor(source.clip);
   if (buffer == 0) return;
   int slot;

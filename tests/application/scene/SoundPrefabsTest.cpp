@@ -38,19 +38,19 @@ TEST(SoundPrefabsTest, EveryGameSoundIsShortAudibleAndWithinFullScale) {
     EXPECT_GT(e.clip->length(), 0.01) << name;
     EXPECT_LT(e.clip->length(), 1.5) << name << ": effects stay short";
     float peak = 0.0f;
-    for (float s : e.clip->samples) {
+    for (float s : e.clip->samples()) {
       ASSERT_TRUE(std::isfinite(s)) << name;
       peak = std::max(peak, std::fabs(s));
     }
     EXPECT_LE(peak, 1.0f) << name;
     EXPECT_GT(peak, 0.1f) << name;
     // Sounds end in silence, so cutting one off never clicks.
-    EXPECT_LT(std::fabs(e.clip->samples.back()), 0.02f) << name;
+    EXPECT_LT(std::fabs(e.clip->samples().back()), 0.02f) << name;
   }
   // The same data always makes the same sounds (the clips are shared after the first load).
   EXPECT_EQ(&SceneData::Sounds(), &bank);
-  EXPECT_EQ(SceneData::LoadSounds(ContentReader::Load("sounds")).Get("coin").clip->samples,
-            bank.Get("coin").clip->samples);
+  EXPECT_EQ(SceneData::LoadSounds(ContentReader::Load("sounds")).Get("coin").clip->samples(),
+            bank.Get("coin").clip->samples());
   EXPECT_THROW(bank.Get("trumpet"), ContentError);
 }
 
@@ -60,7 +60,7 @@ TEST(SoundPrefabsTest, TheRaceMusicIsAWholeNumberOfBarsAndLoopsWithoutAClick) {
   const ContentReader r = ContentReader::Load("sounds")["music"];
   const double barSeconds = 60.0 / r.Float("bpm", 1, 1000) * r.Int("beatsPerBar", 1, 64);
   EXPECT_NEAR(music.clip->length(), barSeconds * r.Int("bars", 1, 64), 1e-3);
-  const std::vector<float>& s = music.clip->samples;
+  const std::vector<float>& s = music.clip->samples();
   float largest = 0.0f, sum = 0.0f;
   for (size_t i = 1; i < s.size(); ++i) largest = std::max(largest, std::fabs(s[i] - s[i - 1]));
   for (float v : s) sum += v * v;

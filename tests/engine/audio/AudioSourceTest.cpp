@@ -31,7 +31,7 @@ class AudioTest : public ::testing::Test {
     audio = scene.AddSystem<Engine::AudioSystem>(std::make_unique<RecordingDevice>(&calls));
     clip = std::make_shared<Engine::AudioClip>();
     clip->sampleRate = 1000;
-    clip->samples.assign(500, 0.0f);  // half a second
+    clip->SetSamples(std::vector<float>(500, 0.0f));  // half a second
     music = Make("Music");
     music->loop = true;
     click = Make("Click");

@@ -56,7 +56,7 @@ TEST(OpenALFallbackTest, ADeviceThatCannotOpenGivesSilenceAndOneLogLine) {
   ASSERT_NE(audio, nullptr);
   EXPECT_NE(dynamic_cast<Engine::NullAudioDevice*>(&audio->device()), nullptr);
   auto clip = std::make_shared<Engine::AudioClip>();
-  clip->samples.assign(100, 0.0f);
+  clip->SetSamples(std::vector<float>(100, 0.0f));
   auto* s = scene.CreateObject("click")->AddComponent<AudioSource>();
   s->clip = clip;
   scene.Start();
@@ -74,7 +74,7 @@ class OpenALDeviceTest : public ::testing::Test {
     device = dynamic_cast<OpenALDevice*>(&audio->device());
     auto c = std::make_shared<Engine::AudioClip>();
     c->sampleRate = 22050;
-    c->samples.assign(22050 * 2, 0.25f);  // two seconds
+    c->SetSamples(std::vector<float>(22050 * 2, 0.25f));  // two seconds
     clip = c;
     music = Make("music");
     music->loop = true;

@@ -35,10 +35,10 @@ TEST(SynthMixTest, EveryMixIsFiniteWithinFullScaleAndTheSameEveryTime) {
   for (const Case& c : cases) {
     const auto a = synth.Make(c.name, c.voices, c.mix);
     const auto b = synth.Make(c.name, c.voices, c.mix);
-    ASSERT_FALSE(a->samples.empty()) << c.name;
-    EXPECT_EQ(a->samples, b->samples) << c.name;
+    ASSERT_FALSE(a->samples().empty()) << c.name;
+    EXPECT_EQ(a->samples(), b->samples()) << c.name;
     float peak = 0.0f;
-    for (float s : a->samples) {
+    for (float s : a->samples()) {
       ASSERT_TRUE(std::isfinite(s)) << c.name;
       peak = std::max(peak, std::fabs(s));
     }
@@ -53,13 +53,13 @@ TEST(SynthMixTest, AFixedLengthFoldsWhatSoundsPastTheEndOntoTheStart) {
   const SynthVoice late[] = {{Wave::Sine, 200, 0, 0.9f, 0.4f, 0.5f, {0, 0, 1, 0}}};
   const auto open = synth.Make("open", late);
   const auto loop = synth.Make("loop", late, SynthMix{1.0f, 0.0f});
-  ASSERT_EQ(open->samples.size(), 10400u);
-  ASSERT_EQ(loop->samples.size(), 8000u);
-  for (size_t i = 0; i < 2400; ++i) ASSERT_FLOAT_EQ(loop->samples[i], open->samples[8000 + i]) << i;
-  for (size_t i = 2400; i < 7200; ++i) ASSERT_EQ(loop->samples[i], 0.0f) << i;
-  for (size_t i = 7200; i < 8000; ++i) ASSERT_FLOAT_EQ(loop->samples[i], open->samples[i]) << i;
+  ASSERT_EQ(open->samples().size(), 10400u);
+  ASSERT_EQ(loop->samples().size(), 8000u);
+  for (size_t i = 0; i < 2400; ++i) ASSERT_FLOAT_EQ(loop->samples()[i], open->samples()[8000 + i]) << i;
+  for (size_t i = 2400; i < 7200; ++i) ASSERT_EQ(loop->samples()[i], 0.0f) << i;
+  for (size_t i = 7200; i < 8000; ++i) ASSERT_FLOAT_EQ(loop->samples()[i], open->samples()[i]) << i;
   // A loop longer than its voices is padded with silence.
-  EXPECT_EQ(synth.Make("pad", late, SynthMix{2.0f, 0.0f})->samples.size(), 16000u);
+  EXPECT_EQ(synth.Make("pad", late, SynthMix{2.0f, 0.0f})->samples().size(), 16000u);
 }
 
 TEST(SynthMixTest, LowPassSoftensEdgesAndKeepsALoopSeamless) {
@@ -72,10 +72,10 @@ TEST(SynthMixTest, LowPassSoftensEdgesAndKeepsALoopSeamless) {
   };
   const auto raw = synth.Make("raw", square, SynthMix{1.0f, 0.0f});
   const auto soft = synth.Make("soft", square, SynthMix{1.0f, 200.0f});
-  EXPECT_GT(largestStep(raw->samples), 1.5f);  // the square's jump from +0.8 to -0.8
-  EXPECT_LT(largestStep(soft->samples), 0.3f);
+  EXPECT_GT(largestStep(raw->samples()), 1.5f);  // the square's jump from +0.8 to -0.8
+  EXPECT_LT(largestStep(soft->samples()), 0.3f);
   // Wrapping from the last sample to the first is no bigger a step than any inside the clip.
-  EXPECT_LE(std::fabs(soft->samples.front() - soft->samples.back()), largestStep(soft->samples) + 1e-6f);
+  EXPECT_LE(std::fabs(soft->samples().front() - soft->samples().back()), largestStep(soft->samples()) + 1e-6f);
 }
 
 TEST(SynthMixTest, WavesAreKnownByTheirNames) {

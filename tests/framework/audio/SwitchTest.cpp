@@ -37,7 +37,7 @@ class SwitchTest : public ::testing::Test {
     ReloadSwitches();
     audio = scene.AddSystem<Engine::AudioSystem>();
     auto clip = std::make_shared<Engine::AudioClip>();
-    clip->samples.assign(44100, 0.0f);  // one second
+    clip->SetSamples(std::vector<float>(44100, 0.0f));  // one second
     this->clip = clip;
     music = MakeSource("music", true);
     click = MakeSource("click", false);
