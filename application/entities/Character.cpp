@@ -12,6 +12,7 @@
 #include "application/entities/Event.h"
 #include "application/entities/Shape.h"
 #include "application/screens/Game.h"
+#include "application/screens/Store.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -59,7 +60,12 @@ void Character::OnCreate() {
   flySpeed = 0.0f;
   speed = minSpeed;
   // flyTime and wudiTime are left alone: a fly ends through StopFly, the invulnerability runs
-  // out by itself. The selected skin is applied by the store (ChangeMaterialSprite).
+  // out by itself.
+  // The ball wears the skin selected in the store; with none it keeps its material's texture.
+  if (controller && controller->screens.store)
+    if (const auto* skin = controller->screens.store->GetReferenceByState(
+            Screens::Store::Reference::State::SELECTED))
+      ChangeMaterialSprite(skin->body);
 }
 
 void Character::OnDestroy() {

@@ -1,13 +1,67 @@
 #include "application/popups/More.h"
 
+#include "framework/audio/Music.h"
+#include "framework/audio/Sound.h"
+#include "framework/audio/Vibration.h"
+#include "platform/AdsManager.h"
+#include "platform/Media.h"
+
 namespace Corvel::Application::Popups {
 
+namespace {
+
+// Disabled (1) shows the first picture, enabled (0) the second; any other state leaves it.
+template <typename State>
+void Paint(UI::Button* button, State state, const UI::Icon& disabled, const UI::Icon& enabled) {
+  if (!button) return;
+  if (state == State::DISABLE) button->ShowIcon(disabled);
+  else if (state == State::ENABLE) button->ShowIcon(enabled);
+}
+
+}  // namespace
+
+void More::OnShow() {
+  Popup::OnShow();
+  UpdateButtons();
+}
+
+void More::OnHide() { Popup::OnHide(); }
+
 void More::OnClose() { Hide(); }
-void More::OnFacebook() {}
-void More::OnTwitter() {}
-void More::OnServices() {}
-void More::OnVibration() {}
-void More::OnSound() {}
-void More::OnMusic() {}
+
+void More::OnFacebook() { Platform::Media::OpenFacebook(); }
+
+void More::OnTwitter() { Platform::Media::OpenTwitter(); }
+
+void More::OnServices() { Platform::AdsManager::Instance().ShowLeaderboard(); }
+
+void More::OnVibration() {
+  Vibration::ChangeState();
+  UpdateVibration();
+}
+
+void More::OnSound() {
+  Sound::ChangeState();
+  UpdateSound();
+}
+
+void More::OnMusic() {
+  Music::ChangeState();
+  UpdateMusic();
+}
+
+void More::UpdateButtons() {
+  UpdateVibration();
+  UpdateSound();
+  UpdateMusic();
+}
+
+void More::UpdateVibration() {
+  Paint(buttons.vibration, Vibration::GetState(), sprites.vibrationDisable, sprites.vibrationEnable);
+}
+
+void More::UpdateSound() { Paint(buttons.sound, Sound::GetState(), sprites.soundDisable, sprites.soundEnable); }
+
+void More::UpdateMusic() { Paint(buttons.music, Music::GetState(), sprites.musicDisable, sprites.musicEnable); }
 
 }  // namespace Corvel::Application::Popups

@@ -1,15 +1,32 @@
 #pragma once
-// The more-options popup: social pages, leaderboard and the three switches.
+// The settings popup: switches for vibration, sound and music (independent of each other, each
+// showing its state on its icon), the game's two social pages, the leaderboard and a close
+// control. It shows and hides at once.
 #include <string>
 
+#include "framework/app/Button.h"
 #include "framework/app/Popup.h"
 
 namespace Corvel::Application::Popups {
 
 class More : public Popup {
  public:
+  struct Sprites {
+    UI::Icon soundEnable, soundDisable, musicEnable, musicDisable, vibrationEnable, vibrationDisable;
+  };
+  struct Buttons {
+    UI::Button* vibration = nullptr;
+    UI::Button* sound = nullptr;
+    UI::Button* music = nullptr;
+  };
+
   std::string ClassName() const override { return "More"; }
 
+  bool CustomShow() override { return false; }
+  bool CustomHide() override { return false; }
+  // Paints the three switches from their present states.
+  void OnShow() override;
+  void OnHide() override;
   virtual void OnClose();
   virtual void OnFacebook();
   virtual void OnTwitter();
@@ -17,6 +34,13 @@ class More : public Popup {
   virtual void OnVibration();
   virtual void OnSound();
   virtual void OnMusic();
+  virtual void UpdateButtons();
+  virtual void UpdateVibration();
+  virtual void UpdateSound();
+  virtual void UpdateMusic();
+
+  Sprites sprites;
+  Buttons buttons;
 };
 
 }  // namespace Corvel::Application::Popups

@@ -113,17 +113,6 @@ T* AddPanel(Engine::Scene& scene, const std::string& name, Engine::GameObject* c
   return panel;
 }
 
-Corvel::Entities::Text* AddLabel(Engine::Scene& scene, const std::string& name,
-                                 Engine::GameObject* parent) {
-  Engine::GameObject* object = scene.CreateObject(name, parent);
-  object->AddComponent<Engine::RectTransform>();
-  object->AddComponent<Engine::Text>();
-  auto* label = object->AddComponent<Corvel::Entities::Text>();
-  label->autocreate = true;
-  label->parameter = "^1";
-  return label;
-}
-
 // A pool whose template is a bare track element: the generators that fill it come later.
 Pool* AddBlankPool(Engine::Scene& scene, Engine::GameObject* holder, const std::string& name,
                    Controller* controller) {
@@ -213,10 +202,6 @@ void BuildInterface(Engine::Scene& scene, Controller& c, const Tuning& t) {
   c.popups.promotion = AddPanel<Popups::CurrencyPromotion>(scene, "CurrencyPromotion", canvasObject, &c);
   c.popups.present = AddPanel<Popups::CurrencyPresent>(scene, "CurrencyPresent", canvasObject, &c);
 
-  Counter::Texts& texts = c.counter->texts;
-  Engine::GameObject* items = scene.CreateObject("Items", s.store->gameObject());
-  texts.flyStore = AddLabel(scene, "Fly", items);
-  texts.flyFree = AddLabel(scene, "FreeFly", items);
 }
 
 // Every pool no builder made gets a blank template, so the registry is complete and every reset

@@ -14,7 +14,15 @@ namespace Screens {
 class Game;
 class Finish;
 class Revive;
+class Menu;
+class Store;
 }  // namespace Screens
+namespace Popups {
+class More;
+}
+namespace UI {
+struct Icon;
+}
 }  // namespace Corvel::Application
 
 namespace Corvel::Application::SceneData {
@@ -22,6 +30,14 @@ namespace Corvel::Application::SceneData {
 void LayOutGame(Engine::Scene& scene, Controller& c, Screens::Game& game, const ContentReader& ui);
 void LayOutFinish(Engine::Scene& scene, Screens::Finish& finish, const ContentReader& ui);
 void LayOutRevive(Engine::Scene& scene, Screens::Revive& revive, const ContentReader& ui);
+void LayOutMenu(Engine::Scene& scene, Screens::Menu& menu, const ContentReader& ui);
+// Also reads the skins of content/store.json, paints their textures and gives the counter its
+// fly labels of the ITEM tab.
+void LayOutStore(Engine::Scene& scene, Controller& c, Screens::Store& store, const ContentReader& ui);
+void LayOutMore(Engine::Scene& scene, Popups::More& more, const ContentReader& ui);
+
+// An icon picture of the menu or the settings popup: {"icon": glyph, "color": [r, g, b, a]}.
+UI::Icon LoadIcon(const ContentReader& entry);
 
 // Coins flying from the middle of `parent` to its top right corner (where the coin counter is)
 // while the animator's "aniPlay" flag is set: `count` coin glyphs, the whole flight `time`

@@ -12,9 +12,12 @@
 #include "application/scene/ScreenWidgets.h"
 #include "application/scene/SoundPrefabs.h"
 #include "application/screens/Finish.h"
+#include "application/popups/More.h"
 #include "application/screens/Game.h"
+#include "application/screens/Menu.h"
 #include "application/screens/Msg.h"
 #include "application/screens/Revive.h"
+#include "application/screens/Store.h"
 #include "application/screens/Task.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
@@ -33,7 +36,8 @@ namespace {
 
 // content/ui.json:
 //   canvas: referenceResolution [w, h] (used only when no canvas exists yet);
-//   game, finish, revive, task, msg: the entries of each screen's pieces (ScreenWidgets.h);
+//   game, finish, revive, task, msg, menu, store, more: the entries of each screen's pieces
+//   (ScreenWidgets.h);
 //   msg.autoHide: seconds a message stays up (0: until tapped).
 
 Engine::GameObject* FindCanvas(Engine::Scene& scene, const ContentReader& ui) {
@@ -182,6 +186,9 @@ void BuildScreens(Engine::Scene& scene, Controller& c) {
   revive->selectSound = UiSound(scene, "select");
   LayOutTask(scene, c, *task, ui["task"]);
   LayOutMsg(scene, *msg, ui["msg"]);
+  LayOutMenu(scene, *Panel(scene, s.menu, "Menu", canvas, c), ui["menu"]);
+  LayOutStore(scene, c, *Panel(scene, s.store, "Store", canvas, c), ui["store"]);
+  LayOutMore(scene, *Panel(scene, c.popups.more, "More", canvas, c), ui["more"]);
   Arrange(canvas, c);
 }
 

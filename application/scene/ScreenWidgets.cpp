@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/app/Button.h"
 #include "framework/entities/Button.h"
 #include "framework/entities/Text.h"
 #include "platform/LocalizationText.h"
@@ -34,6 +36,51 @@ glm::vec4 Tint(const ContentReader& entry, glm::vec4 fallback) {
 void Fitting(const ContentReader& entry, Engine::Text& text) {
   text.wrap = entry.Has("wrap") && entry.Bool("wrap");
   if (entry.Has("minFont")) text.minFontSize = entry.Int("minFont", 6, 400);
+}
+
+// The entry's texture ("circle", "rounded", or one the game painted) on the image.
+void Shape(Engine::Image* image, const ContentReader& entry, glm::vec2 size) {
+  if (entry.Has("texture")) image->sprite = Engine::Sprite::Make(entry.String("texture"), size, entry.String("texture"));
+}
+
+template <typename T>
+T* MakePress(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
+             const ContentReader& entry, std::function<void()> onClick) {
+  Engine::GameObject* object = Place(scene, name, parent, entry);
+  auto* image = object->AddComponent<Engine::Image>();
+  image->color = Tint(entry, glm::vec4(1.0f));
+  const glm::vec2 size = object->GetComponent<Engine::RectTransform>()->sizeDelta;
+  Shape(image, entry, size);
+  auto* button = object->AddComponent<T>();
+  button->autocreate = true;
+  button->scale.onPointerDown = {0.9, 0.1};
+  button->scale.onPointerUp = {1.0, 0.1};
+  if (onClick) button->pointerClick.push_back(std::move(onClick));
+  const bool both = entry.Has("icon") && entry.Has("text");
+  // With both, the icon sits on the left and the caption fills the rest.
+  if (entry.Has("icon")) {
+    Engine::GameObject* icon = scene.CreateObject("Icon", object);
+    auto* rect = icon->AddComponent<Engine::RectTransform>();
+    rect->sizeDelta = both ? glm::vec2(size.y, size.y) : size;
+    if (both) rect->SetAnchoredPosition({-(size.x - size.y) / 2.0f, 0.0f});
+    auto* glyph = icon->AddComponent<Engine::Text>();
+    glyph->text = entry.String("icon");
+    glyph->fontSize = int(size.y * 0.5f);
+    glyph->color = entry.Has("textColor") ? entry.Color("textColor") : glm::vec4(0.15f, 0.15f, 0.2f, 1.0f);
+  }
+  if (entry.Has("text")) {
+    Engine::GameObject* caption = scene.CreateObject("Label", object);
+    auto* rect = caption->AddComponent<Engine::RectTransform>();
+    rect->sizeDelta = both ? glm::vec2(size.x - size.y, size.y) : size;
+    if (both) rect->SetAnchoredPosition({size.y / 2.0f, 0.0f});
+    auto* text = caption->AddComponent<Engine::Text>();
+    text->text = entry.String("text");
+    text->fontSize = entry.Has("font") ? entry.Int("font", 8, 400) : int(size.y * 0.4f);
+    text->color = entry.Has("textColor") ? entry.Color("textColor") : glm::vec4(0.15f, 0.15f, 0.2f, 1.0f);
+    Fitting(entry, *text);
+    caption->AddComponent<Platform::LocalizationText>()->key = text->text;
+  }
+  return button;
 }
 
 }  // namespace
@@ -75,6 +122,7 @@ Node* Picture(Engine::Scene& scene, const std::string& name, Engine::GameObject*
   auto* image = object->AddComponent<Engine::Image>();
   image->color = Tint(entry, glm::vec4(1.0f));
   image->raycastTarget = false;
+  Shape(image, entry, object->GetComponent<Engine::RectTransform>()->sizeDelta);
   if (!fill.empty()) {
     image->type = Engine::Image::Type::Filled;
     image->fillMethod = fill == "radial" ? Engine::Image::FillMethod::Radial360
@@ -109,38 +157,16 @@ Corvel::Entities::Text* Label(Engine::Scene& scene, const std::string& name,
 Corvel::Entities::Button* Press(Engine::Scene& scene, const std::string& name,
                                 Engine::GameObject* parent, const ContentReader& entry,
                                 std::function<void()> onClick) {
-  Engine::GameObject* object = Place(scene, name, parent, entry);
-  auto* image = object->AddComponent<Engine::Image>();
-  image->color = Tint(entry, glm::vec4(1.0f));
-  auto* button = object->AddComponent<Corvel::Entities::Button>();
-  button->autocreate = true;
-  button->scale.onPointerDown = {0.9, 0.1};
-  button->scale.onPointerUp = {1.0, 0.1};
-  if (onClick) button->pointerClick.push_back(std::move(onClick));
-  const glm::vec2 size = object->GetComponent<Engine::RectTransform>()->sizeDelta;
-  const bool both = entry.Has("icon") && entry.Has("text");
-  // With both, the icon sits on the left and the caption fills the rest.
-  if (entry.Has("icon")) {
-    Engine::GameObject* icon = scene.CreateObject("Icon", object);
-    auto* rect = icon->AddComponent<Engine::RectTransform>();
-    rect->sizeDelta = both ? glm::vec2(size.y, size.y) : size;
-    if (both) rect->SetAnchoredPosition({-(size.x - size.y) / 2.0f, 0.0f});
-    auto* glyph = icon->AddComponent<Engine::Text>();
-    glyph->text = entry.String("icon");
-    glyph->fontSize = int(size.y * 0.5f);
-    glyph->color = entry.Has("textColor") ? entry.Color("textColor") : glm::vec4(0.15f, 0.15f, 0.2f, 1.0f);
-  }
-  if (entry.Has("text")) {
-    Engine::GameObject* caption = scene.CreateObject("Label", object);
-    auto* rect = caption->AddComponent<Engine::RectTransform>();
-    rect->sizeDelta = both ? glm::vec2(size.x - size.y, size.y) : size;
-    if (both) rect->SetAnchoredPosition({size.y / 2.0f, 0.0f});
-    auto* text = caption->AddComponent<Engine::Text>();
-    text->text = entry.String("text");
-    text->fontSize = entry.Has("font") ? entry.Int("font", 8, 400) : int(size.y * 0.4f);
-    text->color = entry.Has("textColor") ? entry.Color("textColor") : glm::vec4(0.15f, 0.15f, 0.2f, 1.0f);
-    Fitting(entry, *text);
-    caption->AddComponent<Platform::LocalizationText>()->key = text->text;
+  return MakePress<Corvel::Entities::Button>(scene, name, parent, entry, std::move(onClick));
+}
+
+UI::Button* IconPress(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
+                      const ContentReader& entry, std::function<void()> onClick) {
+  auto* button = MakePress<UI::Button>(scene, name, parent, entry, std::move(onClick));
+  if (Engine::GameObject* icon = button->gameObject()->Find("Icon")) {
+    Node* node = icon->AddComponent<Node>();
+    node->autocreate = true;
+    button->icon = node;
   }
   return button;
 }

@@ -8,9 +8,10 @@
 // anchored to the top edge hangs below it); pos: the offset in canvas units; size: width and
 // height; stretch: fill the parent instead (pos and size then ignored). color tints images and
 // texts; font is the text height in canvas units; text is the label's template, looked up in the
-// localization when key is true; icon is a glyph of the icon font shown on a button. A text too
-// large for its box is set smaller, down to minFont (default half of font); with wrap it is first
-// broken into lines.
+// localization when key is true; icon is a glyph of the icon font shown on a button; texture
+// gives a picture or a button the named texture ("circle", "rounded", or one painted in code). A
+// text too large for its box is set smaller, down to minFont (default half of font); with wrap it
+// is first broken into lines.
 #include <functional>
 #include <string>
 
@@ -28,6 +29,10 @@ class Button;
 class Text;
 }  // namespace Entities
 }  // namespace Corvel
+
+namespace Corvel::Application::UI {
+class Button;
+}
 
 namespace Corvel::Application::SceneData::Widgets {
 
@@ -49,5 +54,8 @@ Corvel::Entities::Text* Label(Engine::Scene& scene, const std::string& name,
 Corvel::Entities::Button* Press(Engine::Scene& scene, const std::string& name,
                                 Engine::GameObject* parent, const ContentReader& entry,
                                 std::function<void()> onClick);
+// The same as the game's button, whose icon node (its child "Icon") can show other pictures.
+UI::Button* IconPress(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
+                      const ContentReader& entry, std::function<void()> onClick);
 
 }  // namespace Corvel::Application::SceneData::Widgets

@@ -1,21 +1,151 @@
 #include "application/screens/Menu.h"
 
 #include "application/Controller.h"
+#include "application/Curvature.h"
+#include "application/popups/More.h"
+#include "application/screens/ScreenHelpers.h"
+#include "framework/Helpers.h"
+#include "framework/audio/Music.h"
+#include "framework/audio/Sound.h"
+#include "framework/entities/Button.h"
+#include "framework/entities/Text.h"
+#include "platform/AdsManager.h"
+#include "platform/AnalyticsEvents.h"
 
 namespace Corvel::Application::Screens {
 
-void Menu::OnPlay() { controller->ChangeGameType(Controller::GameType::NORMAL); }
+using namespace Corvel::Helpers;
+using Platform::AdsManager;
+using Platform::AnalyticsEvents;
 
-void Menu::OnEndless() { controller->ChangeGameType(Controller::GameType::ENDLESS); }
+bool Menu::CustomShow() {
+  if (background) {
+    SetActive(background, true);
+    SetFade(background, 1.0);
+    background->Sequence({Delay(background, 0.5), Fade(background, 0.2, 0.0)});
+  }
+  if (controller->needShowMenu) {
+    SetActive(other, true);
+    if (title) {
+      SetPosition(title, -4.0, 479.0);
+      SetFade(title, 1.0);
+    }
+    if (buttom) SetPosition(buttom, -4.0, -300.0);
+    for (Node* b : {static_cast<Node*>(buttons.btnShop), static_cast<Node*>(buttons.btnFacebook),
+                    static_cast<Node*>(buttons.btnPraise), static_cast<Node*>(buttons.btnSound)})
+      if (b) SetScale(b, 0.0);
+    Sequence({Delay(this, 0.5), Tweener_Misc::Finish(this, [this] { Entrance(); })});
+  } else {
+    SetActive(other, false);
+  }
+  AdsManager::Instance().HideBanner();
+  AdsManager::Instance().ReportEvent(AnalyticsEvents::HomepageShow());
+  UpdateButtonsStates();
+  UpdateGameType();
+  return false;
+}
 
-void Menu::OnShop() { controller->ChangeState(Controller::State::STORE, 0); }
+void Menu::Entrance() {
+  if (buttom) buttom->Sequence({Move(buttom, 0.3, 0.0, 0.0, 0.0)});
+  const struct {
+    Node* button;
+    double wait;
+  } pops[] = {{buttons.btnShop, 0.3}, {buttons.btnFacebook, 0.4}, {buttons.btnPraise, 0.5},
+              {buttons.btnSound, 0.6}};
+  for (const auto& pop : pops)
+    if (pop.button) pop.button->Sequence({Delay(pop.button, pop.wait), Scale(pop.button, 0.2, 1.0)});
+}
 
-void Menu::OnSound() {}
-void Menu::OnRate() {}
-void Menu::OnTop() {}
-void Menu::OnMore() {}
-void Menu::OnFacebook() {}
-void Menu::UpdateButtonsStates() {}
-void Menu::UpdateGameType() {}
+void Menu::OnShow() {
+  Screen::OnShow();
+  // The hint breathes while the menu waits for the touch that starts the race.
+  if (hint) {
+    hint->StopTweens();
+    SetScale(hint, 1.0);
+    hint->Sequence({Scale(hint, 0.6, 1.12), Loops(hint, LoopType::Yoyo)});
+  }
+}
+
+bool Menu::CustomHide() {
+  if (other && other->gameObject()->activeSelf()) {
+    if (title) title->Sequence({Fade(title, 0.5, 0.0)});
+    if (buttom) buttom->Sequence({Move(buttom, 0.3, 0.0, -320.0, 0.0)});
+  }
+  Sequence({Delay(this, 0.5), Tweener_Misc::Finish(this, [this] {
+              OnHide();
+              Destroy(true);
+            })});
+  return true;
+}
+
+void Menu::OnHide() { Screen::OnHide(); }
+
+void Menu::OnPlay() {
+  controller->ChangeGameType(Controller::GameType::NORMAL);
+  AdsManager::Instance().ReportEvent(AnalyticsEvents::HomepagePlay());
+  UpdateGameType();
+  if (controller->curvature) controller->curvature->OnMenu();
+}
+
+void Menu::OnEndless() {
+  controller->ChangeGameType(Controller::GameType::ENDLESS);
+  AdsManager::Instance().ReportEvent(AnalyticsEvents::HomepageEndless());
+  UpdateGameType();
+}
+
+void Menu::OnShop() {
+  controller->ChangeState(Controller::State::STORE, 0);
+  AdsManager::Instance().ReportEvent(AnalyticsEvents::HomepageStore());
+}
+
+void Menu::OnSound() {
+  const Sound::State sound = Sound::ChangeState();
+  const Music::State music = Music::GetState();
+  // Music follows the sound switch, so the two always end equal.
+  if (sound == Sound::State::ENABLE && music == Music::State::DISABLE) Music::ChangeState();
+  if (sound == Sound::State::DISABLE && music == Music::State::ENABLE) Music::ChangeState();
+  UpdateButtonsStates();
+  AdsManager::Instance().ReportEvent(AnalyticsEvents::HomepageSound());
+}
+
+void Menu::OnRate() {
+  AdsManager::Instance().Rate();
+  AdsManager::Instance().ReportEvent(AnalyticsEvents::HomepageRate());
+}
+
+void Menu::OnTop() {
+  AdsManager::Instance().ShowLeaderboard();
+  AdsManager::Instance().ReportEvent(AnalyticsEvents::HomepageLeaderboard());
+}
+
+void Menu::OnMore() {
+  AdsManager::Instance().ShowMoreGame();
+  AdsManager::Instance().ReportEvent(AnalyticsEvents::HomepageMore());
+}
+
+void Menu::OnFacebook() {
+  AdsManager::Instance().OpenFacebook();
+  AdsManager::Instance().ReportEvent(AnalyticsEvents::HomepageSocial());
+}
+
+void Menu::OnSettings() {
+  if (controller->popups.more) controller->popups.more->Show();
+}
+
+void Menu::UpdateButtonsStates() {
+  if (!buttons.btnSound) return;
+  switch (Sound::GetState()) {
+    case Sound::State::DISABLE: buttons.btnSound->ShowIcon(spriteButtonSoundDisabled); break;
+    case Sound::State::ENABLE: buttons.btnSound->ShowIcon(spriteButtonSoundEnabled); break;
+  }
+}
+
+void Menu::UpdateGameType() {
+  const bool endless = controller->gameType == Controller::GameType::ENDLESS;
+  SetActive(normalLine, !endless);
+  SetActive(endlessLine, endless);
+  if (txtEndless) SetColor(txtEndless, endless ? selColor : unSelColor);
+  if (txtNormal) SetColor(txtNormal, endless ? unSelColor : selColor);
+}
 
 }  // namespace Corvel::Application::Screens

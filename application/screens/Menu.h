@@ -1,26 +1,70 @@
 #pragma once
-// The main menu. Its controls pick the game type, open the store and reach the platform services;
-// a press on the play area itself belongs to the touch control, which starts the race.
+// The main menu over the waiting track. Its controls pick the game type, open the store and the
+// settings, switch the sound and reach the platform services; a press on the play area itself
+// belongs to the touch control, which starts the race.
+//
+// Two forms: the full menu (title, bottom bar and its buttons, with an entrance animation) and the
+// short one (only the game-type choice), shown after the finish screen's next-race and restart
+// buttons so the next race can start at once. Both flash a cover that fades out, and both show a
+// pulsing hint that a touch starts the race.
 #include <string>
 
+#include <glm/glm.hpp>
+
+#include "framework/app/Button.h"
 #include "framework/app/Screen.h"
+
+namespace Corvel::Entities {
+class Button;
+class Text;
+}  // namespace Corvel::Entities
 
 namespace Corvel::Application::Screens {
 
 class Menu : public Screen {
  public:
+  struct Buttons {
+    Corvel::Entities::Button* btnShop = nullptr;
+    Corvel::Entities::Button* btnFacebook = nullptr;
+    Corvel::Entities::Button* btnPraise = nullptr;
+    UI::Button* btnSound = nullptr;
+  };
+
   std::string ClassName() const override { return "Menu"; }
 
+  bool CustomShow() override;
+  bool CustomHide() override;
+  void OnShow() override;
+  void OnHide() override;
+  virtual void OnRate();
+  virtual void OnTop();
+  virtual void OnMore();
   virtual void OnPlay();
   virtual void OnEndless();
   virtual void OnShop();
   virtual void OnSound();
-  virtual void OnRate();
-  virtual void OnTop();
-  virtual void OnMore();
   virtual void OnFacebook();
-  virtual void UpdateButtonsStates();
-  virtual void UpdateGameType();
+  // The settings control: opens the settings popup.
+  virtual void OnSettings();
+  void UpdateButtonsStates();
+  void UpdateGameType();
+
+  Buttons buttons;
+  UI::Icon spriteButtonSoundEnabled, spriteButtonSoundDisabled;
+  Node* normalLine = nullptr;
+  Node* endlessLine = nullptr;
+  Corvel::Entities::Text* txtNormal = nullptr;
+  Corvel::Entities::Text* txtEndless = nullptr;
+  glm::vec4 selColor{1.0f};
+  glm::vec4 unSelColor{1.0f, 1.0f, 1.0f, 0.6f};
+  Node* background = nullptr;  // the cover that flashes in and fades out
+  Node* other = nullptr;       // title and bottom bar: the full menu only
+  Node* title = nullptr;
+  Node* buttom = nullptr;      // the bottom bar
+  Node* hint = nullptr;        // "tap to play", pulsing
+
+ private:
+  void Entrance();
 };
 
 }  // namespace Corvel::Application::Screens

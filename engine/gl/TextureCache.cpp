@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/TextureLibrary.h"
+
 namespace Engine::Gl {
 namespace {
 
@@ -107,11 +109,15 @@ GLuint TextureCache::Get(const std::string& name) {
   const std::string& key = name.empty() ? kWhite : name;
   auto it = textures_.find(key);
   if (it != textures_.end()) return it->second;
-  const std::vector<uint8_t> px = MakePixels(key);
+  // Textures the game painted come first; every other name gets a built-in pattern.
+  const TexturePixels* painted = TextureLibrary::Find(key);
+  const std::vector<uint8_t> px = painted ? std::vector<uint8_t>() : MakePixels(key);
+  const int width = painted ? painted->width : kSize, height = painted ? painted->height : kSize;
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               painted ? painted->rgba.data() : px.data());
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -1,6 +1,7 @@
 #pragma once
-// Textures by name, all made in code (the game ships no image files). A name picks its pattern by
-// the first of these words it contains (case-insensitive):
+// Textures by name, all made in code (the game ships no image files). A name the game painted
+// (Engine::TextureLibrary) gets those pixels; any other picks its pattern by the first of these
+// words it contains (case-insensitive):
 //   "stripe", "check", "dot", "gradient", "star"  - the ball skins (two tones, light on white);
 //   "circle"  - a white disc with a soft edge (round buttons, gauges);
 //   "rounded" - a white rounded rectangle (buttons, plates);

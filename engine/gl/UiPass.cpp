@@ -1,6 +1,7 @@
 #include "engine/gl/UiPass.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/gl/Geometry.h"
 #include "engine/gl/LabelGeometry.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 
 namespace Engine::Gl {
@@ -17,16 +19,45 @@ bool UiPass::Init(std::string& error) {
   return program_.Build(Shaders::kUiVertex, Shaders::kUiFragment, error);
 }
 
+namespace {
+
+bool SameClip(const Rect& a, const Rect& b) { return a.min == b.min && a.size == b.size; }
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const glm::vec2 lo = glm::max(a.min, b.min), hi = glm::min(a.max(), b.max());
+  Rect r;
+  r.min = lo;
+  r.size = glm::max(hi - lo, glm::vec2(0.0f));
+  return r;
+}
+
+}  // namespace
+
 void UiPass::Begin(GLuint texture, int mode) {
-  if (!batches_.empty() && batches_.back().texture == texture && batches_.back().mode == mode)
+  if (!batches_.empty() && batches_.back().texture == texture && batches_.back().mode == mode &&
+      SameClip(batches_.back().clip, clip_))
     return;
-  batches_.push_back({texture, mode, vertices_.size()});
+  batches_.push_back({texture, mode, vertices_.size(), clip_});
 }
 
 void UiPass::Walk(const GameObject& object, const RectTransform::Frame& frame, float scale) {
   if (!object.activeSelf()) return;
+  const Rect outerClip = clip_;
   for (const auto& c : object.components()) {
     if (!c->enabled()) continue;
+    if (dynamic_cast<const RectMask*>(c.get())) {
+      Rect r = frame.world();
+      r.min *= scale;
+      r.size *= scale;
+      const bool clipped = clip_.size.x > 0.0f || clip_.size.y > 0.0f;
+      clip_ = clipped ? Intersect(clip_, r) : r;
+      // Nothing of the subtree can show through an empty mask.
+      if (clip_.size.x <= 0.0f || clip_.size.y <= 0.0f) {
+        clip_ = outerClip;
+        return;
+      }
+      continue;
+    }
     if (const auto* image = dynamic_cast<const Image*>(c.get())) {
       const glm::vec4 color = image->EffectiveColor();
       if (color.a <= 0.0f) continue;
@@ -47,6 +78,7 @@ void UiPass::Walk(const GameObject& object, const RectTransform::Frame& frame, f
   }
   for (const GameObject* child : object.children())
     Walk(*child, RectTransform::ChildFrame(frame, *child), scale);
+  clip_ = outerClip;
 }
 
 void UiPass::Flush() {
@@ -58,10 +90,19 @@ void UiPass::Flush() {
     glBindTexture(GL_TEXTURE_2D, batches_[i].mode == Shaders::kCoverageTexture ? fontTexture
                                                                                : batches_[i].texture);
     program_.Set("uTextureMode", batches_[i].mode);
+    const Rect& clip = batches_[i].clip;
+    if (clip.size.x > 0.0f || clip.size.y > 0.0f) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<GLint>(std::floor(clip.min.x)), static_cast<GLint>(std::floor(clip.min.y)),
+                static_cast<GLsizei>(std::ceil(clip.size.x)), static_cast<GLsizei>(std::ceil(clip.size.y)));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
     buffers_.DrawTriangles(std::span<const Vertex>(vertices_.data() + batches_[i].first,
                                                    end - batches_[i].first));
     ++drawCalls_;
   }
+  glDisable(GL_SCISSOR_TEST);
   vertices_.clear();
   batches_.clear();
 }

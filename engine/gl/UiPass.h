@@ -2,7 +2,8 @@
 // The UI pass: every active canvas, lowest sortingOrder first, drawn over the frame in window
 // pixels. Inside a canvas, objects are drawn depth first in sibling order (later on top); images
 // show their sprite's texture (or white) with their fill, texts use the font chain. Colours carry
-// the canvas-group alpha (Graphic::EffectiveColor).
+// the canvas-group alpha (Graphic::EffectiveColor). A RectMask clips its subtree with the scissor
+// test.
 #include <string>
 #include <vector>
 
@@ -29,11 +30,13 @@ class UiPass {
   int drawCalls() const { return drawCalls_; }
 
  private:
-  // A run of triangles sharing one texture and mode.
+  // A run of triangles sharing one texture, mode and clip rectangle (in window pixels; an
+  // empty size means no clip).
   struct Batch {
     GLuint texture = 0;
     int mode = 0;
     size_t first = 0;
+    Rect clip;
   };
   void Walk(const GameObject& object, const RectTransform::Frame& frame, float scale);
   void Begin(GLuint texture, int mode);
@@ -47,6 +50,7 @@ class UiPass {
   UIRaycaster canvases_;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
+  Rect clip_;  // the clip of the masks above the object being walked
   int drawCalls_ = 0;
 };
 

@@ -160,6 +160,9 @@ void EventSystem::Release(glm::vec2 pos) {
   GameObject* hit = Topmost(pos);
   const PointerEventData data = MakeData(pos, delta, hit);
   const Handler pressed = press_, click = click_;
+  // A drag handler other than the pressed one (a scroll view under a button) hears the release
+  // too, or it would think the finger still down.
+  const Handler dragged = dragging_ && drag_.handler != pressed.handler ? drag_ : Handler{};
   const bool clicks =
       eligibleForClick_ && click && Find(hit, PointerEventKind::Click).handler == click.handler;
   held_ = false;
@@ -167,6 +170,7 @@ void EventSystem::Release(glm::vec2 pos) {
   eligibleForClick_ = false;
   press_ = drag_ = click_ = {};
   Deliver(pressed, PointerEventKind::Up, [&](IPointerHandler& h) { h.OnPointerUp(data); });
+  Deliver(dragged, PointerEventKind::Up, [&](IPointerHandler& h) { h.OnPointerUp(data); });
   if (clicks)
     Deliver(click, PointerEventKind::Click, [&](IPointerHandler& h) { h.OnPointerClick(data); });
   const Handler old = hover_;

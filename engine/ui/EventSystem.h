@@ -13,8 +13,9 @@
 //            pixels from the press, the drag starts and every drag event goes to the Drag
 //            handler. If that handler is not the pressed one, the press is cancelled at the
 //            start of the drag: the pressed handler gets Up and no Click follows.
-//   release: Up to the pressed handler, Click to it when the pointer is released over an object
-//            whose Click handler is the one fixed at the press, then Exit (the finger lifted).
+//   release: Up to the pressed handler (and to the Drag handler when a drag ran there), Click
+//            to the pressed one when the pointer is released over an object whose Click handler
+//            is the one fixed at the press, then Exit (the finger lifted).
 // A press while already pressed first releases at the last position.
 //
 // Late stage: advances every enabled Animator on an active object by the scaled frame time.

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 
 namespace Engine {
 
@@ -37,6 +38,10 @@ void UIRaycaster::Walk(const GameObject& o, const RectTransform::Frame& frame, C
     if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->BlocksPointer()) return;
   bool inside = false, computed = false;
   for (const auto& c : o.components()) {
+    // Outside a mask nothing below it can be hit.
+    if (auto* mask = dynamic_cast<const RectMask*>(c.get()); mask && mask->enabled() &&
+                                                              !frame.world().Contains(p))
+      return;
     auto* g = dynamic_cast<Graphic*>(c.get());
     if (!g || !g->enabled() || !g->raycastTarget) continue;
     if (!computed) {

@@ -6,7 +6,8 @@
 // CanvasGroup from its object up to the canvas that has blocksRaycasts or interactable off.
 // Canvases are searched from the highest sortingOrder down (equal orders: the one made later
 // first, since it is drawn later); inside a canvas the element drawn last is on top, that is the
-// last one met in a depth-first walk in sibling order.
+// last one met in a depth-first walk in sibling order. Below an enabled RectMask only points inside
+// the mask's rectangle hit.
 #include <vector>
 
 #include <glm/glm.hpp>

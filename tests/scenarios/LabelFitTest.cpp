@@ -33,7 +33,7 @@ using Corvel::Platform::I18NManager;
 const char* const kLanguages[] = {"English", "Chinese", "ChineseTW", "DE", "ES",
                                   "FR",      "JA",      "KO",        "PT", "RU"};
 
-// The whole game scene in one language, in the menu, at a window size.
+// The whole game scene in one language, in the menu at rest, at a window size.
 class LabelScene {
  public:
   LabelScene(const std::string& language, glm::ivec2 window) {
@@ -46,7 +46,8 @@ class LabelScene {
     scene.screenHeight = window.y;
     controller = Corvel::Application::SceneData::BuildGameScene(scene);
     scene.Start();
-    Engine::HeadlessDriver(60, 3).Run(scene, {});
+    // Past the menu's entrance, whose bottom bar slides up from below the window.
+    Engine::HeadlessDriver(60, 90).Run(scene, {});
   }
   ~LabelScene() {
     Engine::Clock::Release();

@@ -66,13 +66,20 @@ TEST_F(BotRaceScene, TheGridWaitsInTheMenuAndTheFieldRacesOnTheRoad) {
   ASSERT_EQ(controller->state, Controller::State::GAME);
   EXPECT_LE(race->GetCreate(), race->GetCount());
   EXPECT_GT(Active(), 0);
+  // A bot knocked over the edge by the others falls until it is removed; the rest roll on the road.
+  int fallen = 0;
   for (Corvel::Node* n : controller->elements.bot->GetElements()) {
     if (!n->states.create) continue;
     const glm::vec3 p = n->transform().position();
+    EXPECT_GT(p.z, 100.0f) << "bots roll forward with the race";
+    if (std::abs(p.x) > 5.0f && p.y < 0.2f) {
+      ++fallen;
+      continue;
+    }
     EXPECT_NEAR(p.y, 0.5f, 0.3f);
     EXPECT_LE(std::abs(p.x), 5.0f);
-    EXPECT_GT(p.z, 100.0f) << "bots roll forward with the race";
   }
+  EXPECT_LE(fallen, 1);
 }
 
 }  // namespace

@@ -135,9 +135,10 @@ TEST_F(DispatchTest, ADragHandlerAboveTakesOverAndCancelsThePress) {
   Drag({550, 200});
   Release({550, 200});
   Frame();
-  // The press is cancelled when the drag starts: Up but no Click for the row.
+  // The press is cancelled when the drag starts: Up but no Click for the row; the list hears the
+  // release that ends its drag.
   EXPECT_EQ(log, (Log{"Enter:Row", "Select:Row", "Down:Row", "Exit:Row", "Enter:List", "Up:Row",
-                      "Drag:List", "Exit:List"}));
+                      "Drag:List", "Up:List", "Exit:List"}));
 }
 
 }  // namespace

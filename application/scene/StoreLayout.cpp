@@ -1,0 +1,270 @@
+// The store's layout: an opaque backdrop, the title and the back control, the three tab buttons,
+// and the three tabs: the free-coins video card, the item cards (shields, flies, a free fly), and
+// the skin list (a masked scroll view whose content holds the pooled rows). Also reads the skin
+// records from content/store.json and paints their textures.
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "application/Controller.h"
+#include "application/Counter.h"
+#include "application/scene/PrefabKit.h"
+#include "application/scene/ScreenLayouts.h"
+#include "application/scene/ScreenWidgets.h"
+#include "application/scene/SkinPainter.h"
+#include "application/scene/SoundPrefabs.h"
+#include "application/screens/Store.h"
+#include "application/ui/store/Element.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureLibrary.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "framework/Pool.h"
+#include "framework/entities/Button.h"
+#include "framework/entities/Text.h"
+#include "platform/LocalizationText.h"
+
+namespace Corvel::Application::SceneData {
+
+using namespace Widgets;
+using Reference = UI::Store::Reference;
+
+namespace {
+
+// content/store.json: "skins", in the order the list shows them, each
+//   {"index": 1000 and up, unique, "name", "category": "NORMAL" | "EPIC",
+//    "state": "LOCKED" | "NORMAL" | "SELECTED" (a fresh install's; at most one SELECTED),
+//    "price": coins, "pattern": see SkinPainter.h, "colors": [[r, g, b], ...], "count": optional}.
+template <typename E>
+E Choice(const ContentReader& entry, const std::string& key,
+         std::initializer_list<std::pair<const char*, E>> names) {
+  const std::string value = entry.String(key);
+  std::string list;
+  for (const auto& [name, e] : names) {
+    if (value == name) return e;
+    list += (list.empty() ? "" : ", ") + std::string(name);
+  }
+  entry[key].Fail("expected one of " + list + ", got \"" + value + "\"");
+}
+
+struct Skin {
+  Reference reference;
+  SkinLook look;
+};
+
+std::vector<Skin> LoadSkins(const ContentReader& doc) {
+  const ContentReader list = doc["skins"];
+  if (list.Size() == 0) list.Fail("expected at least one skin");
+  std::vector<Skin> skins;
+  std::set<int32_t> indices;
+  int selected = 0;
+  const auto& patterns = SkinPatterns();
+  for (size_t i = 0; i < list.Size(); ++i) {
+    const ContentReader e = list.At(i);
+    Skin s;
+    Reference& r = s.reference;
+    r.Index = e.Int("index", 1000, 999999);
+    if (!indices.insert(r.Index).second) e["index"].Fail("used by another skin");
+    r.name = e.String("name");
+    r.category = Choice<Reference::Category>(e, "category", {{"NORMAL", Reference::Category::NORMAL},
+                                                             {"EPIC", Reference::Category::EPIC}});
+    r.state = Choice<Reference::State>(e, "state", {{"LOCKED", Reference::State::LOCKED},
+                                                    {"NORMAL", Reference::State::NORMAL},
+                                                    {"SELECTED", Reference::State::SELECTED}});
+    if (r.state == Reference::State::SELECTED && ++selected > 1)
+      e["state"].Fail("only one skin may be selected");
+    r.price = e.Int("price", 0, 1000000);
+    s.look.pattern = e.String("pattern");
+    if (std::find(patterns.begin(), patterns.end(), s.look.pattern) == patterns.end())
+      e["pattern"].Fail("unknown pattern \"" + s.look.pattern + "\"");
+    const ContentReader colors = e["colors"];
+    if (colors.Size() == 0 || colors.Size() > 8) colors.Fail("expected 1 to 8 colours");
+    for (size_t k = 0; k < colors.Size(); ++k) s.look.colors.push_back(colors.At(k).Color());
+    if (e.Has("count")) s.look.count = e.Int("count", 1, 64);
+    skins.push_back(std::move(s));
+  }
+  return skins;
+}
+
+// Paints a skin's textures once per run: the ball's and the list's round picture.
+void Paint(Skin& skin, glm::vec2 pictureSize) {
+  const std::string body = "skin." + std::to_string(skin.reference.Index);
+  const std::string picture = body + ".picture";
+  if (!Engine::TextureLibrary::Find(body)) {
+    Engine::TexturePixels pixels = PaintSkin(skin.look);
+    Engine::TextureLibrary::Add(picture, PaintPreview(pixels));
+    Engine::TextureLibrary::Add(body, std::move(pixels));
+  }
+  skin.reference.body = body;
+  skin.reference.sprite = Engine::Sprite::Make(picture, pictureSize, picture);
+}
+
+Screens::Store::SpritePtr Plate(const std::string& name, glm::vec4 color, glm::vec2 size) {
+  Engine::TextureLibrary::Add(name, PaintPlate(color, static_cast<int>(size.x), static_cast<int>(size.y),
+                                               size.y * 0.3f));
+  return Engine::Sprite::Make(name, size, name);
+}
+
+glm::vec2 SizeOf(Node* node) { return node->gameObject()->GetComponent<Engine::RectTransform>()->sizeDelta; }
+
+// One row of the skin list (see UI::Store::Element): frames, card, picture, lock, price, and a
+// transparent press area on top that hands drags on to the scroll view.
+Engine::Prefab RowPrefab(const ContentReader& ui) {
+  return {"store.element", [ui](Engine::Scene& s) {
+            Engine::GameObject* o = Place(s, "store.element", nullptr, ui["row"]);
+            auto* row = o->AddComponent<UI::Store::Element>();
+            row->unSel = Picture(s, "unSel", o, ui["rowUnSel"]);
+            row->sel = Picture(s, "sel", o, ui["rowSel"]);
+            Picture(s, "Card", o, ui["rowCard"]);
+            Label(s, "Check", row->sel->gameObject(), ui["rowCheck"]);
+            row->element = Picture(s, "element", o, ui["rowPicture"]);
+            row->home = row->element->gameObject()->GetComponent<Engine::RectTransform>()->anchoredPosition();
+            row->hide = Picture(s, "hide", o, ui["rowHide"]);
+            Label(s, "Lock", row->hide->gameObject(), ui["rowLock"]);
+            row->actions.price.element = Picture(s, "price", o, ui["rowPrice"]);
+            Label(s, "Coin", row->actions.price.element->gameObject(), ui["rowPriceIcon"]);
+            row->actions.price.text = Label(s, "Text", row->actions.price.element->gameObject(), ui["rowPriceText"]);
+            UI::Store::Element* r = row;
+            Corvel::Entities::Button* press = Press(s, "Press", o, ui["rowPress"], [r] { r->OnAction(); });
+            press->scale = {};
+            press->pointerDown.push_back([r] { r->OnPointerDown(); });
+            press->pointerUp.push_back([r] { r->OnPointerUp(); });
+            row->audio_select = AddGameSound(s, o, "select", "Select");
+            row->audio_error = AddGameSound(s, o, "error", "Error");
+            return o;
+          }};
+}
+
+void LayOutTabs(Engine::Scene& scene, Screens::Store& store, Engine::GameObject* root, const ContentReader& ui) {
+  Screens::Store* st = &store;
+  Node* tabs = Group(scene, "Tabs", root, ui["tabs"]);
+  Engine::GameObject* row = tabs->gameObject();
+  auto& b = store.buttons;
+  b.buttonStore = Press(scene, "buttonStore", row, ui["buttonStore"], [st] { st->OnTabStore(); });
+  b.buttonItem = Press(scene, "buttonItem", row, ui["buttonItem"], [st] { st->OnTabItem(); });
+  b.buttonBall = Press(scene, "buttonBall", row, ui["buttonBall"], [st] { st->OnTabBall(); });
+  const glm::vec2 size = SizeOf(b.buttonStore);
+  const glm::vec4 on = ui.Color("tabOn"), off = ui.Color("tabOff");
+  // One painted plate per look, so each tab button's picture can be told apart by name.
+  store.spButtonStoreOn = Plate("store.tab.store.on", on, size);
+  store.spButtonStoreOff = Plate("store.tab.store.off", off, size);
+  store.spButtonItemOn = Plate("store.tab.item.on", on, size);
+  store.spButtonItemOff = Plate("store.tab.item.off", off, size);
+  store.spButtonBallOn = Plate("store.tab.ball.on", on, size);
+  store.spButtonBallOff = Plate("store.tab.ball.off", off, size);
+}
+
+void LayOutVideoTab(Engine::Scene& scene, Screens::Store& store, Engine::GameObject* root, const ContentReader& ui) {
+  Screens::Store* st = &store;
+  store.tabStore = Group(scene, "tabStore", root, ui["tab"]);
+  Node* card = Picture(scene, "Card", store.tabStore->gameObject(), ui["videoCard"]);
+  Engine::GameObject* c = card->gameObject();
+  Label(scene, "Title", c, ui["videoTitle"]);
+  Label(scene, "Coin", c, ui["videoCoin"]);
+  Label(scene, "Amount", c, ui["videoAmount"]);
+  Press(scene, "Video", c, ui["videoButton"], [st] { st->OnVideo(); });
+}
+
+// A card of the ITEM tab: icon, name, pack size, the stock on hand and its button.
+Corvel::Entities::Text* ItemCard(Engine::Scene& scene, const std::string& name, Engine::GameObject* tab,
+                                 const ContentReader& ui, const std::string& card, const std::string& glyph,
+                                 const std::string& title, const std::string& pack, bool free,
+                                 std::function<void()> onClick) {
+  Engine::GameObject* c = Picture(scene, name, tab, ui[card])->gameObject();
+  Label(scene, "Icon", c, ui["itemIcon"])->SetText(glyph);
+  Corvel::Entities::Text* caption = Label(scene, "Name", c, ui["itemName"]);
+  caption->SetText(title);
+  caption->gameObject()->AddComponent<Platform::LocalizationText>()->key = title;
+  Label(scene, "Pack", c, ui["itemPack"])->SetText(pack);
+  Corvel::Entities::Text* stock = Label(scene, "Stock", c, ui["itemStock"]);
+  Press(scene, free ? "Free" : "Buy", c, ui[free ? "itemFree" : "itemBuy"], std::move(onClick));
+  return stock;
+}
+
+void LayOutItemTab(Engine::Scene& scene, Controller& c, Screens::Store& store, Engine::GameObject* root,
+                   const ContentReader& ui) {
+  Screens::Store* st = &store;
+  store.tabItem = Group(scene, "tabItem", root, ui["tab"]);
+  Engine::GameObject* tab = store.tabItem->gameObject();
+  store.shieldCount = ItemCard(scene, "Shield", tab, ui, "shieldCard", "\uf132", "SHIELD",
+                               "x" + std::to_string(Screens::Store::kShieldPack), false,
+                               [st] { st->OnBuyShield(); });
+  Corvel::Entities::Text* fly = ItemCard(scene, "Fly", tab, ui, "flyCard", "\uf072", "FLY",
+                                         "x" + std::to_string(Screens::Store::kFlyPack), false,
+                                         [st] { st->OnBuyFly(); });
+  Corvel::Entities::Text* freeFly = ItemCard(scene, "FreeFly", tab, ui, "freeFlyCard", "\uf072", "FLY", "x1",
+                                             true, [st] { st->OnFreeFly(); });
+  if (c.counter) {
+    c.counter->texts.flyStore = fly;
+    c.counter->texts.flyFree = freeFly;
+  }
+}
+
+void LayOutBallTab(Engine::Scene& scene, Controller& c, Screens::Store& store, Engine::GameObject* root,
+                   const ContentReader& ui) {
+  store.tabBall = Group(scene, "tabBall", root, ui["tab"]);
+  // The view: everything below the title bar and the tabs; rows outside it are cut off.
+  Engine::GameObject* view = scene.CreateObject("Scroll", store.tabBall->gameObject());
+  auto* rect = view->AddComponent<Engine::RectTransform>();
+  rect->anchorMin = {0.0f, 0.0f};
+  rect->anchorMax = {1.0f, 1.0f};
+  rect->sizeDelta = {0.0f, -Screens::Store::kHeader};
+  rect->SetAnchoredPosition({0.0f, -Screens::Store::kHeader * 0.5f});
+  auto* catcher = view->AddComponent<Engine::Image>();
+  catcher->color = glm::vec4(0.0f);  // drags between the rows still scroll
+  view->AddComponent<Engine::RectMask>();
+  store.scroll = view->AddComponent<Engine::ScrollRect>();
+
+  const ContentReader list = ui["list"];
+  store.columns = list.Int("columns", 1, 6);
+  const glm::vec2 pitch = list["pitch"].Vec2();
+  if (pitch.x < 50.0f || pitch.y < 50.0f || pitch.x > 1000.0f || pitch.y > 1000.0f)
+    list["pitch"].Fail("expected two sizes from 50 to 1000");
+  store.rowWidth = pitch.x;
+  store.rowHeight = pitch.y;
+
+  Engine::GameObject* content = scene.CreateObject("background", view);
+  auto* contentRect = content->AddComponent<Engine::RectTransform>();
+  contentRect->anchorMin = contentRect->anchorMax = {0.5f, 1.0f};
+  contentRect->pivot = {0.5f, 1.0f};
+  contentRect->sizeDelta = {pitch.x * static_cast<float>(store.columns), 0.0f};
+  store.background = content->AddComponent<Node>();
+  store.background->autocreate = true;
+  store.scroll->content = contentRect;
+
+  store.elements = AddPool(scene, c.gameObject(), RowPrefab(ui));
+}
+
+}  // namespace
+
+void LayOutStore(Engine::Scene& scene, Controller& c, Screens::Store& store, const ContentReader& ui) {
+  if (store.background) return;  // laid out already
+  std::vector<Skin> skins = LoadSkins(ContentReader::Load("store"));
+  const glm::vec2 pictureSize = ui["rowPicture"]["size"].Vec2();
+  store.references.clear();
+  store.references.reserve(skins.size());
+  for (Skin& skin : skins) {
+    Paint(skin, pictureSize);
+    store.references.push_back(std::move(skin.reference));
+  }
+  for (Reference& r : store.references) r.store = &store;
+
+  Engine::GameObject* root = store.gameObject();
+  Node* backdrop = Picture(scene, "Backdrop", root, ui["backdrop"]);
+  backdrop->gameObject()->GetComponent<Engine::Image>()->raycastTarget = true;
+  LayOutVideoTab(scene, store, root, ui);
+  LayOutItemTab(scene, c, store, root, ui);
+  LayOutBallTab(scene, c, store, root, ui);
+  // The title bar over the list, so rows scrolled up pass under it.
+  Label(scene, "Title", root, ui["title"]);
+  LayOutTabs(scene, store, root, ui);
+  Screens::Store* st = &store;
+  Node* buttons = Group(scene, "Buttons", root, ui["tab"]);
+  Press(scene, "Back", buttons->gameObject(), ui["back"], [st] { st->OnBack(); });
+}
+
+}  // namespace Corvel::Application::SceneData
