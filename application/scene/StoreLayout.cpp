@@ -172,7 +172,7 @@ void LayOutVideoTab(Engine::Scene& scene, Screens::Store& store, Engine::GameObj
 // A card of the ITEM tab: icon, name, pack size, the stock on hand and its button.
 Corvel::Entities::Text* ItemCard(Engine::Scene& scene, const std::string& name, Engine::GameObject* tab,
                                  const ContentReader& ui, const std::string& card, const std::string& glyph,
-                                 const std::string& title, const std::string& pack, bool free,
+                                 const std::string& title, const std::string& pack, int32_t price,
                                  std::function<void()> onClick) {
   Engine::GameObject* c = Picture(scene, name, tab, ui[card])->gameObject();
   Label(scene, "Icon", c, ui["itemIcon"])->SetText(glyph);
@@ -181,7 +181,14 @@ Corvel::Entities::Text* ItemCard(Engine::Scene& scene, const std::string& name, 
   caption->gameObject()->AddComponent<Platform::LocalizationText>()->key = title;
   Label(scene, "Pack", c, ui["itemPack"])->SetText(pack);
   Corvel::Entities::Text* stock = Label(scene, "Stock", c, ui["itemStock"]);
-  Press(scene, free ? "Free" : "Buy", c, ui[free ? "itemFree" : "itemBuy"], std::move(onClick));
+  // A free item is paid with a video; the others show their price in coins.
+  if (price == 0) {
+    Press(scene, "Free", c, ui["itemFree"], std::move(onClick));
+    return stock;
+  }
+  Engine::GameObject* buy = Press(scene, "Buy", c, ui["itemBuy"], std::move(onClick))->gameObject();
+  Label(scene, "Coin", buy, ui["itemBuyCoin"]);
+  Label(scene, "Price", buy, ui["itemBuyPrice"])->SetText(std::to_string(price));
   return stock;
 }
 
@@ -191,13 +198,13 @@ void LayOutItemTab(Engine::Scene& scene, Controller& c, Screens::Store& store, E
   store.tabItem = Group(scene, "tabItem", root, ui["tab"]);
   Engine::GameObject* tab = store.tabItem->gameObject();
   store.shieldCount = ItemCard(scene, "Shield", tab, ui, "shieldCard", "\uf132", "SHIELD",
-                               "x" + std::to_string(Screens::Store::kShieldPack), false,
+                               "x" + std::to_string(Screens::Store::kShieldPack), Screens::Store::kShieldPrice,
                                [st] { st->OnBuyShield(); });
   Corvel::Entities::Text* fly = ItemCard(scene, "Fly", tab, ui, "flyCard", "\uf072", "FLY",
-                                         "x" + std::to_string(Screens::Store::kFlyPack), false,
+                                         "x" + std::to_string(Screens::Store::kFlyPack), Screens::Store::kFlyPrice,
                                          [st] { st->OnBuyFly(); });
-  Corvel::Entities::Text* freeFly = ItemCard(scene, "FreeFly", tab, ui, "freeFlyCard", "\uf072", "FLY", "x1",
-                                             true, [st] { st->OnFreeFly(); });
+  Corvel::Entities::Text* freeFly = ItemCard(scene, "FreeFly", tab, ui, "freeFlyCard", "\uf072", "FLY", "x1", 0,
+                                             [st] { st->OnFreeFly(); });
   if (c.counter) {
     c.counter->texts.flyStore = fly;
     c.counter->texts.flyFree = freeFly;
