@@ -3,7 +3,7 @@
 //   {"frame": 10, "do": "press", "x": 270, "y": 300}     (window pixels, origin bottom left)
 //   {"frame": 12, "do": "drag", "x": 300, "y": 300}
 //   {"frame": 20, "do": "release", "x": 300, "y": 300}
-//   {"frame": 30, "do": "click", "target": "Canvas/Menu/Play"}
+//   {"frame": 30, "do": "click", "target": "Canvas/Revive/Buttons/Close"}
 //   {"frame": 40, "do": "native", "message": "videoCallBack"}
 //   {"frame": 99, "do": "quit"}
 // Blank lines are allowed. Any other line is an error naming the file and line. Frames run from

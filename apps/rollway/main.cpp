@@ -1,10 +1,6 @@
-// Rollway's entry point: parses the command line, opens the saved progress, builds the scene and
-// runs it headless (a fixed frame time, as fast as the CPU allows).
-#include <cmath>
-#include <cstdio>
-#include <nlohmann/json.hpp>
-#include <string>
-
+// Rollway's entry point: parses the command line and hands the run to Rollway::Run, which opens
+// the saved progress, builds the scene and plays it in a window, or headless with --headless (a
+// fixed frame time, as fast as the CPU allows).
 #include "apps/rollway/Options.h"
 #include "apps/rollway/Runtime.h"
 

@@ -9,7 +9,8 @@
 //      contact events);
 //   3. Begin for newly active behaviours, Tick on every active behaviour;
 //   4. the tween update with the frame's scaled time;
-//   5. the systems' late stage (rendering, audio).
+//   5. the systems' late stage: UI animators, which renderers are visible, audio.
+// Drawing is not part of the frame: the windowed driver draws the scene after Frame returns.
 // Behaviours are called in the order they were added. One that becomes active during a pass is
 // first called in the next pass, and always gets Begin before its first PhysicsTick or Tick.
 #include <memory>
@@ -57,7 +58,7 @@ class Scene {
   void Start();
   bool started() const { return started_; }
 
-  // Runs one frame of `realDelta` seconds of real time.
+  // Runs one frame of `realDelta` seconds of real time, capped at Time::kMaxFrame.
   void Frame(double realDelta);
 
   const std::vector<GameObject*>& roots() const { return roots_; }

@@ -8,35 +8,24 @@
 #include "application/entities/Character.h"
 #include "application/scene/BotPrefabs.h"
 #include "application/scene/GameScene.h"
-#include "engine/app/Runner.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "framework/Pool.h"
+#include "tests/application/GameFixture.h"
 
 namespace {
 
 using Corvel::Application::Controller;
 using Corvel::Application::Entities::Bot;
 
-class BotRaceScene : public ::testing::Test {
+class BotRaceScene : public Corvel::Application::Testing::GameFixture {
  protected:
+  BotRaceScene() : GameFixture(11) {}
   void SetUp() override {
-    Engine::Prefs::Instance().OpenInMemory();
-    Engine::Random::Seed(11);
-    Engine::Clock::Fix(1.7e9);
+    GameFixture::SetUp();
     controller = Corvel::Application::SceneData::BuildGameScene(scene);
     scene.Start();
   }
-  void TearDown() override {
-    Engine::Clock::Release();
-    Engine::Prefs::Instance().OpenInMemory();
-  }
-  void Run(int64_t frames) {
-    Engine::HeadlessDriver driver(60, frames);
-    driver.Run(scene, {});
-  }
+  void Run(int64_t frames) { RunFrames(scene, frames); }
   int Active() {
     int n = 0;
     for (Corvel::Node* b : controller->elements.bot->GetElements()) n += b->states.create;

@@ -1,6 +1,6 @@
 #pragma once
 // A small game scene built in code: the controller with its counter, level data, race and stand-in
-// scenarios, the player's ball and a bot pool, on fresh in-memory storage and a fixed seed.
+// scenarios, the player's ball and a bot pool, on the common set-up (fresh storage, a fixed seed).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,19 +12,18 @@
 #include "application/Race.h"
 #include "application/entities/Ball.h"
 #include "application/entities/Character.h"
-#include "engine/core/Random.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "framework/Helpers.h"
 #include "framework/Pool.h"
+#include "tests/application/GameFixture.h"
 
 namespace Corvel::Application::Testing {
 
-class ControlFixture : public ::testing::Test {
+class ControlFixture : public GameFixture {
  protected:
+  ControlFixture() : GameFixture(1234, false) {}
   void SetUp() override {
-    Engine::Prefs::Instance().OpenInMemory();
-    Engine::Random::Seed(1234);
+    GameFixture::SetUp();
     scene.MakeCurrent();
     controller = Add<Controller>("Controller");
     counter = Add<Counter>("Counter");
@@ -45,7 +44,6 @@ class ControlFixture : public ::testing::Test {
     controller->elements.decoration2 = themes[2];
     controller->elements.decoration3 = themes[3];
   }
-  void TearDown() override { Engine::Prefs::Instance().OpenInMemory(); }
 
   template <typename T>
   T* Add(const std::string& name) {

@@ -6,31 +6,16 @@
 #include "application/screens/Game.h"
 #include "application/screens/Menu.h"
 #include "application/screens/Task.h"
-#include "engine/app/Runner.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "framework/Storage.h"
+#include "tests/application/GameFixture.h"
 
 namespace Corvel::Application::Testing {
 namespace {
 
-class GameSceneTest : public ::testing::Test {
+class GameSceneTest : public GameFixture {
  protected:
-  void SetUp() override {
-    Engine::Prefs::Instance().OpenInMemory();
-    Engine::Random::Seed(7);
-    Engine::Clock::Fix(1.7e9);
-  }
-  void TearDown() override {
-    Engine::Clock::Release();
-    Engine::Prefs::Instance().OpenInMemory();
-  }
-  void RunFrames(Engine::Scene& scene, int64_t frames) {
-    Engine::HeadlessDriver driver(60, frames);
-    driver.Run(scene, {});
-  }
+  GameSceneTest() : GameFixture(7) {}
 };
 
 TEST_F(GameSceneTest, StartsInTheMenuAfterOneHundredthOfASecond) {

@@ -14,12 +14,11 @@
 #include "application/Race.h"
 #include "application/entities/Character.h"
 #include "application/generators/Generator.h"
-#include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "framework/Helpers.h"
+#include "tests/application/GameFixture.h"
 
 namespace Corvel::Application::PiecesTest {
 
@@ -42,11 +41,11 @@ struct FixedRace : Race {
   int32_t GetTrackDistance() override { return length; }
 };
 
-class PiecesScene : public ::testing::Test {
+class PiecesScene : public Testing::GameFixture {
  protected:
+  PiecesScene() : GameFixture(2024, false) {}
   void SetUp() override {
-    Engine::Prefs::Instance().OpenInMemory();
-    Engine::Random::Seed(2024);
+    GameFixture::SetUp();
     scene.MakeCurrent();
     world = scene.AddSystem<Engine::PhysicsWorld>();
     Engine::GameObject* root = scene.CreateObject("Controller");
@@ -70,7 +69,6 @@ class PiecesScene : public ::testing::Test {
     controller->character = player;
     controller->state = Controller::State::GAME;
   }
-  void TearDown() override { Engine::Prefs::Instance().OpenInMemory(); }
 
   template <typename T>
   T* Add(const std::string& name, bool autocreate = true, Engine::GameObject* parent = nullptr) {

@@ -11,28 +11,18 @@
 #include "application/scene/FigurePrefabs.h"
 #include "application/scene/GameScene.h"
 #include "application/scene/ScenarioPrefabs.h"
-#include "engine/app/Runner.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "framework/Pool.h"
 #include "framework/Storage.h"
+#include "tests/application/GameFixture.h"
 
 namespace Corvel::Application::Testing {
 namespace {
 
-class HeadlessRunTest : public ::testing::Test {
+class HeadlessRunTest : public GameFixture {
  protected:
-  void SetUp() override {
-    Engine::Prefs::Instance().OpenInMemory();
-    Engine::Random::Seed(11);
-    Engine::Clock::Fix(1.7e9);
-  }
-  void TearDown() override {
-    Engine::Clock::Release();
-    Engine::Prefs::Instance().OpenInMemory();
-  }
+  HeadlessRunTest() : GameFixture(11) {}
   // Figures in use across all figure pools.
   static int FiguresOut(Controller& c) {
     int n = 0;
@@ -53,14 +43,14 @@ TEST_F(HeadlessRunTest, EveryLevelEndsInACrashWithoutSteering) {
     Engine::Scene scene;
     Controller* c = SceneData::BuildGameScene(scene);
     scene.Start();
-    Engine::HeadlessDriver(60, 2).Run(scene, {});
+    RunFrames(scene, 2);
     ASSERT_EQ(c->state, Controller::State::MENU);
     if (endless) c->ChangeGameType(Controller::GameType::ENDLESS);
     c->ChangeState(Controller::State::GAME, 0);
     int figures = 0;
     int frames = 0;
     for (; frames < 150 * 60 && c->state == Controller::State::GAME; frames += 30) {
-      Engine::HeadlessDriver(60, 30).Run(scene, {});
+      RunFrames(scene, 30);
       figures = std::max(figures, FiguresOut(*c));
     }
     EXPECT_GT(figures, 0) << "obstacles were laid";

@@ -11,10 +11,6 @@
 #include "application/entities/Character.h"
 #include "application/scene/GameScene.h"
 #include "application/scene/ScreenPrefabs.h"
-#include "engine/app/Runner.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "framework/Storage.h"
@@ -22,6 +18,7 @@
 #include "platform/I18NManager.h"
 #include "platform/NativeClass.h"
 #include "platform/NativeSide.h"
+#include "tests/application/GameFixture.h"
 
 namespace Corvel::Application::Testing {
 
@@ -45,12 +42,11 @@ class RecordingNative : public Platform::NativeSide {
   std::vector<std::string> calls;
 };
 
-class ScreensFixture : public ::testing::Test {
+class ScreensFixture : public GameFixture {
  protected:
+  ScreensFixture() : GameFixture(11) {}
   void SetUp() override {
-    Engine::Prefs::Instance().OpenInMemory();
-    Engine::Random::Seed(11);
-    Engine::Clock::Fix(1.7e9);
+    GameFixture::SetUp();
     Platform::AdsManager::Reset();
     Platform::I18NManager::Reset();
     Platform::NativeClass::Install(&native);
@@ -68,14 +64,10 @@ class ScreensFixture : public ::testing::Test {
     scene.time().timeScale = 1.0;
     Platform::NativeClass::Install(nullptr);
     Platform::AdsManager::Reset();
-    Engine::Clock::Release();
-    Engine::Prefs::Instance().OpenInMemory();
+    GameFixture::TearDown();
   }
   // Runs whole frames of 1/60 s for about `seconds` of real time.
-  void Run(double seconds) {
-    Engine::HeadlessDriver driver(60, int64_t(seconds * 60.0 + 0.5));
-    driver.Run(scene, {});
-  }
+  void Run(double seconds) { RunFrames(scene, int64_t(seconds * 60.0 + 0.5)); }
   bool Active(const std::string& path) const {
     const Engine::GameObject* o = scene.Find(path);
     return o && o->activeInHierarchy();

@@ -1,7 +1,7 @@
 #pragma once
 // A small scene for the track's objects: the controller with its main camera (on a rig, as in the
 // game), counter, level data and race, the player's ball, the game screen, and an environment
-// that only records the state broadcast. Fresh in-memory storage and a fixed seed.
+// that only records the state broadcast, on the common set-up (fresh storage, a fixed seed).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,12 +14,11 @@
 #include "application/Race.h"
 #include "application/entities/Character.h"
 #include "application/screens/Game.h"
-#include "engine/core/Random.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
 #include "framework/Helpers.h"
+#include "tests/application/GameFixture.h"
 
 namespace Corvel::Application::Testing {
 
@@ -29,11 +28,11 @@ class TrackEnvironment : public Environment {
   std::vector<std::string> log;
 };
 
-class TrackFixture : public ::testing::Test {
+class TrackFixture : public GameFixture {
  protected:
+  TrackFixture() : GameFixture(4321, false) {}
   void SetUp() override {
-    Engine::Prefs::Instance().OpenInMemory();
-    Engine::Random::Seed(4321);
+    GameFixture::SetUp();
     scene.MakeCurrent();
     render = scene.AddSystem<Engine::RenderSystem>(scene);
     controller = Add<Controller>("Controller");
@@ -51,7 +50,6 @@ class TrackFixture : public ::testing::Test {
     controller->screens.game = Add<Screens::Game>("Game");
     controller->character = Add<Entities::Character>("Character");
   }
-  void TearDown() override { Engine::Prefs::Instance().OpenInMemory(); }
 
   template <typename T>
   T* Add(const std::string& name) {

@@ -9,30 +9,23 @@
 #include "application/entities/Character.h"
 #include "application/generators/Generator.h"
 #include "application/scene/GameScene.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Random.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/ui/Canvas.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "framework/Pool.h"
+#include "tests/application/GameFixture.h"
 
 namespace Corvel::Application::Testing {
 namespace {
 
-class TrackSceneTest : public ::testing::Test {
+class TrackSceneTest : public GameFixture {
  protected:
+  TrackSceneTest() : GameFixture(5) {}
   void SetUp() override {
-    Engine::Prefs::Instance().OpenInMemory();
-    Engine::Random::Seed(5);
-    Engine::Clock::Fix(1.7e9);
+    GameFixture::SetUp();
     controller = SceneData::BuildGameScene(scene);
     scene.Start();
     Frames(2);
-  }
-  void TearDown() override {
-    Engine::Clock::Release();
-    Engine::Prefs::Instance().OpenInMemory();
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) scene.Frame(1.0 / 60.0);

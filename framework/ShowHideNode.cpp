@@ -1,12 +1,12 @@
-#include "framework/screens/Screen.h"
+#include "framework/ShowHideNode.h"
 
 #include <utility>
 
-namespace Corvel::Screens {
+namespace Corvel {
 
-void Screen::Show(Action action) {
+void ShowHideNode::Show(Action action) {
   if (states.create) {
-    if (action) action();
+    if (repeat_ == Repeat::RunAction && action) action();
     return;
   }
   if (GetTween("tween.show")) return;
@@ -16,9 +16,9 @@ void Screen::Show(Action action) {
   OnShow();
 }
 
-void Screen::Hide(Action action) {
+void ShowHideNode::Hide(Action action) {
   if (!states.create) {
-    if (action) action();
+    if (repeat_ == Repeat::RunAction && action) action();
     return;
   }
   if (GetTween("tween.hide")) return;
@@ -28,7 +28,7 @@ void Screen::Hide(Action action) {
   OnHide();
 }
 
-void Screen::Toogle(Action action) {
+void ShowHideNode::Toogle(Action action) {
   if (states.create) {
     Hide(std::move(action));
   } else {
@@ -36,16 +36,16 @@ void Screen::Toogle(Action action) {
   }
 }
 
-// The action is taken out before it runs, so that it may itself show or hide this screen (and
+// The action is taken out before it runs, so that it may itself show or hide this view (and
 // leave a new pending action) without being cut short.
-void Screen::OnShow() {
+void ShowHideNode::OnShow() {
   Action action = std::exchange(showAction, nullptr);
   if (action) action();
 }
 
-void Screen::OnHide() {
+void ShowHideNode::OnHide() {
   Action action = std::exchange(hideAction, nullptr);
   if (action) action();
 }
 
-}  // namespace Corvel::Screens
+}  // namespace Corvel
