@@ -41,6 +41,7 @@ class Store;
 class Task;
 class Msg;
 class Promotion;
+class Pause;
 }  // namespace Screens
 namespace Popups {
 class More;
@@ -67,6 +68,7 @@ class Controller : public Entity {
     Application::Screens::Task* task = nullptr;
     Application::Screens::Msg* msgUi = nullptr;
     Application::Screens::Promotion* promotion = nullptr;
+    Application::Screens::Pause* pause = nullptr;
   };
   struct Popups {
     Application::Popups::More* more = nullptr;

@@ -16,6 +16,7 @@ class Finish;
 class Revive;
 class Menu;
 class Store;
+class Pause;
 }  // namespace Screens
 namespace Popups {
 class More;
@@ -38,6 +39,7 @@ void LayOutMore(Engine::Scene& scene, Popups::More& more, const ContentReader& u
 
 // An icon picture of the menu or the settings popup: {"icon": glyph, "color": [r, g, b, a]}.
 UI::Icon LoadIcon(const ContentReader& entry);
+void LayOutPause(Engine::Scene& scene, Screens::Pause& pause, const ContentReader& ui);
 
 // Coins flying from the middle of `parent` to its top right corner (where the coin counter is)
 // while the animator's "aniPlay" flag is set: `count` coin glyphs, the whole flight `time`

@@ -16,6 +16,7 @@
 #include "application/screens/Game.h"
 #include "application/screens/Menu.h"
 #include "application/screens/Msg.h"
+#include "application/screens/Pause.h"
 #include "application/screens/Revive.h"
 #include "application/screens/Store.h"
 #include "application/screens/Task.h"
@@ -68,7 +69,7 @@ T* Panel(Engine::Scene& scene, T*& slot, const std::string& name, Engine::GameOb
 }
 
 // Back to front: race display, results, revive, the other screens (menu, store, ...), the coin
-// overlay, popups, the banner. Objects of the same rank keep their order.
+// overlay, popups and the pause overlay, the banner. Objects of the same rank keep their order.
 void Arrange(Engine::GameObject* canvas, const Controller& c) {
   auto rank = [&c](const Engine::GameObject* o) {
     auto is = [o](const Node* n) { return n && n->gameObject() == o; };
@@ -76,6 +77,7 @@ void Arrange(Engine::GameObject* canvas, const Controller& c) {
     if (is(c.screens.finish) || is(c.screens.revive)) return 1;
     if (is(c.screens.task)) return 3;
     if (is(c.screens.msgUi)) return 5;
+    if (is(c.screens.pause)) return 4;
     if (o->GetComponent<Corvel::Popups::Popup>()) return 4;
     return 2;
   };
@@ -177,6 +179,7 @@ void BuildScreens(Engine::Scene& scene, Controller& c) {
   Screens::Revive* revive = Panel(scene, s.revive, "Revive", canvas, c);
   Screens::Task* task = Panel(scene, s.task, "Task", canvas, c);
   Screens::Msg* msg = Panel(scene, s.msgUi, "Msg", canvas, c);
+  Screens::Pause* pause = Panel(scene, s.pause, "Pause", canvas, c);
   for (Node* faded : {static_cast<Node*>(finish), static_cast<Node*>(revive)})
     if (!faded->gameObject()->GetComponent<Engine::CanvasGroup>())
       faded->gameObject()->AddComponent<Engine::CanvasGroup>();
@@ -189,6 +192,7 @@ void BuildScreens(Engine::Scene& scene, Controller& c) {
   LayOutMenu(scene, *Panel(scene, s.menu, "Menu", canvas, c), ui["menu"]);
   LayOutStore(scene, c, *Panel(scene, s.store, "Store", canvas, c), ui["store"]);
   LayOutMore(scene, *Panel(scene, c.popups.more, "More", canvas, c), ui["more"]);
+  LayOutPause(scene, *pause, ui["pause"]);
   Arrange(canvas, c);
 }
 

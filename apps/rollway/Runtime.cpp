@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "application/Controller.h"
+#include "application/screens/Pause.h"
 #include "application/scene/Content.h"
 #include "application/scene/GameScene.h"
 #include "apps/rollway/Autoplay.h"
@@ -218,11 +219,20 @@ int Session::PlayWindowed(const Engine::FrameHooks& hooks, int64_t maxFrames) {
   window.fullscreen = o_.fullscreen;
   window.screenshot = o_.screenshot;
   window.maxFrames = maxFrames;
-  // Escape is "back": the store returns to where it was opened from; elsewhere the run ends.
+  // Escape is "back": a race pauses (and a paused one is left for the menu), the store returns
+  // to where it was opened from; elsewhere the run ends.
   window.onBack = [controller = controller_] {
+    if (controller->screens.pause && controller->screens.pause->Back()) return true;
     if (controller->state != Controller::State::STORE) return false;
     controller->ChangeState(Controller::State::NONE, 0);
     return true;
+  };
+  // A race pauses when the window loses focus; P and a pad's Start pause and go on.
+  window.onFocusLost = [controller = controller_] {
+    if (controller->screens.pause) controller->screens.pause->PauseGame();
+  };
+  window.onPauseKey = [controller = controller_] {
+    if (controller->screens.pause) controller->screens.pause->Toggle();
   };
   // A screenshot of a counted run shows the same frame every time: the game steps by the
   // headless frame time, so the shot matches a headless trace of the same seed and inputs.

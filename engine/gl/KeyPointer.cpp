@@ -6,6 +6,7 @@ namespace Engine::Gl {
 
 void KeyPointer::Reset() {
   left_ = right_ = false;
+  stick_ = 0.0f;
   steering_ = false;
   swipeRequested_ = false;
   swipeStep_ = 0;
@@ -39,8 +40,9 @@ void KeyPointer::Update(double dt, glm::vec2 screen, bool pointerHeld, Input& in
     swipeStep_ = 1;
     return;
   }
-  const float dir = (right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f);
-  if (left_ || right_) {
+  const float dir =
+      std::clamp((right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f) + stick_, -1.0f, 1.0f);
+  if (left_ || right_ || stick_ != 0.0f) {
     if (!steering_) {
       steering_ = true;
       position_ = anchor;

@@ -1,6 +1,6 @@
 #pragma once
-// Turns the keyboard into the pointer gestures the game understands, so it can be played without
-// a mouse: holding left or right presses at the screen's lower middle and drags sideways while
+// Turns the keyboard (and a gamepad's stick) into the pointer gestures the game understands, so it
+// can be played without a mouse: holding left or right, or tilting the stick, presses at the screen's lower middle and drags sideways while
 // held (releasing when no steering key is held any more); the swipe key makes a quick upward
 // swipe (press, two drags up by 27% of the screen's height in all, release over three frames). The gestures are
 // pushed into the engine's input like real touches. While a real pointer is held the keyboard
@@ -18,6 +18,8 @@ class KeyPointer {
 
   void SetLeft(bool held) { left_ = held; }
   void SetRight(bool held) { right_ = held; }
+  // A stick's sideways tilt from -1 (full left) to 1: steers at that share of the full speed.
+  void SetStick(float x) { stick_ = x < -1.0f ? -1.0f : x > 1.0f ? 1.0f : x; }
   void Swipe() { swipeRequested_ = true; }
   // Drops every gesture in progress without sending its release (the window lost focus).
   void Reset();
@@ -29,6 +31,7 @@ class KeyPointer {
 
  private:
   bool left_ = false, right_ = false;
+  float stick_ = 0.0f;
   bool steering_ = false;
   glm::vec2 position_{0.0f};
   bool swipeRequested_ = false;

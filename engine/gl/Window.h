@@ -23,6 +23,10 @@ struct WindowOptions {
   std::string screenshot;  // when set, the last frame is written there as PNG
   // Escape: return true when the game handled it; otherwise (or when unset) the run ends.
   std::function<bool()> onBack;
+  // The window lost focus: the game may put up its pause (it is drawn once before frames stop).
+  std::function<void()> onFocusLost;
+  // P or a gamepad's Start: pause or go on.
+  std::function<void()> onPauseKey;
   // Measuring runs: no vsync and no 60 Hz cap, so frames take as long as they really take.
   bool unthrottled = false;
   // > 0: each frame advances the game by this many seconds instead of the real time passed, so a

@@ -20,94 +20,6 @@ double Seconds() {
 
 }  // namespace
 
-glm::vec2 WindowedDriver::ToPixels(float x, float y) const {
-  const glm::vec2 points = glm::max(glm::vec2(window_.pointSize()), glm::vec2(1.0f));
-  const glm::vec2 pixels = glm::vec2(window_.drawableSize());
-  return {x * pixels.x / points.x, (points.y - y) * pixels.y / points.y};
-}
-
-bool WindowedDriver::PollEvents(Scene& scene) {
-  using Type = PointerEvent::Type;
-  Input& input = scene.input();
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT: return false;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-            e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
-          minimised_ = false;
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
-        if (paused()) {
-          // Let go of everything held, so nothing stays pressed across the pause.
-          if (mouseHeld_ || fingerHeld_ || keys_.active())
-            input.Push({Type::Release, input.pointerPosition});
-          mouseHeld_ = fingerHeld_ = false;
-          keys_.Reset();
-        }
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        if (fingerHeld_) break;
-        mouseHeld_ = true;
-        input.Push({Type::Press, ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) break;
-        input.Push({Type::Drag, ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        if (!mouseHeld_) break;
-        mouseHeld_ = false;
-        input.Push({Type::Release, ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
-        break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        // One finger steers; the others are ignored until it lifts.
-        const glm::vec2 points = glm::vec2(window_.pointSize());
-        const glm::vec2 p = ToPixels(e.tfinger.x * points.x, e.tfinger.y * points.y);
-        if (e.type == SDL_FINGERDOWN && !fingerHeld_ && !mouseHeld_) {
-          fingerHeld_ = true;
-          finger_ = e.tfinger.fingerId;
-          input.Push({Type::Press, p});
-        } else if (fingerHeld_ && e.tfinger.fingerId == finger_) {
-          if (e.type == SDL_FINGERMOTION) input.Push({Type::Drag, p});
-          if (e.type == SDL_FINGERUP) {
-            fingerHeld_ = false;
-            input.Push({Type::Release, p});
-          }
-        }
-        break;
-      }
-      case SDL_KEYDOWN:
-      case SDL_KEYUP: {
-        const bool down = e.type == SDL_KEYDOWN;
-        switch (e.key.keysym.sym) {
-          case SDLK_LEFT: case SDLK_a: keys_.SetLeft(down); break;
-          case SDLK_RIGHT: case SDLK_d: keys_.SetRight(down); break;
-          case SDLK_UP: case SDLK_w: case SDLK_SPACE:
-            if (down && !e.key.repeat) keys_.Swipe();
-            break;
-          case SDLK_ESCAPE:
-            if (down && !e.key.repeat && !(options_.onBack && options_.onBack())) return false;
-            break;
-          case SDLK_F11:
-            if (down && !e.key.repeat) window_.ToggleFullscreen();
-            break;
-          default: break;
-        }
-        break;
-      }
-      default: break;
-    }
-  }
-  return true;
-}
-
 int64_t WindowedDriver::Run(Scene& scene, const FrameHooks& hooks) {
   renderer_.SetCountFragments(options_.frameStats != nullptr);
   last_ = Seconds();
@@ -117,7 +29,15 @@ int64_t WindowedDriver::Run(Scene& scene, const FrameHooks& hooks) {
 FramePacer::Next WindowedDriver::Begin(Scene& scene, double& dt) {
   if (!PollEvents(scene)) return Next::Stop;
   if (paused()) {
-    // Nothing runs while paused; the time spent is not handed to the game afterwards.
+    // Nothing runs while paused; the time spent is not handed to the game afterwards. A pause
+    // the game has just put up is drawn once, so it shows while the window is in the background.
+    if (drawPause_ && !minimised_) {
+      const glm::ivec2 size = window_.drawableSize();
+      renderer_.Render(scene, size);
+      renderer_.Present(size);
+      window_.Swap();
+    }
+    drawPause_ = false;
     SDL_WaitEventTimeout(nullptr, 100);
     last_ = Seconds();
     return Next::Wait;

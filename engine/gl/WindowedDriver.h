@@ -1,8 +1,10 @@
 #pragma once
 // The desktop main loop: real frame time, vsync, at most 60 frames a second, the game paused (no
-// frames run) while the window is minimised or out of focus. The mouse and touch become the
-// engine's pointer (window pixels, origin bottom left); the keyboard plays too: left/right or
-// A/D steer like a drag, up, W or space swipe upwards, Escape is back, F11 toggles full screen.
+// frames run) while the window is minimised or out of focus; losing focus also tells the game
+// (WindowOptions::onFocusLost) so it can show its pause. The mouse and touch become the engine's
+// pointer (window pixels, origin bottom left); the keyboard plays too: left/right or A/D steer
+// like a drag, up, W or space swipe upwards, Escape is back, P pauses, F11 toggles full screen;
+// and so do gamepads (see Gamepads).
 //
 // RunWindowed opens the window, runs the scene with the hooks and, with options.screenshot,
 // writes the last frame as PNG. It returns 0; 1 with a message on stderr when the window or the
@@ -12,8 +14,17 @@
 
 #include "engine/app/Runner.h"
 #include "engine/gl/FrameRenderer.h"
+#include "engine/gl/Gamepads.h"
 #include "engine/gl/KeyPointer.h"
 #include "engine/gl/Window.h"
+
+struct SDL_WindowEvent;
+struct SDL_KeyboardEvent;
+struct SDL_TouchFingerEvent;
+
+namespace Engine {
+class Input;
+}
 
 namespace Engine::Gl {
 
@@ -42,12 +53,19 @@ class WindowedDriver : public Driver, private FramePacer {
   void End(Scene& scene) override;
   // Handles the pending window events; false when the window is to close.
   bool PollEvents(Scene& scene);
+  void OnWindowEvent(const SDL_WindowEvent& e, Input& input);
+  void OnMouse(const SDL_Event& e, Input& input);
+  void OnFinger(const SDL_TouchFingerEvent& e, Input& input);
+  bool OnKey(const SDL_KeyboardEvent& e);  // false when the run is to end
+  void OnPad(const SDL_Event& e);
   glm::vec2 ToPixels(float x, float y) const;  // window points, y down -> pixels, y up
 
   Window& window_;
   FrameRenderer& renderer_;
   WindowOptions options_;
   KeyPointer keys_;
+  Gamepads pads_;
+  bool drawPause_ = false;  // focus was lost: draw the game's pause once
   bool minimised_ = false;
   bool focused_ = true;
   bool mouseHeld_ = false;

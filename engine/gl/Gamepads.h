@@ -1,0 +1,41 @@
+#pragma once
+// Gamepads through SDL's game controller interface, so every pad SDL knows has the same layout:
+// the left stick or the d-pad steers (through the KeyPointer, like the arrow keys), A flies (the
+// upward swipe), B is "back" and Start pauses. Pads plugged in before or during the run are
+// opened as SDL announces them; a pad pulled out lets go of its steering.
+#include <cstdint>
+#include <vector>
+
+#include "engine/gl/KeyPointer.h"
+
+union SDL_Event;
+struct _SDL_GameController;
+
+namespace Engine::Gl {
+
+class Gamepads {
+ public:
+  // Stick tilts below this share of the full range count as centred.
+  static constexpr float kDeadZone = 0.25f;
+
+  enum class Action { None, Back, Pause };
+
+  // Starts SDL's game controller support; without it (no such subsystem) pads are ignored.
+  Gamepads();
+  ~Gamepads();
+  Gamepads(const Gamepads&) = delete;
+  Gamepads& operator=(const Gamepads&) = delete;
+
+  static bool IsPadEvent(uint32_t type);
+  // Handles one game controller event: steering and flying go to `keys`; returns the action it
+  // asks of the game.
+  Action Handle(const SDL_Event& e, KeyPointer& keys);
+
+ private:
+  bool started_ = false;
+  std::vector<_SDL_GameController*> open_;
+  bool dpadLeft_ = false, dpadRight_ = false;
+  float stick_ = 0.0f;
+};
+
+}  // namespace Engine::Gl

@@ -1,0 +1,135 @@
+// The windowed driver's input: window, mouse, touch, keyboard and gamepad events become the
+// engine's pointer events, the keyboard pointer's gestures and the game's back and pause.
+#include <SDL2/SDL.h>
+
+#include "engine/gl/WindowedDriver.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine::Gl {
+
+using Type = PointerEvent::Type;
+
+glm::vec2 WindowedDriver::ToPixels(float x, float y) const {
+  const glm::vec2 points = glm::max(glm::vec2(window_.pointSize()), glm::vec2(1.0f));
+  const glm::vec2 pixels = glm::vec2(window_.drawableSize());
+  return {x * pixels.x / points.x, (points.y - y) * pixels.y / points.y};
+}
+
+bool WindowedDriver::PollEvents(Scene& scene) {
+  Input& input = scene.input();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: return false;
+      case SDL_WINDOWEVENT: OnWindowEvent(e.window, input); break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEMOTION:
+      case SDL_MOUSEBUTTONUP: OnMouse(e, input); break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: OnFinger(e.tfinger, input); break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (!OnKey(e.key)) return false;
+        break;
+      default:
+        if (Gamepads::IsPadEvent(e.type)) OnPad(e);
+        break;
+    }
+  }
+  return true;
+}
+
+void WindowedDriver::OnWindowEvent(const SDL_WindowEvent& e, Input& input) {
+  if (e.event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
+  if (e.event == SDL_WINDOWEVENT_RESTORED || e.event == SDL_WINDOWEVENT_SHOWN ||
+      e.event == SDL_WINDOWEVENT_MAXIMIZED)
+    minimised_ = false;
+  if (e.event == SDL_WINDOWEVENT_FOCUS_LOST && focused_) {
+    focused_ = false;
+    if (options_.onFocusLost) {
+      options_.onFocusLost();
+      drawPause_ = true;
+    }
+  }
+  if (e.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
+  if (paused()) {
+    // Let go of everything held, so nothing stays pressed across the pause.
+    if (mouseHeld_ || fingerHeld_ || keys_.active()) input.Push({Type::Release, input.pointerPosition});
+    mouseHeld_ = fingerHeld_ = false;
+    keys_.Reset();
+  }
+}
+
+void WindowedDriver::OnMouse(const SDL_Event& e, Input& input) {
+  if (e.type == SDL_MOUSEMOTION) {
+    if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) return;
+    input.Push({Type::Drag, ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+    return;
+  }
+  if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+  const glm::vec2 p = ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+  if (e.type == SDL_MOUSEBUTTONDOWN) {
+    if (fingerHeld_) return;
+    mouseHeld_ = true;
+    input.Push({Type::Press, p});
+  } else if (mouseHeld_) {
+    mouseHeld_ = false;
+    input.Push({Type::Release, p});
+  }
+}
+
+void WindowedDriver::OnFinger(const SDL_TouchFingerEvent& e, Input& input) {
+  // One finger steers; the others are ignored until it lifts.
+  const glm::vec2 points = glm::vec2(window_.pointSize());
+  const glm::vec2 p = ToPixels(e.x * points.x, e.y * points.y);
+  if (e.type == SDL_FINGERDOWN && !fingerHeld_ && !mouseHeld_) {
+    fingerHeld_ = true;
+    finger_ = e.fingerId;
+    input.Push({Type::Press, p});
+  } else if (fingerHeld_ && e.fingerId == finger_) {
+    if (e.type == SDL_FINGERMOTION) input.Push({Type::Drag, p});
+    if (e.type == SDL_FINGERUP) {
+      fingerHeld_ = false;
+      input.Push({Type::Release, p});
+    }
+  }
+}
+
+bool WindowedDriver::OnKey(const SDL_KeyboardEvent& e) {
+  const bool down = e.type == SDL_KEYDOWN;
+  const bool pressed = down && !e.repeat;
+  switch (e.keysym.sym) {
+    case SDLK_LEFT: case SDLK_a: keys_.SetLeft(down); break;
+    case SDLK_RIGHT: case SDLK_d: keys_.SetRight(down); break;
+    case SDLK_UP: case SDLK_w: case SDLK_SPACE:
+      if (pressed) keys_.Swipe();
+      break;
+    case SDLK_ESCAPE:
+      if (pressed && !(options_.onBack && options_.onBack())) return false;
+      break;
+    case SDLK_p:
+      if (pressed && options_.onPauseKey) options_.onPauseKey();
+      break;
+    case SDLK_F11:
+      if (pressed) window_.ToggleFullscreen();
+      break;
+    default: break;
+  }
+  return true;
+}
+
+void WindowedDriver::OnPad(const SDL_Event& e) {
+  switch (pads_.Handle(e, keys_)) {
+    // A pad's back never closes the game: it only goes back where the game takes it.
+    case Gamepads::Action::Back:
+      if (options_.onBack) options_.onBack();
+      break;
+    case Gamepads::Action::Pause:
+      if (options_.onPauseKey) options_.onPauseKey();
+      break;
+    case Gamepads::Action::None: break;
+  }
+}
+
+}  // namespace Engine::Gl
