@@ -154,11 +154,11 @@ Engine::Prefab FinishSegmentPrefab(Controller& controller) {
   return SegmentPrefab("plane.finish", &controller, FinishMesh());
 }
 
-void BuildBalls(Engine::Scene& scene, Controller& controller) {
-  const BallTuning t = LoadBallTuning();  // throws before anything exists
-  Controller* c = &controller;
+namespace {
 
-  // Pools of what follows a ball.
+// The pools of what follows a ball: its trail, its rank label, the flash and the debris of its end.
+void BuildFollowerPools(Engine::Scene& scene, Controller& controller, const BallTuning& t) {
+  Controller* c = &controller;
   Engine::GameObject* holder = scene.CreateObject("Ball Pools", controller.gameObject());
   const glm::vec4 trailColor = t.trailColor;
   const float trailTime = t.trailTime, trailWidth = t.trailWidth;
@@ -191,18 +191,26 @@ void BuildBalls(Engine::Scene& scene, Controller& controller) {
       AddPool(scene, holder, EffectPrefab("ball.destroyDecoration1", c, t.flashColor, 1.0f));
   controller.elements.ball.destroyDecoration2 =
       AddPool(scene, holder, EffectPrefab("ball.destroyDecoration2", c, t.debrisColor, 0.35f));
+}
 
-  // Sounds live outside the ball, so a crash sound plays on after the ball is switched off.
+// The player's ball's sounds. They live outside the ball, so a crash sound plays on after the
+// ball is switched off.
+struct CharacterSounds {
+  Engine::AudioSource *collision, *destroy, *boost, *fly;
+};
+
+CharacterSounds BuildCharacterSounds(Engine::Scene& scene) {
   Engine::GameObject* sounds = scene.CreateObject("Character Audio");
-  auto collision = AddGameSound(scene, sounds, "collision");
-  auto destroy = AddGameSound(scene, sounds, "destroy");
-  auto boost = AddGameSound(scene, sounds, "boost");
-  auto flySound = AddGameSound(scene, sounds, "fly");
+  return {AddGameSound(scene, sounds, "collision"), AddGameSound(scene, sounds, "destroy"),
+          AddGameSound(scene, sounds, "boost"), AddGameSound(scene, sounds, "fly")};
+}
 
-  // The fly effect and the gift burst, each its own object that the ball places.
+// The sparks around a flying ball, on an object of their own that the ball places.
+Entities::BallFly* BuildFlyEffect(Engine::Scene& scene, Controller* c, const BallTuning& t,
+                                  Engine::AudioSource* sound) {
   Engine::GameObject* flyObject = scene.CreateObject("Ball Fly");
   auto* fly = AddElement<Entities::BallFly>(flyObject, c);
-  fly->collision = flySound;
+  fly->collision = sound;
   auto* sparks = flyObject->AddComponent<Engine::ParticleSystem>(64);
   sparks->looping = true;
   sparks->burstCount = 0;
@@ -211,7 +219,11 @@ void BuildBalls(Engine::Scene& scene, Controller& controller) {
   sparks->speed = 2.0f;
   sparks->color = t.trailColor;
   sparks->Play(true);
+  return fly;
+}
 
+// The golden burst of a gift, also placed by the ball.
+Engine::ParticleSystem* BuildGiftBomb(Engine::Scene& scene) {
   Engine::GameObject* bombObject = scene.CreateObject("Gift Bomb");
   bombObject->AddComponent<Node>()->autocreate = true;
   auto* bomb = bombObject->AddComponent<Engine::ParticleSystem>(96);
@@ -221,8 +233,13 @@ void BuildBalls(Engine::Scene& scene, Controller& controller) {
   bomb->speed = 8.0f;
   bomb->randomness = 0.5f;
   bomb->color = glm::vec4(1.0f, 0.85f, 0.2f, 1.0f);
+  return bomb;
+}
 
-  // The player's ball.
+// The player's ball: a rolling sphere in its own material (the store's selected skin goes on it
+// each time it is created), with its speeds and sounds.
+Entities::Character* BuildCharacter(Engine::Scene& scene, Controller* c, const BallTuning& t,
+                                    const CharacterSounds& sounds) {
   Engine::GameObject* o = scene.CreateObject("Character");
   o->SetTag("CHARACTER");
   o->SetLayer(Layers::kBall);
@@ -241,10 +258,22 @@ void BuildBalls(Engine::Scene& scene, Controller& controller) {
   ball->maxFlySpeed = t.maxFlySpeed;
   ball->decreaseFly = t.decreaseFly;
   ball->speed = t.minSpeed;
-  ball->audio.collision = collision;
-  ball->audio.destroy = destroy;
-  ball->audio.boost = boost;
+  ball->audio.collision = sounds.collision;
+  ball->audio.destroy = sounds.destroy;
+  ball->audio.boost = sounds.boost;
   ball->audio.states.boost.pause = t.boostPause;
+  return ball;
+}
+
+}  // namespace
+
+void BuildBalls(Engine::Scene& scene, Controller& controller) {
+  const BallTuning t = LoadBallTuning();  // throws before anything exists
+  BuildFollowerPools(scene, controller, t);
+  const CharacterSounds sounds = BuildCharacterSounds(scene);
+  Entities::BallFly* fly = BuildFlyEffect(scene, &controller, t, sounds.fly);
+  Engine::ParticleSystem* bomb = BuildGiftBomb(scene);
+  Entities::Character* ball = BuildCharacter(scene, &controller, t, sounds);
   ball->ballFly = fly;
   ball->psGiftBomb = bomb;
   controller.character = ball;
