@@ -26,6 +26,7 @@ constexpr float kLimit = 4.25f;      // lanes the player aims at (the ball stops
 constexpr float kClearance = 0.75f;  // ball radius plus a margin on each side of an obstacle
 constexpr int kMenuWait = 40;        // frames the menu is left on screen before the press
 constexpr int kScreenWait = 90;      // frames a result screen is read before its button
+constexpr int kStoreWait = 90;       // frames the full menu takes to show its store button
 
 bool Ignored(const Engine::GameObject* o) {
   const std::string& tag = o->tag();
@@ -40,6 +41,13 @@ void Autoplay::BeforeFrame(int64_t frame) {
   if (state != lastState_) {
     lastState_ = state;
     stateSince_ = frame;
+    if (controller_.state == Controller::State::MENU) ++menus_;
+    // Back from the store is the same result, not a new one.
+    if (controller_.state == Controller::State::FINISH && controller_.p != Controller::State::STORE) {
+      ++finishes_;
+      shoppedAtFinish_ = false;
+    }
+    if (controller_.state == Controller::State::STORE) store_.Begin(frame);
     if (held_) Release();
     swipe_ = 0;
   }
@@ -52,6 +60,15 @@ void Autoplay::BeforeFrame(int64_t frame) {
 
 void Autoplay::Menu(int64_t frame) {
   if (frame - stateSince_ < kMenuWait || frame - lastClick_ < kMenuWait) return;
+  // Now and then the store instead of a race, once the full menu's buttons have popped in.
+  if (StoreVisit::Due(menus_) && frame - stateSince_ >= kStoreWait &&
+      ClickFirst({"Canvas/Menu/other/buttom/btnShop"})) {
+    lastClick_ = frame;
+    return;
+  }
+  if (StoreVisit::Due(menus_) && frame - stateSince_ < kStoreWait &&
+      scene_.Find("Canvas/Menu/other") && scene_.Find("Canvas/Menu/other")->activeInHierarchy())
+    return;
   // The lower middle of the screen is play area, clear of the menu's buttons.
   const glm::vec2 at{scene_.screenWidth * 0.5f, scene_.screenHeight * 0.35f};
   scene_.input().Push({Engine::PointerEvent::Type::Press, at});
@@ -179,10 +196,19 @@ void Autoplay::Screens(int64_t frame) {
     }
     if (!clicked) clicked = ClickFirst({"Canvas/Revive/Buttons/Close"});
   } else if (controller_.state == Controller::State::FINISH) {
-    clicked = ClickFirst({"Canvas/Finish/Buttons/Start", "Canvas/Finish/Buttons/Restart",
-                          "Canvas/Finish/Buttons/Home"});
+    // Every third result the store first (and back here), every third the home button, so the
+    // full menu and its store button come round too.
+    if (finishes_ % 3 == 1 && !shoppedAtFinish_) {
+      shoppedAtFinish_ = clicked = ClickFirst({"Canvas/Finish/Buttons/Store"});
+    } else if (finishes_ % 3 == 2) {
+      clicked = ClickFirst({"Canvas/Finish/Buttons/Home"});
+    }
+    if (!clicked)
+      clicked = ClickFirst({"Canvas/Finish/Buttons/Start", "Canvas/Finish/Buttons/Restart",
+                            "Canvas/Finish/Buttons/Home"});
   } else if (controller_.state == Controller::State::STORE) {
-    clicked = ClickFirst({"Canvas/Store/Buttons/Back"});
+    store_.Step(frame);
+    return;
   } else if (controller_.state == Controller::State::PROMOTION) {
     clicked = ClickFirst({"Canvas/Promotion/Buttons/Close"});
   }

@@ -2,12 +2,15 @@
 // The built-in player. It plays only through the engine's input queue, as a person would: it
 // presses the play area in the menu, steers with a held finger around the obstacles it sees ahead
 // (reading the scene to decide), swipes up to fly when every way is blocked and a fly is in stock,
-// and answers the revive and finish screens by clicking their buttons.
+// answers the revive and finish screens by clicking their buttons, and now and then shops in the
+// store (AutoplayStore.h).
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "apps/rollway/AutoplayStore.h"
 
 namespace Engine {
 class Scene;
@@ -22,7 +25,7 @@ namespace Rollway {
 class Autoplay {
  public:
   Autoplay(Engine::Scene& scene, Corvel::Application::Controller& controller)
-      : scene_(scene), controller_(controller) {}
+      : scene_(scene), controller_(controller), store_(scene, controller) {}
 
   // Decides and pushes this frame's input.
   void BeforeFrame(int64_t frame);
@@ -56,6 +59,10 @@ class Autoplay {
   glm::vec2 finger_{0.0f};
   float target_ = 0.0f;
   int swipe_ = 0;  // frames into an upward swipe (0: none)
+  StoreVisit store_;
+  int32_t menus_ = 0;     // times the menu was entered
+  int32_t finishes_ = 0;  // results seen
+  bool shoppedAtFinish_ = false;
 };
 
 }  // namespace Rollway
