@@ -118,7 +118,12 @@ bool Session::OpenFiles(std::string& error) {
       [this](const std::string& key, int32_t value) {
         trace_.Write(trace_.currentFrame, "pref", {{"key", key}, {"value", value}});
       },
-      [this] { trace_.Write(trace_.currentFrame, "save"); });
+      [this] {
+        // A save reaches the trace file as it happens (a write, no sync): after a crash the trace
+        // tells which progress the database must hold.
+        trace_.Write(trace_.currentFrame, "save");
+        trace_.Flush();
+      });
   return true;
 }
 
