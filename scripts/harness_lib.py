@@ -1,10 +1,13 @@
 """Shared pieces of the soak, monkey and kill-test programs: finding the game, running it while
 sampling its memory, and reading its trace."""
+import atexit
 import json
 import math
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -15,11 +18,16 @@ SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime e
 
 
 def game_binary(preset):
+    """A private copy of the preset's game, so a rebuild during a long run changes nothing."""
     path = os.path.join(REPO, "build", preset, "apps", "rollway", "rollway")
     if not os.access(path, os.X_OK):
         sys.exit(f"{path} is missing: build it first "
                  f"(cmake --preset {preset} && cmake --build --preset {preset} --target rollway)")
-    return path
+    folder = tempfile.mkdtemp(prefix="rollway-harness-")
+    atexit.register(shutil.rmtree, folder, True)
+    copy = os.path.join(folder, "rollway")
+    shutil.copy2(path, copy)
+    return copy
 
 
 def rss_kb(pid):
