@@ -1,6 +1,7 @@
 // The preference store's hot paths: a Save after the counter's fourteen values changed, on a
-// real database file, and a read from memory.
+// real database file, a save that meets another process' lock, and a read from memory.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -55,6 +56,35 @@ void BM_SaveFourteenChangedKeys(benchmark::State& state) {
   prefs.Close();
 }
 BENCHMARK(BM_SaveFourteenChangedKeys);
+
+// A save while another process holds the database's write lock: it must fail at once (the
+// changes stay pending) instead of holding up the frame that asked for it.
+void BM_SaveWhileAnotherProcessHoldsTheLock(benchmark::State& state) {
+  BenchDir dir;
+  Engine::Prefs prefs;
+  std::string error;
+  if (!prefs.Open(dir.Path(), &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  sqlite3* other = nullptr;
+  sqlite3_open((dir.Path() + "/" + Engine::Prefs::kFileName).c_str(), &other);
+  sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  const std::vector<std::string> keys = CounterKeys();
+  int32_t round = 0;
+  for (auto _ : state) {
+    ++round;
+    for (const std::string& key : keys) prefs.SetInt(key, round);
+    if (prefs.Save()) {
+      state.SkipWithError("the save went through a held lock");
+      break;
+    }
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  prefs.Close();
+}
+BENCHMARK(BM_SaveWhileAnotherProcessHoldsTheLock);
 
 void BM_GetInt(benchmark::State& state) {
   Engine::Prefs prefs;

@@ -34,6 +34,18 @@ using namespace Corvel::Helpers;
 
 namespace {
 
+// Whether a ball of `radius` centred at `p` (world) reaches into `box` (touching is not enough),
+// measured in the box's own frame (a scaled object shrinks the ball's reach by its scale).
+bool Reaches(const Engine::Collider* collider, const glm::vec3& p, float radius) {
+  const auto* box = dynamic_cast<const Engine::BoxCollider*>(collider);
+  if (!box || !box->gameObject()) return false;
+  const Engine::Transform& t = box->gameObject()->transform();
+  const glm::vec3 local = t.InverseTransformPoint(p) - box->center;
+  const glm::vec3 scale = glm::max(glm::abs(t.lossyScale()), glm::vec3(1e-6f));
+  const glm::vec3 reach = box->size * 0.5f + glm::vec3(radius) / scale;
+  return glm::all(glm::lessThan(glm::abs(local), reach));
+}
+
 // The box collider that blocks the ball: the one it touched when that is a box, else the
 // shape's first box.
 Engine::Collider* BlockingBox(const Element::Collision& c, Shape* shape) {
@@ -129,7 +141,7 @@ void Character::OnCollisionEnterWithShape(const Collision& collision, Shape* sha
     if (!box) return;
     box->SetEnabled(false);
     lastShape = shape;
-    Sequence({Delay(this, 0.1), Finish(this, [box] { box->SetEnabled(true); })});
+    RestoreWhenClear(box);
     return;
   }
   Ball::OnCollisionEnterWithShape(collision, shape);
@@ -223,6 +235,20 @@ void Character::UpdateFly() {
     if (meshBall) meshBall->SetEnabled(tenths - std::floor(tenths) > 0.5f);
     if (wudiTime <= 0.0f && meshBall) meshBall->SetEnabled(true);
   }
+}
+
+// The shape's collider comes back 0.1 s after the ball passed into it, or later while the ball
+// is still inside: a collider restored around the ball would hold it there, wedged, for good
+// (the contact began while protected, so it never counts as a crash).
+void Character::RestoreWhenClear(Engine::Collider* box) {
+  Sequence({Delay(this, 0.1), Finish(this, [this, box] {
+              const auto* sphere = gameObject()->GetComponent<Engine::SphereCollider>();
+              const glm::vec3 scale = glm::abs(transform().lossyScale());
+              const float radius =
+                  (sphere ? sphere->radius : 0.5f) * std::max({scale.x, scale.y, scale.z});
+              if (states.create && Reaches(box, GetPosition(this), radius)) RestoreWhenClear(box);
+              else box->SetEnabled(true);
+            })});
 }
 
 void Character::ReviveWuDi() { wudiTime = kReviveTime; }

@@ -9,6 +9,7 @@
 #include "application/entities/Ball.h"
 
 namespace Engine {
+class Collider;
 class MeshRenderer;
 class ParticleSystem;
 }  // namespace Engine
@@ -50,6 +51,8 @@ class Character : public Ball {
   void ResetCollider();
   void playBombPs();
   void ReviveWuDi();
+  // Turns a shape's collider, disabled while the protected ball passes, back on once it is clear.
+  void RestoreWhenClear(Engine::Collider* box);
 
   // The fly height for a fly time left of t: up from 0.5 to 3.5 over the first 2 units, held,
   // down again over the last 2.

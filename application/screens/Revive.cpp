@@ -122,6 +122,9 @@ void Revive::OnAction() {
       PauseCountdown(false);
       return;
     }
+    // An answer that comes after the offer was given up (the run went on to its result) revives
+    // nothing: the finished run stays finished.
+    if (c->state != Controller::State::REVIVE) return;
     StopCountdown();
     Sound::Play(selectSound);
     AdsManager::Instance().ReportEvent(AnalyticsEvents::ReviveVideo(true));

@@ -70,7 +70,7 @@ class Session {
   bool OpenFiles(std::string& error);
   void StartClockAndRandom();
   void PrepareScene();
-  void WireNativeSide();
+  void WireTraceAndNativeSide();
   void WireRecording();
   int64_t FrameBudget() const;
   Engine::FrameHooks MakeHooks();
@@ -144,7 +144,7 @@ void Session::PrepareScene() {
 
 // The phone's native side: a desktop stand-in that answers as a phone would and books every call
 // in the trace.
-void Session::WireNativeSide() {
+void Session::WireTraceAndNativeSide() {
   gameTrace_ = std::make_unique<GameTrace>(trace_, *controller_);
   controller_->onStateChanged = [this](Controller::State from, Controller::State to) {
     gameTrace_->OnStateChanged(static_cast<int32_t>(from), static_cast<int32_t>(to));
@@ -299,7 +299,7 @@ int Session::Run() {
     prefs_.Close();
     return 0;
   }
-  WireNativeSide();
+  WireTraceAndNativeSide();
   WireRecording();
   if (o_.autoplay || o_.benchmark) autoplay_ = std::make_unique<Autoplay>(scene_, *controller_);
 

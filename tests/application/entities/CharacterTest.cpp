@@ -153,6 +153,26 @@ TEST_F(CharacterTest, ProtectedBallPassesThroughShapesForATenthOfASecond) {
   }
 }
 
+// A shape deeper than a tenth of a second of travel: its collider waits until the ball is out of
+// it, so it never closes around the ball and holds it wedged for the rest of the race.
+TEST_F(CharacterTest, APassedShapeComesBackOnlyOnceTheBallIsOutOfIt) {
+  ball->Create(true);
+  ball->StarFly();
+  Shape* shape = ShapeAt(0.0f, 12.0f);
+  auto* box = shape->gameObject()->GetComponent<Engine::BoxCollider>();
+  box->size = {4.0f, 4.0f, 6.0f};  // from z 9 to 15: the ball at z 10 is inside
+  ball->OnCollisionEnterWithShape(Engine::Contact{box, shape->gameObject(), false}, shape);
+  ASSERT_FALSE(box->enabled());
+  for (float z : {10.0f, 12.0f, 15.4f}) {
+    ball->gameObject()->transform().SetLocalPosition({0, 0.5f, z});
+    s.Seconds(0.3);
+    EXPECT_FALSE(box->enabled()) << "the ball at z " << z << " still reaches into the shape";
+  }
+  ball->gameObject()->transform().SetLocalPosition({0, 0.5f, 15.6f});
+  s.Seconds(0.15);
+  EXPECT_TRUE(box->enabled());
+}
+
 TEST_F(CharacterTest, CrashLeadsToReviveUntilThreeRevivesWereUsed) {
   struct Case {
     int32_t revives;
