@@ -65,13 +65,24 @@ void FrameRenderer::EnsureTargets(glm::ivec2 size) {
 
 void FrameRenderer::Render(Scene& scene, glm::ivec2 size) {
   size = glm::max(size, glm::ivec2(1));
-  EnsureTargets(size);
+  frameSize_ = size;
   current_ = 0;
   postDraws_ = 0;
-  glBindFramebuffer(GL_FRAMEBUFFER, targets_[0].fbo);
-  glViewport(0, 0, size.x, size.y);
   RenderSystem* render = RenderSystem::Of(scene);
   Camera* camera = render ? render->MainCamera() : nullptr;
+  effects_.clear();
+  if (camera) PostEffect::CollectActive(*camera->gameObject(), effects_);
+  const bool post = std::any_of(effects_.begin(), effects_.end(), [](const PostEffect* e) {
+    return e->material.shader == kGrayscaleShader;
+  });
+  direct_ = !post && !keepFrame_;
+  if (direct_) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  } else {
+    EnsureTargets(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_[0].fbo);
+  }
+  glViewport(0, 0, size.x, size.y);
   const glm::vec4 background = camera ? camera->backgroundColor : glm::vec4(0, 0, 0, 1);
   glClearColor(background.r, background.g, background.b, 1.0f);
   glClearDepth(1.0);
@@ -83,24 +94,23 @@ void FrameRenderer::Render(Scene& scene, glm::ivec2 size) {
   }
   if (camera) {
     world_.Draw(*render, *camera, glm::vec2(size));
-    effects_.clear();
-    PostEffect::CollectActive(*camera->gameObject(), effects_);
-    ApplyPost(effects_);
+    if (post) ApplyPost(effects_);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, targets_[current_].fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : targets_[current_].fbo);
   glViewport(0, 0, size.x, size.y);
   ui_.Draw(scene, glm::vec2(size));
   if (counted_) glEndQuery(GL_SAMPLES_PASSED);
-  copies_ = postDraws_;
+  copies_ = 0;  // post effects are full-screen draws: the query counted them
   // Meshes of despawned objects are let go now and then, not every frame.
   if (++frames_ % 600 == 0) buffers_.Prune();
 }
 
 double FrameRenderer::lastOverdraw() const {
-  if (!counted_ || !fragmentQuery_ || size_.x <= 0) return 0.0;
+  if (!counted_ || !fragmentQuery_ || frameSize_.x <= 0) return 0.0;
   GLuint64 fragments = 0;
   glGetQueryObjectui64v(fragmentQuery_, GL_QUERY_RESULT, &fragments);
-  return static_cast<double>(fragments) / (static_cast<double>(size_.x) * size_.y) + copies_;
+  return static_cast<double>(fragments) / (static_cast<double>(frameSize_.x) * frameSize_.y) +
+         copies_;
 }
 
 void FrameRenderer::ApplyPost(const std::vector<PostEffect*>& effects) {
@@ -124,7 +134,7 @@ void FrameRenderer::ApplyPost(const std::vector<PostEffect*>& effects) {
 }
 
 void FrameRenderer::Present(glm::ivec2 windowSize) {
-  if (size_.x <= 0) return;
+  if (direct_ || size_.x <= 0) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_[current_].fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glViewport(0, 0, windowSize.x, windowSize.y);
@@ -142,18 +152,18 @@ void FrameRenderer::Present(glm::ivec2 windowSize) {
 }
 
 std::vector<uint8_t> FrameRenderer::ReadPixels(glm::ivec2& size) const {
-  size = size_;
-  if (size_.x <= 0) return {};
-  std::vector<uint8_t> px(static_cast<size_t>(size_.x) * size_.y * 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_[current_].fbo);
+  size = frameSize_;
+  if (frameSize_.x <= 0) return {};
+  std::vector<uint8_t> px(static_cast<size_t>(frameSize_.x) * frameSize_.y * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, direct_ ? 0 : targets_[current_].fbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  glReadPixels(0, 0, frameSize_.x, frameSize_.y, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   // GL rows are bottom-up; images are top-down.
-  const size_t row = static_cast<size_t>(size_.x) * 4;
-  for (int y = 0; y < size_.y / 2; ++y)
+  const size_t row = static_cast<size_t>(frameSize_.x) * 4;
+  for (int y = 0; y < frameSize_.y / 2; ++y)
     std::swap_ranges(px.begin() + y * row, px.begin() + (y + 1) * row,
-                     px.begin() + (size_.y - 1 - y) * row);
+                     px.begin() + (frameSize_.y - 1 - y) * row);
   // The frame is opaque, whatever blending left in the alpha channel.
   for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
   return px;

@@ -1,8 +1,9 @@
 #pragma once
-// Draws a whole frame of a scene with the current GL context: the 3D pass of the main camera into
-// an off-screen frame (cleared to the camera's background colour), the camera's post effects,
-// then the UI canvas on top. The finished frame stays in the renderer's own buffer, so it can be
-// presented to the window and read back for screenshots alike.
+// Draws a whole frame of a scene with the current GL context: the 3D pass of the main camera
+// (cleared to the camera's background colour), the camera's post effects, then the UI canvas on
+// top. Without a post effect the frame is drawn straight into the window's buffer, with no copy;
+// with one (or when the frame is kept for reading back after it was shown) it is drawn off screen
+// and Present() copies it to the window.
 //
 // Post effects: the grayscale shader ("Corvel/PostProcessing/Grayscale", parameter
 // "intensity") is built in; an effect with any other shader passes the frame through unchanged.
@@ -37,13 +38,20 @@ class FrameRenderer {
   // Builds the programs (needs a current GL 3.3 core context); false with a message on failure.
   bool Init(std::string& error);
 
-  // Draws the scene at `size` pixels. A scene without a render system or camera shows black
-  // (plus its UI).
+  // Draws the scene at `size` pixels (the window's size when drawn straight into it). A scene
+  // without a render system or camera shows black (plus its UI).
   void Render(Scene& scene, glm::ivec2 size);
-  // Copies the last frame to the window's frame buffer (`windowSize` pixels), scaled to fit.
+  // Shows the last frame in the window's frame buffer (`windowSize` pixels): a copy scaled to fit
+  // when it was drawn off screen, nothing when it was drawn there already.
   void Present(glm::ivec2 windowSize);
-  // The last frame as RGBA8, rows top-down (image order); empty before the first frame.
+  // The last frame as RGBA8, rows top-down (image order); empty before the first frame. A frame
+  // drawn straight into the window can be read until the window's buffers are swapped.
   std::vector<uint8_t> ReadPixels(glm::ivec2& size) const;
+  // Always draws off screen, so the last frame can still be read after it was shown
+  // (screenshots of a run).
+  void SetKeepFrame(bool keep) { keepFrame_ = keep; }
+  // Whether the last frame went through the off-screen buffers.
+  bool offscreen() const { return !direct_; }
 
   // Counts the fragments each frame writes, for the benchmark's overdraw figure: a sample query
   // around the 3D pass and the interface (what the depth test let through), plus one fragment per
@@ -80,6 +88,9 @@ class FrameRenderer {
   int postDraws_ = 0;
   int64_t frames_ = 0;
   bool countFragments_ = false;
+  bool keepFrame_ = false;
+  bool direct_ = false;       // the last frame was drawn straight into the window's buffer
+  glm::ivec2 frameSize_{0};   // the last frame's size
   bool counted_ = false;
   int copies_ = 0;  // whole-frame copies of the last frame (post effects, presentation)
   GLuint fragmentQuery_ = 0;

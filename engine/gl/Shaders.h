@@ -8,8 +8,12 @@
 // the distance to the camera. Lighting: ambient plus one soft directional light on the faces'
 // normals, with a specular glint and rim for glossy surfaces.
 //
+// The world comes as two programs from one source: opaque (no discard) and blended.
+//
 // Post: draws a frame texture over the screen, blended toward its luminance by `intensity`.
 // Ui: screen-pixel triangles, textured or tinted.
+#include <string>
+
 namespace Engine::Gl::Shaders {
 
 // The bend at d = 100 with a factor of 1 moves a vertex 10 units: gentle over the fog range.
@@ -52,7 +56,10 @@ void main() {
 }
 )";
 
-inline constexpr const char* kWorldFragment = R"(#version 330 core
+// The world's fragment shader without its version line: WorldFragment() makes the two programs'
+// sources from it. The opaque program has no discard (so the depth test can run before shading);
+// the blended one drops fragments that would add nothing.
+inline constexpr const char* kWorldFragmentBody = R"(
 in vec4 vColor;
 in vec3 vNormal;
 in vec2 vUv;
@@ -73,7 +80,9 @@ void main() {
   if (uTextureMode == 1) c *= texture(uTexture, vUv);
   else if (uTextureMode == 2) c.a *= texture(uTexture, vUv).r;
   else if (uTextureMode == 3) c.a *= clamp((0.5 - length(vUv - vec2(0.5))) * 8.0, 0.0, 1.0);
+#ifdef DISCARD_CLEAR
   if (c.a <= 0.002) discard;
+#endif
   vec3 eye = normalize(vToEye);
   if (uLit == 1) {
     vec3 n = normalize(vNormal);
@@ -96,6 +105,11 @@ void main() {
   fragColor = c;
 }
 )";
+
+inline std::string WorldFragment(bool discardClear) {
+  return std::string("#version 330 core\n") + (discardClear ? "#define DISCARD_CLEAR\n" : "") +
+         kWorldFragmentBody;
+}
 
 inline constexpr const char* kPostVertex = R"(#version 330 core
 out vec2 vUv;

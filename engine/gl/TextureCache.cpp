@@ -99,6 +99,12 @@ std::vector<uint8_t> TextureCache::MakePixels(const std::string& name) {
   return px;
 }
 
+bool TextureCache::Opaque(const std::string& name) {
+  if (name.empty()) return true;
+  const Pattern pattern = PatternOf(name);
+  return pattern != Pattern::Circle && pattern != Pattern::Rounded;
+}
+
 TextureCache::~TextureCache() {
   for (auto& [name, id] : textures_) glDeleteTextures(1, &id);
 }

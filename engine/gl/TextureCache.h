@@ -29,6 +29,9 @@ class TextureCache {
 
   // The pattern's pixels (kSize x kSize RGBA8), without touching GL.
   static std::vector<uint8_t> MakePixels(const std::string& name);
+  // Whether every texel of the pattern is opaque (the skins and plain white; the shapes have
+  // clear parts), so a mesh wearing it can be drawn without blending.
+  static bool Opaque(const std::string& name);
 
  private:
   std::unordered_map<std::string, GLuint> textures_;

@@ -90,6 +90,8 @@ int RunWindowed(Scene& scene, const WindowOptions& options, const FrameHooks& ho
       std::fprintf(stderr, "rollway: error: the renderer: %s\n", error.c_str());
       return 1;
     }
+    // A screenshot is read after the last frame was shown: keep it off screen.
+    renderer.SetKeepFrame(!options.screenshot.empty());
     WindowedDriver driver(*window, renderer, options);
     driver.Run(scene, hooks);
     const FrameTimes& t = driver.times();

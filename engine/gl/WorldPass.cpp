@@ -1,6 +1,7 @@
 #include "engine/gl/WorldPass.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/gl/FontTexture.h"
 #include "engine/gl/Geometry.h"
@@ -27,30 +28,58 @@ bool Drawable(const Renderer* r) {
 }  // namespace
 
 bool WorldPass::Init(std::string& error) {
-  return program_.Build(Shaders::kWorldVertex, Shaders::kWorldFragment, error);
+  return opaqueProgram_.Build(Shaders::kWorldVertex, Shaders::WorldFragment(false).c_str(), error) &&
+         blendedProgram_.Build(Shaders::kWorldVertex, Shaders::WorldFragment(true).c_str(), error);
 }
 
-void WorldPass::SetUniforms(const RenderSettings& s, const Camera& camera, glm::vec2 size) {
-  program_.Use();
-  program_.Set("uViewProjection", camera.ViewProjection(size));
-  program_.Set("uEye", camera.transform().position());
-  program_.Set("uCurvature", glm::vec2(s.GetGlobalFloat("_Curvature_x"),
-                                       s.GetGlobalFloat("_Curvature_y")));
-  program_.Set("uBendScale", Shaders::kBendScale);
-  program_.Set("uLightDirection", kLight);
-  program_.Set("uAmbient", glm::vec3(s.ambientColor));
-  program_.Set("uFog", s.fog ? 1 : 0);
-  program_.Set("uFogColor", s.fogColor);
-  program_.Set("uFogStart", s.fogStart);
-  program_.Set("uFogEnd", s.fogEnd);
-  program_.Set("uTexture", 0);
+void WorldPass::SetUniforms(Program& program, const RenderSettings& s, const Camera& camera,
+                            glm::vec2 size) {
+  program.Use();
+  program.Set("uViewProjection", camera.ViewProjection(size));
+  program.Set("uEye", camera.transform().position());
+  program.Set("uCurvature", glm::vec2(s.GetGlobalFloat("_Curvature_x"),
+                                      s.GetGlobalFloat("_Curvature_y")));
+  program.Set("uBendScale", Shaders::kBendScale);
+  program.Set("uLightDirection", kLight);
+  program.Set("uAmbient", glm::vec3(s.ambientColor));
+  program.Set("uFog", s.fog ? 1 : 0);
+  program.Set("uFogColor", s.fogColor);
+  program.Set("uFogStart", s.fogStart);
+  program.Set("uFogEnd", s.fogEnd);
+  program.Set("uTexture", 0);
 }
 
 void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size) {
   drawCalls_ = instances_ = 0;
-  SetUniforms(render.settings(), camera, size);
+  SetUniforms(blendedProgram_, render.settings(), camera, size);
+  SetUniforms(opaqueProgram_, render.settings(), camera, size);
+  program_ = &opaqueProgram_;
   const glm::vec3 eye = camera.transform().position();
-  const glm::vec3 forward = camera.transform().forward();
+  Collect(render, eye, camera.transform().forward());
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  // The camera's handedness flips the winding, and flat cut-outs are seen from both sides.
+  glDisable(GL_CULL_FACE);
+  DrawOpaque();
+
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  program_ = &blendedProgram_;
+  program_->Use();
+  DrawTranslucent();
+  DrawSprites();
+  DrawTrails(eye);
+  DrawParticles(camera);
+  DrawTexts();
+
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void WorldPass::Collect(RenderSystem& render, const glm::vec3& eye, const glm::vec3& forward) {
   opaque_.clear();
   translucent_.clear();
   trails_.clear();
@@ -63,14 +92,17 @@ void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size)
       if (!m->mesh) continue;
       Item item;
       item.mesh = m->mesh;
-      item.texture = m->material.texture.empty() ? 0 : textures_.Get(m->material.texture);
+      const std::string& texture = m->material.texture;
+      item.texture = texture.empty() ? 0 : textures_.Get(texture);
       item.gloss = m->material.GetFloat(
           "_Glossiness", m->mesh->vertexCount() >= kGlossyVertexCount ? 0.6f : 0.0f);
       item.lit = m->material.shader.find("Unlit") == std::string::npos;
       item.instance.model = m->transform().localToWorld();
       item.instance.color = m->material.color;
       item.depth = glm::dot(glm::vec3(item.instance.model[3]) - eye, forward);
-      (item.instance.color.a < 0.999f ? translucent_ : opaque_).push_back(std::move(item));
+      item.slice = static_cast<int>(std::floor(item.depth / kDepthSlice));
+      const bool opaque = item.instance.color.a >= 0.999f && TextureCache::Opaque(texture);
+      (opaque ? opaque_ : translucent_).push_back(std::move(item));
     } else if (auto* t = dynamic_cast<TrailRenderer*>(r)) {
       trails_.push_back(t);
     } else if (auto* p = dynamic_cast<ParticleSystem*>(r)) {
@@ -81,26 +113,27 @@ void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size)
       sprites_.push_back(s);
     }
   }
+}
 
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  // The camera's handedness flips the winding, and flat cut-outs are seen from both sides.
-  glDisable(GL_CULL_FACE);
+void WorldPass::DrawOpaque() {
+  // Near slices first, so what lies behind fails the depth test before it is shaded; within a
+  // slice, alike items sit together and go out as one instanced draw.
   std::stable_sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+    if (a.slice != b.slice) return a.slice < b.slice;
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
     if (a.texture != b.texture) return a.texture < b.texture;
     return a.gloss < b.gloss;
   });
   DrawItems(opaque_);
+}
 
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
+void WorldPass::DrawTranslucent() {
   std::stable_sort(translucent_.begin(), translucent_.end(),
                    [](const Item& a, const Item& b) { return a.depth > b.depth; });
   DrawItems(translucent_);
+}
 
+void WorldPass::DrawSprites() {
   for (const SpriteRenderer* s : sprites_) {
     if (!s->sprite) continue;
     vertices_.clear();
@@ -109,22 +142,28 @@ void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size)
     if (s->flipX) std::swap(uv0.x, uv1.x);
     if (s->flipY) std::swap(uv0.y, uv1.y);
     AppendQuad(vertices_, Rect{-b * 0.5f, b}, s->color * s->material.color, uv0, uv1);
-    const glm::mat4 m = s->transform().localToWorld();
+    const glm::mat4& m = s->transform().localToWorld();
     for (Vertex& v : vertices_) v.position = glm::vec3(m * glm::vec4(v.position, 1.0f));
     DrawDynamic(vertices_, textures_.Get(s->sprite->texture), Shaders::kColorTexture, false);
   }
+}
 
+void WorldPass::DrawTrails(const glm::vec3& eye) {
   vertices_.clear();
   for (const TrailRenderer* t : trails_) AppendTrail(vertices_, *t, eye);
   DrawDynamic(vertices_, 0, Shaders::kNoTexture, false);
+}
 
+void WorldPass::DrawParticles(const Camera& camera) {
   const glm::mat4 view = camera.ViewMatrix();
   const glm::vec3 right{view[0][0], view[1][0], view[2][0]};
   const glm::vec3 up{view[0][1], view[1][1], view[2][1]};
   vertices_.clear();
   for (const ParticleSystem* p : particles_) AppendParticles(vertices_, *p, right, up);
   DrawDynamic(vertices_, 0, Shaders::kRoundSprite, false);
+}
 
+void WorldPass::DrawTexts() {
   vertices_.clear();
   for (const TextMesh* t : texts_) {
     const size_t first = vertices_.size();
@@ -135,17 +174,14 @@ void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size)
     style.outline = t->outline;
     style.outlineColor = t->outlineColor;
     font_.AppendText(vertices_, t->text, Rect{}, style);
-    const glm::mat4 m = t->transform().localToWorld();
+    const glm::mat4& m = t->transform().localToWorld();
     for (size_t i = first; i < vertices_.size(); ++i)
       vertices_[i].position = glm::vec3(m * glm::vec4(vertices_[i].position, 1.0f));
   }
   if (!vertices_.empty()) DrawDynamic(vertices_, fontTexture_.Get(), Shaders::kCoverageTexture, false);
-
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
 }
 
-void WorldPass::DrawItems(std::vector<Item>& items) {
+void WorldPass::DrawItems(const std::vector<Item>& items) {
   for (size_t i = 0; i < items.size();) {
     size_t j = i;
     run_.clear();
@@ -155,9 +191,9 @@ void WorldPass::DrawItems(std::vector<Item>& items) {
       run_.push_back(items[j].instance);
       ++j;
     }
-    program_.Set("uTextureMode", items[i].texture ? Shaders::kColorTexture : Shaders::kNoTexture);
-    program_.Set("uLit", items[i].lit ? 1 : 0);
-    program_.Set("uGloss", items[i].gloss);
+    program_->Set("uTextureMode", items[i].texture ? Shaders::kColorTexture : Shaders::kNoTexture);
+    program_->Set("uLit", items[i].lit ? 1 : 0);
+    program_->Set("uGloss", items[i].gloss);
     if (items[i].texture) {
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, items[i].texture);
@@ -172,9 +208,9 @@ void WorldPass::DrawItems(std::vector<Item>& items) {
 void WorldPass::DrawDynamic(const std::vector<Vertex>& vertices, GLuint texture, int mode,
                             bool lit) {
   if (vertices.empty()) return;
-  program_.Set("uTextureMode", mode);
-  program_.Set("uLit", lit ? 1 : 0);
-  program_.Set("uGloss", 0.0f);
+  program_->Set("uTextureMode", mode);
+  program_->Set("uLit", lit ? 1 : 0);
+  program_->Set("uGloss", 0.0f);
   if (texture) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);

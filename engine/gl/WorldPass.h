@@ -1,8 +1,10 @@
 #pragma once
 // The 3D pass: every visible renderer of the scene as the main camera sees it, into the currently
-// bound frame buffer (already cleared). Opaque meshes first, grouped by mesh and texture and drawn
-// instanced; then, blended and without depth writes, translucent meshes far to near, sprites,
-// trails, particle bursts and 3D text.
+// bound frame buffer (already cleared). Opaque meshes first, near to far in slices of
+// kDepthSlice units (so the depth test spares the pixels behind them), grouped by mesh and texture
+// within a slice and drawn instanced, with a program that never discards; then, blended and
+// without depth writes, translucent meshes (and meshes wearing a texture with clear parts) far to
+// near, sprites, trails, particle bursts and 3D text.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -30,6 +32,8 @@ class WorldPass {
   WorldPass(GpuBuffers& buffers, TextureCache& textures, FontAtlas& font, FontTexture& fontTexture)
       : buffers_(buffers), textures_(textures), font_(font), fontTexture_(fontTexture) {}
 
+  static constexpr float kDepthSlice = 10.0f;
+
   bool Init(std::string& error);
   void Draw(RenderSystem& render, const Camera& camera, glm::vec2 size);
 
@@ -39,21 +43,31 @@ class WorldPass {
  private:
   struct Item {
     MeshPtr mesh;
+    int slice = 0;  // opaque: the depth slice, near ones first
     GLuint texture = 0;
     float gloss = 0.0f;
     bool lit = true;
     float depth = 0.0f;
     Instance instance;
   };
-  void SetUniforms(const RenderSettings& settings, const Camera& camera, glm::vec2 size);
-  void DrawItems(std::vector<Item>& items);
+  void SetUniforms(Program& program, const RenderSettings& settings, const Camera& camera,
+                   glm::vec2 size);
+  void Collect(RenderSystem& render, const glm::vec3& eye, const glm::vec3& forward);
+  void DrawOpaque();
+  void DrawTranslucent();
+  void DrawSprites();
+  void DrawTrails(const glm::vec3& eye);
+  void DrawParticles(const Camera& camera);
+  void DrawTexts();
+  void DrawItems(const std::vector<Item>& items);
   void DrawDynamic(const std::vector<Vertex>& vertices, GLuint texture, int mode, bool lit);
 
   GpuBuffers& buffers_;
   TextureCache& textures_;
   FontAtlas& font_;
   FontTexture& fontTexture_;
-  Program program_;
+  Program opaqueProgram_, blendedProgram_;
+  Program* program_ = &opaqueProgram_;  // the one in use
   std::vector<Item> opaque_, translucent_;
   // The other renderers of the frame by kind; members so their storage is kept between frames.
   std::vector<const TrailRenderer*> trails_;

@@ -100,6 +100,35 @@ TEST_F(RenderTest, BendMovesTheFarWorldAndLeavesTheNearAlone) {
   }
 }
 
+// Two walls filling the view, the far one made first: the near one is drawn first, so the far
+// one's pixels fail the depth test and every pixel is written once.
+TEST_F(RenderTest, OpaqueMeshesGoNearToFarSoHiddenPixelsAreNotDrawn) {
+  AddMesh("Far", Mesh::Quad(), {0.0f, 2.2f, 40.0f}, {200.0f, 200.0f, 1.0f}, {0.1f, 0.1f, 0.9f, 1});
+  AddMesh("Near", Mesh::Quad(), {0.0f, 2.2f, 5.0f}, {50.0f, 50.0f, 1.0f}, {0.9f, 0.1f, 0.1f, 1});
+  renderer->SetCountFragments(true);
+  Draw();
+  EXPECT_FALSE(renderer->offscreen()) << "no effect: straight into the window";
+  EXPECT_NEAR(renderer->lastOverdraw(), 1.0, 0.02);
+  const glm::vec3 centre = Pixel(kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre.r, centre.b + 0.3f) << "the near wall shows";
+}
+
+// A mesh wearing a texture with clear parts is blended, so its clear corners show what is behind.
+TEST_F(RenderTest, ClearPartsOfATextureShowWhatIsBehind) {
+  AddMesh("Back", Mesh::Box(), {0.0f, 2.2f, 40.0f}, {200.0f, 200.0f, 1.0f}, {0.1f, 0.9f, 0.1f, 1});
+  MeshRenderer* disc =
+      AddMesh("Disc", Mesh::Quad(), {0.0f, 2.2f, 5.0f}, {3.0f, 3.0f, 1.0f}, {0.9f, 0.1f, 0.1f, 1});
+  disc->material.texture = "circle";
+  disc->material.shader = "Unlit";
+  Draw();
+  const glm::vec3 centre = Pixel(kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre.r, centre.g + 0.3f) << "the disc itself";
+  const float half = 1.5f / (5.0f * std::tan(glm::radians(30.0f))) * kHeight / 2.0f;  // pixels
+  const glm::vec3 corner = Pixel(kWidth / 2 + static_cast<int>(half * 0.9f),
+                                 kHeight / 2 + static_cast<int>(half * 0.9f));
+  EXPECT_GT(corner.g, corner.r + 0.3f) << "the clear corner shows the wall behind";
+}
+
 TEST_F(RenderTest, GrayscaleEffectBlendsTowardLuminance) {
   AddMesh("Ball", Mesh::Sphere(), {0.0f, 2.2f, 5.0f}, glm::vec3(2.0f), {1.0f, 0.1f, 0.1f, 1});
   auto* effect = camera->gameObject()->AddComponent<GreyEffect>();
@@ -127,6 +156,7 @@ TEST_F(RenderTest, GrayscaleEffectBlendsTowardLuminance) {
         << "intensity " << c.intensity << " active " << c.active;
     const glm::vec3 bg(camera->backgroundColor);
     EXPECT_TRUE(Near(Pixel(1, 1), c.active ? Grey(bg, c.intensity) : bg, 4.0f / 255.0f));
+    EXPECT_EQ(renderer->offscreen(), c.active) << "only a frame with an effect is drawn off screen";
   }
 }
 
