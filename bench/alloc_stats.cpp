@@ -13,6 +13,8 @@
 #include "engine/app/Runner.h"
 #include "engine/core/Clock.h"
 
+// glibc's own allocator entry points, which the counting replacements below hand on to.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 void* __libc_malloc(size_t);
 void* __libc_calloc(size_t, size_t);
@@ -20,6 +22,7 @@ void* __libc_realloc(void*, size_t);
 void* __libc_memalign(size_t, size_t);
 void __libc_free(void*);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace {
 long g_allocations = 0;
@@ -91,7 +94,7 @@ int main(int argc, char** argv) {
   std::printf("start-up (scene built, first frame): %ld allocations\n", startUp);
   std::printf("level %d, frames %lld to %lld (%s at the end): %.2f allocations per frame, "
               "%ld in all, %ld frames with any, at most %ld in one frame\n",
-              level, static_cast<long long>(warmUp), static_cast<long long>(warmUp + measured),
+              level, static_cast<long long>(warmUp), static_cast<long long>(warmUp) + measured,
               racing ? "racing" : "not racing", static_cast<double>(total) / measured, total,
               framesWithAny, worst);
   return 0;

@@ -58,7 +58,8 @@ TEST(CheckContent, ABrokenLanguageFileIsWarnedAboutButPasses) {
   const fs::path content = EditedContent(run.dir(), "game.json", [](auto&) {});
   {
     std::ofstream english(content / "i18n" / "English.txt", std::ios::binary | std::ios::trunc);
-    english << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 20);
+    constexpr char kNotText[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe";
+    english << std::string(kNotText, sizeof kNotText - 1);  // every byte, the zeros too
   }
   Engine::Resources::SetContentDir(content.string());
   run.options.checkContent = true;

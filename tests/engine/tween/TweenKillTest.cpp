@@ -85,7 +85,6 @@ TEST(TweenKillTest, KillingAPendingTweenMeansItNeverStarts) {
 
 TEST(TweenKillTest, KillAllFromACallbackDuringUpdate) {
   TweenManager m;
-  FloatValue x;
   FloatValue y;
   TweenPtr seq = m.Sequence();
   seq->AppendCallback([&] { m.KillAll(); });
