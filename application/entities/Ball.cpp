@@ -11,6 +11,9 @@
 #include "application/Eased.h"
 #include "application/entities/Shape.h"
 #include "application/generators/Generator.h"
+#include "application/entities/Character.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -156,6 +159,11 @@ void Ball::UpdateInfo() {
   if (!info) return;
   const glm::vec3 p = GetPosition(this);
   SetPosition(info, p.x, p.y - 0.5, p.z);
+  // A ball nearer the camera than the player's would hold its label over the player's ball.
+  if (info->mesh && controller && controller->character && controller->character != this) {
+    const bool shown = p.z > GetPositionZ(controller->character) + kLabelAhead;
+    info->mesh->color.a = shown ? 1.0f : 0.0f;
+  }
 }
 
 // ---- contacts ----
@@ -229,21 +237,27 @@ void Ball::PlayDestroyEffects() {
                      Finish(flash, [flash] { flash->Destroy(true); })});
   }
 
-  // Debris: twenty pieces thrown out in the ball's plane, shrinking away.
-  const float t = Corvel::Math::Random(0.2f, 0.6f);
+  // Debris: twenty lit chips in the ball's own colour, thrown up and out, tumbling, shrinking and
+  // fading away.
+  const Engine::MeshRenderer* body = gameObject()->GetComponent<Engine::MeshRenderer>();
+  const glm::vec4 colour = body ? body->material.color : glm::vec4(1.0f);
+  const float t = Corvel::Math::Random(0.35f, 0.7f);
   for (int i = 0; i < 20; ++i) {
     Node* piece = Take(pools.destroyDecoration2);
     if (!piece) break;
     SetPosition(piece, p);
     SetRotation(piece, 0.0, 0.0, 0.0);
     SetScale(piece, Corvel::Math::Random(0.5f, 1.0f));
-    // Debris and ground marks come from one pool and the marks are painted black, so every
-    // piece takes the debris colour back.
-    SetColor(piece, glm::vec4(1.0f, 1.0f, 1.0f, 1.0f));
+    // Debris and ground marks come from one pool, so every piece takes its colour anew.
+    SetColor(piece, glm::vec4(glm::vec3(colour), 1.0f));
     const float a = Corvel::Math::Random(-1.0f, 1.0f);
-    const float b = Corvel::Math::Random(-1.0f, 1.0f);
-    piece->Sequence({Eased(MoveBy(piece, t, a * 5.0, b * 5.0, 0.0), Engine::Ease::OutSine)});
-    piece->Sequence({Scale(piece, t * 0.5, 0.0), Finish(piece, [piece] { piece->Destroy(true); })});
+    const float up = Corvel::Math::Random(0.5f, 1.0f);
+    const float ahead = Corvel::Math::Random(-0.5f, 1.0f);
+    piece->Sequence({Eased(MoveBy(piece, t, a * 3.0, up * 2.5, ahead * 3.0), Engine::Ease::OutSine)});
+    piece->Sequence({RotateBy(piece, t, a * 360.0, up * 540.0, ahead * 360.0)});
+    piece->Sequence({Delay(piece, t * 0.4), Fade(piece, t * 0.6, 0.0)});
+    piece->Sequence({Delay(piece, t * 0.3), Scale(piece, t * 0.7, 0.0),
+                     Finish(piece, [piece] { piece->Destroy(true); })});
   }
 
   // Ground marks only when the ball died on the road. They stay until the pools are cleared
@@ -252,10 +266,11 @@ void Ball::PlayDestroyEffects() {
   auto mark = [&](float scale) -> Node* {
     Node* m = Take(pools.destroyDecoration2);
     if (!m) return nullptr;
-    SetColor(m, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
-    SetPosition(m, p.x, 0.05, p.z);
+    // A scorch on the road: the ball's colour darkened, half see-through, flat on the road.
+    SetColor(m, glm::vec4(glm::vec3(colour) * 0.3f, 0.55f));
+    SetPosition(m, p.x, 0.03, p.z);
     SetRotation(m, -90.0, 0.0, 0.0);
-    SetScale(m, scale);
+    SetScale(m, scale, scale, 0.05);
     return m;
   };
   mark(2.0f * s);

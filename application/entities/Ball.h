@@ -37,6 +37,8 @@ class Ball : public Element {
 
   // Below this height a ball has fallen off the track.
   static constexpr float kFallenY = -10.0f;
+  // A rank label shows only on balls at least this far ahead of the player's (world units).
+  static constexpr float kLabelAhead = 0.5f;
 
   std::string ClassName() const override { return "Ball"; }
 

@@ -7,6 +7,9 @@
 namespace Corvel::Entities {
 class Text;
 }
+namespace Engine {
+class TextMesh;
+}
 
 namespace Corvel::Application::Entities {
 
@@ -15,6 +18,7 @@ class BallInfo : public Element {
   std::string ClassName() const override { return "BallInfo"; }
 
   Corvel::Entities::Text* text = nullptr;
+  Engine::TextMesh* mesh = nullptr;  // the label drawn
 };
 
 }  // namespace Corvel::Application::Entities

@@ -5,6 +5,7 @@
 #include "application/Controller.h"
 #include "application/Counter.h"
 #include "application/entities/Character.h"
+#include "application/screens/Task.h"
 #include "engine/physics/Collider.h"
 #include "framework/Helpers.h"
 #include "framework/Math.h"
@@ -30,6 +31,7 @@ void Coin::Collect() {
     controller->counter->OnCoin(1);
     controller->counter->Save();
   }
+  if (controller && controller->screens.task) controller->screens.task->CoinTaken();
   if (collision) Sound::Play(this, collision);
 }
 

@@ -42,13 +42,16 @@ using Entities::Plane;
 //     maxFlySpeed, decreaseFly extra speed at the start of a fly, and how fast it wears off
 //     boostPause               seconds without a boost before the boost sound's pitch falls back
 //   body: the rolling body: mass, friction, rollingFriction, angularDrag, restitution
-//   look: colours of the ball, its trail, the crash flash and the debris; trail time and width
+//   look: colours of the ball, its trail, the crash flash and the debris; trail time and width;
+//         the rank labels' line height (rankLabelSize) and their fixed share of the view's
+//         height (rankLabelScreen, 0: they grow as they come nearer)
 struct BallTuning {
   float minSpeed, maxSpeed, increaseSpeed, minBoost, maxBoost, decreaseBoost, maxFlySpeed,
       decreaseFly, boostPause;
   BodyTuning body;
   glm::vec4 ballColor, trailColor, flashColor, debrisColor;
   float trailTime, trailWidth;
+  float labelSize, labelScreen;  // rank labels: world line height, share of the view's height
 };
 
 BallTuning LoadBallTuning() {
@@ -74,6 +77,8 @@ BallTuning LoadBallTuning() {
   t.debrisColor = l.Color("debris");
   t.trailTime = l.Float("trailTime", 0.05f, 5);
   t.trailWidth = l.Float("trailWidth", 0.01f, 2);
+  t.labelSize = l.Float("rankLabelSize", 0.05f, 5);
+  t.labelScreen = l.Float("rankLabelScreen", 0.0f, 0.2f);
   return t;
 }
 
@@ -144,6 +149,20 @@ Engine::Prefab EffectPrefab(const std::string& name, Controller* controller, glm
           }};
 }
 
+// A chip of crash debris: a small lit box (the crash paints it in the ball's colour).
+Engine::Prefab DebrisPrefab(const std::string& name, Controller* controller, glm::vec4 color,
+                            float size) {
+  auto mesh = Engine::Mesh::Box();
+  for (glm::vec3& p : mesh->positions) p *= size;
+  mesh->MarkChanged();
+  return {name, [name, controller, mesh, color](Engine::Scene& s) {
+            Engine::GameObject* o = s.CreateObject(name);
+            o->AddComponent<Engine::MeshRenderer>(mesh)->material.color = color;
+            AddElement<Entities::Element>(o, controller);
+            return o;
+          }};
+}
+
 }  // namespace
 
 Engine::Prefab PlaneSegmentPrefab(Controller& controller) {
@@ -174,14 +193,16 @@ void BuildFollowerPools(Engine::Scene& scene, Controller& controller, const Ball
                         return o;
                       }});
   controller.elements.ball.info =
-      AddPool(scene, holder, {"ball.info", [c](Engine::Scene& s) {
+      AddPool(scene, holder, {"ball.info", [c, labelSize = t.labelSize, labelScreen = t.labelScreen](Engine::Scene& s) {
                                 Engine::GameObject* o = s.CreateObject("ball.info");
                                 auto* info = AddElement<Entities::BallInfo>(o, c);
                                 Engine::GameObject* label = s.CreateObject("Label", o);
                                 label->transform().SetLocalPosition({0.0f, 1.6f, 0.0f});
                                 auto* mesh = label->AddComponent<Engine::TextMesh>();
-                                mesh->characterSize = 0.35f;
+                                mesh->characterSize = labelSize;
+                                mesh->screenHeight = labelScreen;
                                 mesh->outline = true;
+                                info->mesh = mesh;
                                 info->text = label->AddComponent<Corvel::Entities::Text>();
                                 info->text->autocreate = true;
                                 info->text->parameter = "^1";
@@ -190,7 +211,7 @@ void BuildFollowerPools(Engine::Scene& scene, Controller& controller, const Ball
   controller.elements.ball.destroyDecoration1 =
       AddPool(scene, holder, EffectPrefab("ball.destroyDecoration1", c, t.flashColor, 1.0f));
   controller.elements.ball.destroyDecoration2 =
-      AddPool(scene, holder, EffectPrefab("ball.destroyDecoration2", c, t.debrisColor, 0.35f));
+      AddPool(scene, holder, DebrisPrefab("ball.destroyDecoration2", c, t.debrisColor, 0.35f));
 }
 
 // The player's ball's sounds. They live outside the ball, so a crash sound plays on after the

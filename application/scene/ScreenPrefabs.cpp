@@ -95,6 +95,15 @@ void LayOutTask(Engine::Scene& scene, Controller& c, Screens::Task& task, const 
   Engine::GameObject* root = task.gameObject();
   Node* coins = Widgets::Group(scene, "Coins", root, ui["coins"]);
   Widgets::Label(scene, "Icon", coins->gameObject(), ui["coinIcon"]);
+  // Each coin taken bumps the counter and flashes a sparkle over its coin.
+  task.coins = coins;
+  task.sparkle = Widgets::Label(scene, "Sparkle", coins->gameObject(), ui["coinSparkle"]);
+  task.sparkle->gameObject()->SetActive(false);
+  const ContentReader bump = ui["coinBump"];
+  task.bumpScale = bump.Float("scale", 1.0f, 3.0f);
+  task.bumpTime = bump.Float("time", 0.05f, 2.0f);
+  task.sparkleScale = bump.Float("sparkleScale", 0.5f, 5.0f);
+  task.sparkleTime = bump.Float("sparkleTime", 0.05f, 2.0f);
   Corvel::Entities::Text* value = Widgets::Label(scene, "Value", coins->gameObject(), ui["coinValue"]);
   if (c.counter) {
     // A label made earlier for the counter steps aside for this one.

@@ -2,6 +2,7 @@
 
 #include "application/Controller.h"
 #include "application/Counter.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "framework/Helpers.h"
 #include "framework/audio/Sound.h"
@@ -22,6 +23,22 @@ void Task::AddCoinAni(int32_t num) {
               }
               if (ani && pendingCoins == 0) ani->SetBool(kAniPlay, false);
             })});
+}
+
+void Task::CoinTaken() {
+  if (Node* group = coins) {
+    group->StopTweens();
+    group->Sequence({Scale(group, bumpTime * 0.4, bumpScale), Scale(group, bumpTime * 0.6, 1.0)});
+  }
+  if (Node* star = sparkle) {
+    if (star->states.create) star->StopTweens();
+    star->gameObject()->SetActive(true);
+    SetScale(star, 0.3);
+    SetFade(star, 1.0);
+    star->Sequence({Scale(star, sparkleTime, sparkleScale)});
+    star->Sequence({Delay(star, sparkleTime * 0.4), Fade(star, sparkleTime * 0.6, 0.0),
+                    Tweener_Misc::Finish(star, [star] { star->gameObject()->SetActive(false); })});
+  }
 }
 
 }  // namespace Corvel::Application::Screens

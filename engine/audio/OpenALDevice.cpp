@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -12,11 +13,45 @@
 #if ROLLWAY_HAVE_OPENAL
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace Engine {
 
 #if ROLLWAY_HAVE_OPENAL
+
+namespace {
+
+// The sound library and the sound system under it print their own lines while they look for a
+// device; the game reports the outcome in one line of its own. Unless debug lines are wanted,
+// the standard error is held closed while the device opens.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    if (Log::Enabled(Log::Level::Debug)) return;
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    if (saved_ < 0 || null < 0 || dup2(null, STDERR_FILENO) < 0) Restore();
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() { Restore(); }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    saved_ = -1;
+  }
+  int saved_ = -1;
+};
+
+}  // namespace
 
 struct OpenALDevice::Handles {
   ALCdevice* device = nullptr;
@@ -29,9 +64,16 @@ struct OpenALDevice::Handles {
 };
 
 std::unique_ptr<AudioDevice> OpenALDevice::Open(const std::string& name) {
-  ALCdevice* device = alcOpenDevice(name.empty() ? nullptr : name.c_str());
-  ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
-  if (!context || !alcMakeContextCurrent(context)) {
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  bool current = false;
+  {
+    QuietStderr quiet;
+    device = alcOpenDevice(name.empty() ? nullptr : name.c_str());
+    context = device ? alcCreateContext(device, nullptr) : nullptr;
+    current = context && alcMakeContextCurrent(context);
+  }
+  if (!current) {
     if (context) alcDestroyContext(context);
     if (device) alcCloseDevice(device);
     Log::Warn("audio: no sound device" + (name.empty() ? std::string() : " \"" + name + "\"") +

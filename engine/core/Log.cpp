@@ -26,6 +26,8 @@ Sink SetSink(Sink sink) {
 }
 
 void SetLevel(Level level) { g_level = level; }
+
+bool Enabled(Level level) { return level >= g_level; }
 void SetQuiet(bool quiet) { g_quiet = quiet; }
 
 void Write(Level level, std::string_view message) {

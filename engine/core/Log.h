@@ -15,6 +15,8 @@ using Sink = std::function<void(Level, std::string_view)>;
 Sink SetSink(Sink sink);
 // Lines below this level are dropped (default Info; Debug lines are shown with --verbose).
 void SetLevel(Level level);
+// Whether lines of this level are kept.
+bool Enabled(Level level);
 // Silences standard error (the sink still receives every line). Used by tests.
 void SetQuiet(bool quiet);
 

@@ -169,6 +169,13 @@ void WorldPass::DrawTexts() {
     const size_t first = vertices_.size();
     FontAtlas::TextStyle style;
     style.lineHeight = t->characterSize;
+    if (t->screenHeight > 0.0f && !camera.orthographic) {
+      // The view's height at the label's depth, so the label keeps its size on screen.
+      const glm::vec3 at = t->transform().position();
+      const float depth = std::max(-(view * glm::vec4(at, 1.0f)).z, camera.nearClip);
+      style.lineHeight = t->screenHeight * 2.0f * depth *
+                         std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    }
     style.anchor = t->anchor;
     style.color = t->color * t->material.color;
     style.outline = t->outline;

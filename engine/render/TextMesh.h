@@ -20,6 +20,9 @@ class TextMesh : public Renderer {
   TextAnchor anchor = TextAnchor::MiddleCenter;
   bool outline = false;
   glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+  // Above 0: the line height is this share of the view's height at any distance, so a label
+  // keeps its size on screen (characterSize is then only the estimate for culling).
+  float screenHeight = 0.0f;
 
   // An estimate for culling: glyphs 0.6 x characterSize wide, lines characterSize high, placed by
   // `anchor` around the object's origin. Empty for empty text.

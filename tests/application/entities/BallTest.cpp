@@ -263,8 +263,8 @@ TEST(BallDestruction, FlashAndDebrisGoBackToTheirPoolsMarksStay) {
   EXPECT_EQ(s.controller->elements.ball.destroyDecoration2->Count(), 11) << "the ground marks";
 }
 
-TEST(BallDestruction, DebrisOfALaterCrashIsNotPaintedLikeTheGroundMarks) {
-  // Debris and ground marks share one pool; the marks are painted black.
+TEST(BallDestruction, DebrisTakesTheBallsColourNotTheGroundMarks) {
+  // Debris and ground marks share one pool; the marks are painted a dark see-through scorch.
   EntityScene s;
   auto& pools = s.controller->elements.ball;
   pools.destroyDecoration1 = s.BlankPool("flash");
@@ -278,6 +278,8 @@ TEST(BallDestruction, DebrisOfALaterCrashIsNotPaintedLikeTheGroundMarks) {
   pools.destroyDecoration2 = s.scene.CreateObject("debris")->AddComponent<Corvel::Pool>(std::move(piece));
   Ball* first = MakeBall(s, "first", {0, 0.5f, 10});
   Ball* second = MakeBall(s, "second", {1, 0.5f, 20});
+  const glm::vec4 paint{0.2f, 0.6f, 0.9f, 1.0f};
+  second->gameObject()->AddComponent<Engine::MeshRenderer>()->material.color = paint;
   Start(s);
   first->plane = true;
   first->Destroy(true);
@@ -288,7 +290,7 @@ TEST(BallDestruction, DebrisOfALaterCrashIsNotPaintedLikeTheGroundMarks) {
   ASSERT_EQ(pools.destroyDecoration2->Count(), 20);
   for (Corvel::Node* n : pools.destroyDecoration2->GetElements()) {
     if (!n->states.create) continue;
-    EXPECT_NE(Corvel::Node_Color::GetColor(n), glm::vec4(0, 0, 0, 1)) << "a black debris piece";
+    EXPECT_EQ(Corvel::Node_Color::GetColor(n), paint) << "debris in the ball's colour";
   }
 }
 
