@@ -73,7 +73,7 @@ void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size)
   DrawSprites();
   DrawTrails(eye);
   DrawParticles(camera);
-  DrawTexts();
+  DrawTexts(camera);
 
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -163,7 +163,8 @@ void WorldPass::DrawParticles(const Camera& camera) {
   DrawDynamic(vertices_, 0, Shaders::kRoundSprite, false);
 }
 
-void WorldPass::DrawTexts() {
+void WorldPass::DrawTexts(const Camera& camera) {
+  const glm::mat4 view = camera.ViewMatrix();
   vertices_.clear();
   for (const TextMesh* t : texts_) {
     const size_t first = vertices_.size();

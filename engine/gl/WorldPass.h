@@ -58,7 +58,7 @@ class WorldPass {
   void DrawSprites();
   void DrawTrails(const glm::vec3& eye);
   void DrawParticles(const Camera& camera);
-  void DrawTexts();
+  void DrawTexts(const Camera& camera);
   void DrawItems(const std::vector<Item>& items);
   void DrawDynamic(const std::vector<Vertex>& vertices, GLuint texture, int mode, bool lit);
 
