@@ -104,7 +104,12 @@ void Controller::OnStart() {
                 Storage::Save();
               }
               ChangeState(State::MENU, 0);
-              if (screens.promotion && screens.promotion->State()) ChangeState(State::PROMOTION, 0);
+              if (screens.promotion && screens.promotion->State()) {
+                // The menu has had no frame yet: its waiting track is laid first, so the ball
+                // and the starting grid wait on the road under the calendar as in the menu.
+                if (environment) environment->UpdateMenu();
+                ChangeState(State::PROMOTION, 0);
+              }
             })});
 
   if (screens.store) screens.store->Reset();

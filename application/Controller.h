@@ -47,6 +47,7 @@ namespace Popups {
 class More;
 class CurrencyPromotion;
 class CurrencyPresent;
+class Leaderboard;
 }  // namespace Popups
 
 class Controller : public Entity {
@@ -74,6 +75,7 @@ class Controller : public Entity {
     Application::Popups::More* more = nullptr;
     Application::Popups::CurrencyPromotion* promotion = nullptr;
     Application::Popups::CurrencyPresent* present = nullptr;
+    Application::Popups::Leaderboard* leaderboard = nullptr;  // opened by the desktop social service
   };
   struct Elements {
     struct Plane {

@@ -13,6 +13,7 @@
 #include "application/entities/Element.h"
 #include "application/popups/CurrencyPresent.h"
 #include "application/popups/CurrencyPromotion.h"
+#include "application/popups/Leaderboard.h"
 #include "application/popups/More.h"
 #include "application/scene/BallPrefabs.h"
 #include "application/scene/BotPrefabs.h"
@@ -201,6 +202,7 @@ void BuildInterface(Engine::Scene& scene, Controller& c, const Tuning& t) {
   c.popups.more = AddPanel<Popups::More>(scene, "More", canvasObject, &c);
   c.popups.promotion = AddPanel<Popups::CurrencyPromotion>(scene, "CurrencyPromotion", canvasObject, &c);
   c.popups.present = AddPanel<Popups::CurrencyPresent>(scene, "CurrencyPresent", canvasObject, &c);
+  c.popups.leaderboard = AddPanel<Popups::Leaderboard>(scene, "Leaderboard", canvasObject, &c);
 
 }
 

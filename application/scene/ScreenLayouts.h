@@ -17,10 +17,14 @@ class Revive;
 class Menu;
 class Store;
 class Pause;
+class Promotion;
 }  // namespace Screens
 namespace Popups {
 class More;
-}
+class CurrencyPresent;
+class CurrencyPromotion;
+class Leaderboard;
+}  // namespace Popups
 namespace UI {
 struct Icon;
 }
@@ -40,6 +44,14 @@ void LayOutMore(Engine::Scene& scene, Popups::More& more, const ContentReader& u
 // An icon picture of the menu or the settings popup: {"icon": glyph, "color": [r, g, b, a]}.
 UI::Icon LoadIcon(const ContentReader& entry);
 void LayOutPause(Engine::Scene& scene, Screens::Pause& pause, const ContentReader& ui);
+void LayOutPromotion(Engine::Scene& scene, Controller& c, Screens::Promotion& promotion,
+                     const ContentReader& ui);
+// Also makes the controller's pool of coin pictures for the gift's burst.
+void LayOutCurrencyPresent(Engine::Scene& scene, Controller& c, Popups::CurrencyPresent& present,
+                           const ContentReader& ui);
+void LayOutCurrencyPromotion(Engine::Scene& scene, Popups::CurrencyPromotion& promotion,
+                             const ContentReader& ui);
+void LayOutLeaderboard(Engine::Scene& scene, Popups::Leaderboard& board, const ContentReader& ui);
 
 // Coins flying from the middle of `parent` to its top right corner (where the coin counter is)
 // while the animator's "aniPlay" flag is set: `count` coin glyphs, the whole flight `time`

@@ -37,8 +37,8 @@ namespace {
 
 // content/ui.json:
 //   canvas: referenceResolution [w, h] (used only when no canvas exists yet);
-//   game, finish, revive, task, msg, menu, store, more: the entries of each screen's pieces
-//   (ScreenWidgets.h);
+//   game, finish, revive, task, msg, menu, store, more, promotion, gift, leaderboard: the
+//   entries of each screen's pieces (ScreenWidgets.h);
 //   msg.autoHide: seconds a message stays up (0: until tapped).
 
 Engine::GameObject* FindCanvas(Engine::Scene& scene, const ContentReader& ui) {
@@ -202,6 +202,11 @@ void BuildScreens(Engine::Scene& scene, Controller& c) {
   LayOutStore(scene, c, *Panel(scene, s.store, "Store", canvas, c), ui["store"]);
   LayOutMore(scene, *Panel(scene, c.popups.more, "More", canvas, c), ui["more"]);
   LayOutPause(scene, *pause, ui["pause"]);
+  // The calendar, the gift popups and the leaderboard panel are made with the menu's screens.
+  if (s.promotion) LayOutPromotion(scene, c, *s.promotion, ui["promotion"]);
+  if (c.popups.present) LayOutCurrencyPresent(scene, c, *c.popups.present, ui["gift"]);
+  if (c.popups.promotion) LayOutCurrencyPromotion(scene, *c.popups.promotion, ui["gift"]);
+  if (c.popups.leaderboard) LayOutLeaderboard(scene, *c.popups.leaderboard, ui["leaderboard"]);
   Arrange(canvas, c);
 }
 

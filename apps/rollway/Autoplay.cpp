@@ -51,6 +51,7 @@ void Autoplay::BeforeFrame(int64_t frame) {
     if (held_) Release();
     swipe_ = 0;
   }
+  if (Popups(frame)) return;
   switch (controller_.state) {
     case Controller::State::MENU: Menu(frame); break;
     case Controller::State::GAME: Race(frame); break;
@@ -210,7 +211,7 @@ void Autoplay::Screens(int64_t frame) {
     store_.Step(frame);
     return;
   } else if (controller_.state == Controller::State::PROMOTION) {
-    clicked = ClickFirst({"Canvas/Promotion/Buttons/Close"});
+    clicked = Calendar();
   }
   if (clicked) lastClick_ = frame;
 }

@@ -3,7 +3,8 @@
 // presses the play area in the menu, steers with a held finger around the obstacles it sees ahead
 // (reading the scene to decide), swipes up to fly when every way is blocked and a fly is in stock,
 // answers the revive and finish screens by clicking their buttons, and now and then shops in the
-// store (AutoplayStore.h).
+// store (AutoplayStore.h). It claims today's reward in the daily calendar, and answers the
+// coin-gift popups and the leaderboard panel in whatever state they open (AutoplayPopups.cpp).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ class Autoplay {
   void Menu(int64_t frame);
   void Race(int64_t frame);
   void Screens(int64_t frame);
+  // Answers a popup over the game (a coin gift, the leaderboard panel); true while one is shown,
+  // and nothing else is played meanwhile.
+  bool Popups(int64_t frame);
+  // Presses today's day in the calendar, or closes it when there is nothing to claim.
+  bool Calendar();
   void Press(glm::vec2 at);
   void Drag(glm::vec2 to);
   void Release();
@@ -54,6 +60,8 @@ class Autoplay {
   int64_t stateSince_ = 0;
   int64_t lastClick_ = -1000;
   int64_t videoTriedAt_ = -1;  // frame of the last video asked for at a revive offer
+  int64_t popupSince_ = -1;    // frame the shown popup was first seen (-1: none shown)
+  bool giftVideoTried_ = false;  // the shown gift's video was asked for
   bool held_ = false;
   bool anchored_ = false;
   glm::vec2 finger_{0.0f};

@@ -88,6 +88,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       ->excludes(headless);
   app.add_option("--video-result", o.videoResult, "Answer of the stand-in rewarded video")
       ->check(CLI::IsMember({"ok", "fail"}));
+  app.add_option("--sign-in", o.signIn, "Answer of the stand-in leaderboard sign-in")
+      ->check(CLI::IsMember({"ok", "fail"}));
   app.add_flag("--check-content", o.checkContent, "Validate the content files and exit");
   app.add_flag("--verbose", o.verbose, "Log debug lines");
   try {

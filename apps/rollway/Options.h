@@ -27,6 +27,7 @@ struct Options {
   std::string screenshot;
   bool benchmark = false;  // an autoplayed, unthrottled windowed run that prints its frame times
   std::string videoResult = "ok";
+  std::string signIn = "ok";  // answer of the stand-in social service's sign-in
   bool checkContent = false;
   bool verbose = false;
 };

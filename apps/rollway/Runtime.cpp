@@ -32,13 +32,17 @@
 #include "engine/scene/Scene.h"
 #include "platform/AdsManager.h"
 #include "platform/NativeClass.h"
+#include "platform/Services.h"
 #include "platform/desktop/DesktopNative.h"
+#include "platform/desktop/DesktopSocial.h"
+#include "application/popups/Leaderboard.h"
 
 namespace Rollway {
 namespace {
 
 using Corvel::Application::Controller;
 using Corvel::Platform::Desktop::DesktopNative;
+using Corvel::Platform::Desktop::DesktopSocial;
 
 constexpr int64_t kBenchmarkFrames = 1800;  // half a minute of play at 60 frames a second
 constexpr uint64_t kBenchmarkSeed = 1;
@@ -61,6 +65,7 @@ class Session {
     // Nothing the run owns may be called after it.
     prefs_.SetObserver(nullptr, nullptr);
     Corvel::Platform::NativeClass::Install(nullptr);
+    Corvel::Platform::Services::Install(nullptr);
   }
 
   int Run();
@@ -88,6 +93,7 @@ class Session {
   Controller* controller_ = nullptr;
   std::unique_ptr<GameTrace> gameTrace_;
   std::unique_ptr<DesktopNative> native_;
+  std::unique_ptr<DesktopSocial> social_;
   std::unique_ptr<Autoplay> autoplay_;
   std::unique_ptr<ScriptPlayer> player_;
   int64_t lastFrame_ = 0;
@@ -156,6 +162,19 @@ void Session::WireTraceAndNativeSide() {
     trace_.Write(trace_.currentFrame, "native", {{"method", method}, {"args", args}});
   });
   Corvel::Platform::NativeClass::Install(native_.get());
+
+  // The social service: a desktop stand-in whose leaderboard screen is the game's own panel; its
+  // calls are booked in the trace too.
+  social_ = std::make_unique<DesktopSocial>();
+  social_->signInResult = o_.signIn != "fail";
+  social_->SetObserver([this](const std::string& method, const std::vector<std::string>& args) {
+    trace_.Write(trace_.currentFrame, "social", {{"method", method}, {"args", args}});
+  });
+  Controller* c = controller_;
+  social_->showLeaderboard = [c] {
+    if (c->popups.leaderboard) c->popups.leaderboard->Show();
+  };
+  Corvel::Platform::Services::Install(social_.get());
 }
 
 // Every input that reaches the game is recorded as a script line, so the run can be replayed.
@@ -185,6 +204,7 @@ void Session::WireRecording() {
     };
   }
   player_ = std::make_unique<ScriptPlayer>(scene_, std::move(source), deliver);
+  player_->onOpen = recordStep;
 }
 
 int64_t Session::FrameBudget() const {
@@ -263,6 +283,8 @@ int Session::End(int status) {
   scene_.input().onPush = nullptr;
   const bool recorded = record_.Close();
   Corvel::Platform::NativeClass::Install(nullptr);
+  Corvel::Platform::Services::Install(nullptr);
+  Corvel::Platform::Services::Reset();
   Corvel::Platform::AdsManager::Reset();
   const bool traced = trace_.Close();
   std::string error;

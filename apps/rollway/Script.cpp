@@ -103,6 +103,28 @@ bool ScriptReader::Next(ScriptStep& s, std::string& error) {
       if (m == j.end() || !m->is_string())
         return Fail(error, file, lineNo, "\"native\" needs a \"message\"");
       s.message = m->get<std::string>();
+    } else if (what == "open") {
+      s.kind = ScriptStep::Kind::Open;
+      auto w = j.find("popup");
+      if (w == j.end() || !w->is_string())
+        return Fail(error, file, lineNo, "\"open\" needs a \"popup\"");
+      s.popup = w->get<std::string>();
+      if (s.popup == "present") {
+        auto t = j.find("type");
+        if (t == j.end() || !t->is_number_integer() || (*t != 1 && *t != 2))
+          return Fail(error, file, lineNo, "\"open\" \"present\" needs \"type\" 1 or 2");
+        s.value = t->get<int32_t>();
+      } else if (s.popup == "promotion") {
+        auto v = j.find("value");
+        if (v == j.end() || !v->is_number_integer() || v->get<int64_t>() < 1 ||
+            v->get<int64_t>() > 100000)
+          return Fail(error, file, lineNo,
+                      "\"open\" \"promotion\" needs a \"value\" from 1 to 100000");
+        s.value = v->get<int32_t>();
+      } else if (s.popup != "leaderboard") {
+        return Fail(error, file, lineNo, "unknown \"popup\": \"" + s.popup +
+                                             "\" (present, promotion or leaderboard)");
+      }
     } else if (what == "quit") {
       s.kind = ScriptStep::Kind::Quit;
     } else {
@@ -163,6 +185,12 @@ std::string FormatScriptStep(const ScriptStep& s) {
     case ScriptStep::Kind::Native:
       j["do"] = "native";
       j["message"] = s.message;
+      break;
+    case ScriptStep::Kind::Open:
+      j["do"] = "open";
+      j["popup"] = s.popup;
+      if (s.popup == "present") j["type"] = s.value;
+      if (s.popup == "promotion") j["value"] = s.value;
       break;
     case ScriptStep::Kind::Quit:
       j["do"] = "quit";

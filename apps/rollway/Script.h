@@ -5,6 +5,9 @@
 //   {"frame": 20, "do": "release", "x": 300, "y": 300}
 //   {"frame": 30, "do": "click", "target": "Canvas/Revive/Buttons/Close"}
 //   {"frame": 40, "do": "native", "message": "videoCallBack"}
+//   {"frame": 50, "do": "open", "popup": "present", "type": 2}    (the coin gift, form 1 or 2)
+//   {"frame": 50, "do": "open", "popup": "promotion", "value": 300}  (the coin popup, an amount)
+//   {"frame": 50, "do": "open", "popup": "leaderboard"}  (as the leaderboard buttons do)
 //   {"frame": 99, "do": "quit"}
 // Blank lines are allowed. Any other line is an error naming the file and line. Frames run from
 // 0 to kMaxScriptFrame; x and y lie within kMaxScriptCoordinate pixels of the origin.
@@ -21,13 +24,15 @@
 namespace Rollway {
 
 struct ScriptStep {
-  enum class Kind { Press, Drag, Release, Click, Native, Quit };
+  enum class Kind { Press, Drag, Release, Click, Native, Open, Quit };
   int64_t frame = 0;
   Kind kind = Kind::Press;
   float x = 0.0f;
   float y = 0.0f;
   std::string target;   // click: path of a button object
   std::string message;  // native: the message delivered to the game
+  std::string popup;    // open: "present", "promotion" or "leaderboard"
+  int32_t value = 0;    // open: the gift's form (present) or the coin amount (promotion)
 };
 
 constexpr int64_t kMaxScriptFrame = 1'000'000'000;

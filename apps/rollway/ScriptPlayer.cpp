@@ -2,10 +2,14 @@
 
 #include <memory>
 
+#include "application/Controller.h"
+#include "application/popups/CurrencyPresent.h"
+#include "application/popups/CurrencyPromotion.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "platform/AdsManager.h"
 
 namespace Rollway {
 
@@ -47,6 +51,9 @@ void ScriptPlayer::Apply(int64_t frame) {
         if (native_) native_(s.message);
         else Engine::Log::Warn("script: no native side to deliver '" + s.message + "' to");
         break;
+      case K::Open:
+        Open(s);
+        break;
       case K::Quit:
         quit_ = true;
         break;
@@ -61,6 +68,19 @@ bool ClickObject(Engine::Scene& scene, const Engine::GameObject* target) {
   scene.input().Push({Engine::PointerEvent::Type::Press, *centre});
   scene.input().Push({Engine::PointerEvent::Type::Release, *centre});
   return true;
+}
+
+void ScriptPlayer::Open(const ScriptStep& step) {
+  if (onOpen) onOpen(step);
+  const Engine::GameObject* root = scene_.Find("Controller");
+  auto* c = root ? root->GetComponent<Corvel::Application::Controller>() : nullptr;
+  if (!c) {
+    Engine::Log::Warn("script: frame " + std::to_string(step.frame) + ": no game to open '" + step.popup + "' in");
+    return;
+  }
+  if (step.popup == "present" && c->popups.present) c->popups.present->Show(step.value);
+  else if (step.popup == "promotion" && c->popups.promotion) c->popups.promotion->Show(step.value);
+  else if (step.popup == "leaderboard") Corvel::Platform::AdsManager::Instance().ShowLeaderboard();
 }
 
 void ScriptPlayer::Click(const ScriptStep& step) {

@@ -1,7 +1,8 @@
 #pragma once
 // Plays a script's inputs into the running game, frame by frame: pointer steps go to the engine's
 // input queue, a click presses and releases at the centre of the named button, a native message is
-// handed to the game's native-side receiver, quit ends the run.
+// handed to the game's native-side receiver, an open step opens a popup of the game's controller
+// (the coin gifts, or the leaderboard through the same call its buttons make), quit ends the run.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -35,10 +36,14 @@ class ScriptPlayer {
   bool quitRequested() const { return quit_; }
   bool finished();
 
+  // Told of every open step as it is applied (the run records it).
+  std::function<void(const ScriptStep&)> onOpen;
+
  private:
   // Makes the next step pending; false when the source has no more.
   bool Peek();
   void Click(const ScriptStep& step);
+  void Open(const ScriptStep& step);
 
   Engine::Scene& scene_;
   Source source_;

@@ -17,7 +17,10 @@ void DesktopSocial::Authenticate(Completion done) {
   if (done) done(signedIn_);
 }
 
-void DesktopSocial::ShowLeaderboardUI() { Record("ShowLeaderboardUI"); }
+void DesktopSocial::ShowLeaderboardUI() {
+  Record("ShowLeaderboardUI");
+  if (showLeaderboard) showLeaderboard();
+}
 
 void DesktopSocial::ShowAchievementsUI() { Record("ShowAchievementsUI"); }
 

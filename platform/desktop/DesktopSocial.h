@@ -1,7 +1,9 @@
 #pragma once
 // The desktop stand-in for the social service: the player signs in at the first request (or the
 // sign-in fails when signInResult is false), screens and reports are accepted and answered true.
-// Nothing is sent anywhere; every request is reported to the observer by name, with its
+// The leaderboard screen is the game's own panel in the window, opened through
+// showLeaderboard (the game hands it over, since the panel lives above this layer); the
+// achievements screen has no panel. Nothing is sent anywhere; every request is reported to the observer by name, with its
 // arguments as text ("Authenticate", "ShowLeaderboardUI", "ShowAchievementsUI",
 // "ReportScore" [value, leaderboard], "ReportProgress" [achievement, value]).
 #include <functional>
@@ -28,6 +30,7 @@ class DesktopSocial : public SocialService {
   void SetObserver(Observer observer) { observer_ = std::move(observer); }
 
   bool signInResult = true;
+  std::function<void()> showLeaderboard;  // opens the leaderboard panel; may be empty
 
  private:
   void Record(const std::string& method, const std::vector<std::string>& args = {});

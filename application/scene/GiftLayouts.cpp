@@ -1,0 +1,147 @@
+// The layouts of the two coin-gift popups and of the leaderboard panel.
+//
+// Gift popups: a full-screen backdrop (it flashes white, then stays dark and keeps the pointer off
+// what lies below), a turning shine of rays and a soft glow behind the gift, the heading and the
+// amount; the gift popup adds the video and close buttons, the coin popup its big coin. The pool
+// of coin pictures for the gift's burst is made here too.
+//
+// Leaderboard: a dim shade, the panel with the trophy, the heading, the two records and the close
+// button.
+#include <string>
+
+#include "application/Controller.h"
+#include "application/popups/CurrencyPresent.h"
+#include "application/popups/CurrencyPromotion.h"
+#include "application/popups/Leaderboard.h"
+#include "application/scene/ScreenLayouts.h"
+#include "application/scene/ScreenWidgets.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/Pool.h"
+#include "framework/entities/Button.h"
+#include "framework/entities/Text.h"
+
+namespace Corvel::Application::SceneData {
+
+using namespace Widgets;
+
+namespace {
+
+struct Backdrop {
+  Node* background;
+  Node* shine;
+  Node* glow;
+};
+
+// The backdrop, the shine and the glow, each off until the popup shows it.
+Backdrop GiftBackdrop(Engine::Scene& scene, Engine::GameObject* root, const ContentReader& ui) {
+  Backdrop b{};
+  b.background = Picture(scene, "Background", root, ui["background"]);
+  b.background->gameObject()->GetComponent<Engine::Image>()->raycastTarget = true;
+
+  b.shine = Group(scene, "Shine", root, ui["shine"]);
+  Engine::GameObject* shine = b.shine->gameObject();
+  shine->AddComponent<Engine::CanvasGroup>();
+  const ContentReader rays = ui["rays"];
+  const int count = rays.Int("count", 1, 36);
+  const float width = rays.Float("width", 1.0f, 400.0f);
+  const glm::vec2 size = shine->GetComponent<Engine::RectTransform>()->sizeDelta;
+  for (int i = 0; i < count; ++i) {
+    // Each ray crosses the middle, so `count` rays make twice as many spokes.
+    Engine::GameObject* ray = scene.CreateObject("Ray" + std::to_string(i), shine);
+    auto* rect = ray->AddComponent<Engine::RectTransform>();
+    rect->sizeDelta = {width, size.y};
+    ray->transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f * float(i) / float(count)});
+    auto* image = ray->AddComponent<Engine::Image>();
+    image->color = rays.Color("color");
+    image->raycastTarget = false;
+  }
+
+  b.glow = Group(scene, "Glow", root, ui["glow"]);
+  b.glow->gameObject()->AddComponent<Engine::CanvasGroup>();
+  Label(scene, "Halo", b.glow->gameObject(), ui["halo"]);
+  for (Node* part : {b.background, b.shine, b.glow}) part->gameObject()->SetActive(false);
+  return b;
+}
+
+Pool* CoinPicturePool(Engine::Scene& scene, const ContentReader& entry) {
+  const glm::vec2 size = entry["size"].Vec2();
+  const std::string glyph = entry.String("text");
+  const int font = entry.Int("font", 8, 400);
+  const glm::vec4 color = entry.Color("color");
+  Engine::Prefab prefab{"currency", [size, glyph, font, color](Engine::Scene& s) {
+                          Engine::GameObject* object = s.CreateObject("Coin");
+                          auto* rect = object->AddComponent<Engine::RectTransform>();
+                          rect->sizeDelta = size;
+                          auto* text = object->AddComponent<Engine::Text>();
+                          text->text = glyph;
+                          text->fontSize = font;
+                          text->color = color;
+                          text->outline = true;
+                          text->outlineColor = {0.35f, 0.2f, 0.0f, 0.8f};
+                          object->AddComponent<Node>();
+                          return object;
+                        }};
+  Engine::GameObject* holder = scene.CreateObject("CurrencyPool");
+  return holder->AddComponent<Pool>(std::move(prefab));
+}
+
+}  // namespace
+
+void LayOutCurrencyPresent(Engine::Scene& scene, Controller& c, Popups::CurrencyPresent& present,
+                           const ContentReader& ui) {
+  Engine::GameObject* root = present.gameObject();
+  const Backdrop b = GiftBackdrop(scene, root, ui);
+  present.background = b.background;
+  present.decoration1 = b.shine;
+  present.decoration2 = b.glow;
+  Label(scene, "Gift", b.glow->gameObject(), ui["gift"]);
+  Label(scene, "Title", root, ui["title"]);
+  present.texts.currency = Label(scene, "Amount", root, ui["amount"]);
+  Popups::CurrencyPresent* p = &present;
+  present.buttons.action = Press(scene, "Video", root, ui["action"], [p] { p->OnAction(); });
+  present.buttons.close = Press(scene, "Close", root, ui["close"], [p] { p->OnClose(); });
+  present.buttons.action->gameObject()->SetActive(false);
+  present.buttons.close->gameObject()->SetActive(false);
+  present.audio.action = CoinSound(scene, root);
+  if (!c.elements.currency) c.elements.currency = CoinPicturePool(scene, ui["burstCoin"]);
+}
+
+void LayOutCurrencyPromotion(Engine::Scene& scene, Popups::CurrencyPromotion& promotion,
+                             const ContentReader& ui) {
+  Engine::GameObject* root = promotion.gameObject();
+  const Backdrop b = GiftBackdrop(scene, root, ui);
+  promotion.background = b.background;
+  promotion.decoration1 = b.shine;
+  promotion.decoration2 = b.glow;
+  promotion.currency = Label(scene, "Coin", root, ui["coin"]);
+  promotion.currency->gameObject()->SetActive(false);
+  Label(scene, "Title", root, ui["rewardTitle"]);
+  promotion.text = Label(scene, "Amount", root, ui["amount"]);
+  promotion.audio.action = CoinSound(scene, root);
+}
+
+void LayOutLeaderboard(Engine::Scene& scene, Popups::Leaderboard& board, const ContentReader& ui) {
+  Engine::GameObject* root = board.gameObject();
+  root->AddComponent<Engine::CanvasGroup>();  // the whole panel fades as one
+  Node* shade = Picture(scene, "Shade", root, ui["shade"]);
+  shade->gameObject()->GetComponent<Engine::Image>()->raycastTarget = true;
+  board.panel = Group(scene, "Panel", root, ui["panel"]);
+  Engine::GameObject* panel = board.panel->gameObject();
+  panel->GetComponent<Engine::Image>()->raycastTarget = true;
+  Label(scene, "Trophy", panel, ui["trophy"]);
+  Label(scene, "Title", panel, ui["title"]);
+  Node* distance = Group(scene, "Distance", panel, ui["distanceBox"]);
+  Label(scene, "Caption", distance->gameObject(), ui["distanceCaption"]);
+  board.distance = Label(scene, "Value", distance->gameObject(), ui["value"]);
+  Node* level = Group(scene, "Level", panel, ui["levelBox"]);
+  Label(scene, "Caption", level->gameObject(), ui["levelCaption"]);
+  board.level = Label(scene, "Value", level->gameObject(), ui["value"]);
+  Popups::Leaderboard* l = &board;
+  board.close = Press(scene, "Close", panel, ui["close"], [l] { l->OnClose(); });
+}
+
+}  // namespace Corvel::Application::SceneData
