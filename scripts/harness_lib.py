@@ -18,7 +18,8 @@ SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime e
 
 
 def game_binary(preset):
-    """A private copy of the preset's game, so a rebuild during a long run changes nothing."""
+    """A private copy of the preset's game and of the data it reads, so a rebuild or a checkout
+    during a long run changes nothing."""
     path = os.path.join(REPO, "build", preset, "apps", "rollway", "rollway")
     if not os.access(path, os.X_OK):
         sys.exit(f"{path} is missing: build it first "
@@ -27,6 +28,9 @@ def game_binary(preset):
     atexit.register(shutil.rmtree, folder, True)
     copy = os.path.join(folder, "rollway")
     shutil.copy2(path, copy)
+    content = os.path.join(folder, "content")
+    shutil.copytree(os.path.join(REPO, "content"), content)
+    os.environ["ROLLWAY_CONTENT"] = content
     return copy
 
 
