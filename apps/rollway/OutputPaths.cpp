@@ -19,6 +19,8 @@ fs::path Resolved(const std::string& path) {
 
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code ec;
+  // A device (/dev/null, a terminal) loses nothing when several outputs share it.
+  if (fs::is_character_file(a, ec) || fs::is_block_file(a, ec)) return false;
   if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec) && !ec;
   return Resolved(a) == Resolved(b);
 }

@@ -65,6 +65,15 @@ TEST(RunFiles, OutputsThatWouldLoseAFileAreRefusedBeforeTheRun) {
   }
 }
 
+TEST(RunFiles, OutputsMayShareADevice) {
+  Scenarios::ScenarioRun run;
+  run.options.frames = 30;
+  run.options.trace = "/dev/null";
+  run.options.record = "/dev/null";
+  run.options.dumpScene = "/dev/null";
+  EXPECT_EQ(Rollway::Run(run.options), 0);
+}
+
 TEST(RunFiles, AFullDiskEndsTheRunWithStatus1AndAMessage) {
   struct Case {
     const char* name;
