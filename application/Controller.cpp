@@ -31,33 +31,37 @@ void ClearPool(Pool* pool) {
 
 }  // namespace
 
-const std::array<const char*, Controller::Elements::Figure::kCount>&
-Controller::Elements::Figure::Names() {
-  static const std::array<const char*, kCount> names = {
-      "firegure10",   "firegure20",   "firegure21",   "firegure22",   "firegure30",
-      "firegure31",   "firegure32",   "firegure33",   "firegure40",   "firegure41",
-      "firegure42",   "firegure43",   "firegure44",   "firegure50",   "firegure51",
-      "firegure60",   "firegure61",   "firegure70",   "firegure71",   "firegure90",
-      "firegure91",   "firegure92",   "firegure93",   "firegure101",  "firegure102",
-      "firegure112",  "firegure122",  "m1Firegure10", "m1Firegure21", "m1Firegure22",
-      "m1Firegure23", "m1Firegure31", "m1Firegure32", "m1Firegure51", "m1Firegure52",
-      "m1Firegure53", "m2Firegure10", "m2Firegure11", "m2Firegure12", "m2Firegure13",
-      "m2Firegure20", "m2Firegure21", "m2Firegure30", "m2Firegure31", "m2Firegure50",
-      "m2Firegure51", "m2Firegure52", "m2Firegure53"};
-  return names;
+void Controller::Elements::Figure::Add(const std::string& name, Pool* pool) {
+  for (auto& [n, p] : entries)
+    if (n == name) {
+      p = pool;
+      return;
+    }
+  entries.emplace_back(name, pool);
 }
 
-std::array<Pool**, Controller::Elements::Figure::kCount> Controller::Elements::Figure::Slots() {
-  return {&firegure10,   &firegure20,   &firegure21,   &firegure22,   &firegure30,
-          &firegure31,   &firegure32,   &firegure33,   &firegure40,   &firegure41,
-          &firegure42,   &firegure43,   &firegure44,   &firegure50,   &firegure51,
-          &firegure60,   &firegure61,   &firegure70,   &firegure71,   &firegure90,
-          &firegure91,   &firegure92,   &firegure93,   &firegure101,  &firegure102,
-          &firegure112,  &firegure122,  &m1Firegure10, &m1Firegure21, &m1Firegure22,
-          &m1Firegure23, &m1Firegure31, &m1Firegure32, &m1Firegure51, &m1Firegure52,
-          &m1Firegure53, &m2Firegure10, &m2Firegure11, &m2Firegure12, &m2Firegure13,
-          &m2Firegure20, &m2Firegure21, &m2Firegure30, &m2Firegure31, &m2Firegure50,
-          &m2Firegure51, &m2Firegure52, &m2Firegure53};
+Pool* Controller::Elements::Figure::Find(const std::string& name) const {
+  for (const auto& [n, p] : entries)
+    if (n == name) return p;
+  return nullptr;
+}
+
+std::string Controller::Elements::Figure::NameOf(const Pool* pool) const {
+  for (const auto& [n, p] : entries)
+    if (p == pool) return n;
+  return {};
+}
+
+std::vector<Pool*> Controller::Elements::Figure::Pools() const {
+  std::vector<Pool*> out;
+  for (const auto& entry : entries) out.push_back(entry.second);
+  return out;
+}
+
+std::vector<std::string> Controller::Elements::Figure::Names() const {
+  std::vector<std::string> out;
+  for (const auto& entry : entries) out.push_back(entry.first);
+  return out;
 }
 
 void Controller::Elements::Clear() {
@@ -66,7 +70,7 @@ void Controller::Elements::Clear() {
                      ball.destroyDecoration1, ball.destroyDecoration2, coin.elements,
                      coin.destroyDecoration1, boost.elements, boost.destroyDecoration1})
     ClearPool(pool);
-  for (Pool** slot : figure.Slots()) ClearPool(*slot);
+  for (Pool* pool : figure.Pools()) ClearPool(pool);
   // `currency` belongs to the coin-gift popup and stays as it is.
 }
 

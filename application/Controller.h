@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -96,27 +98,20 @@ class Controller : public Entity {
       Pool* elements = nullptr;
       Pool* destroyDecoration1 = nullptr;
     };
+    // The obstacle figure pools, one per figure of content/figures.json, found by the figure's
+    // name; kept in the order the data lists them.
     struct Figure {
-      Pool *firegure10 = nullptr, *firegure20 = nullptr, *firegure21 = nullptr,
-           *firegure22 = nullptr, *firegure30 = nullptr, *firegure31 = nullptr,
-           *firegure32 = nullptr, *firegure33 = nullptr, *firegure40 = nullptr,
-           *firegure41 = nullptr, *firegure42 = nullptr, *firegure43 = nullptr,
-           *firegure44 = nullptr, *firegure50 = nullptr, *firegure51 = nullptr,
-           *firegure60 = nullptr, *firegure61 = nullptr, *firegure70 = nullptr,
-           *firegure71 = nullptr, *firegure90 = nullptr, *firegure91 = nullptr,
-           *firegure92 = nullptr, *firegure93 = nullptr, *firegure101 = nullptr,
-           *firegure102 = nullptr, *firegure112 = nullptr, *firegure122 = nullptr,
-           *m1Firegure10 = nullptr, *m1Firegure21 = nullptr, *m1Firegure22 = nullptr,
-           *m1Firegure23 = nullptr, *m1Firegure31 = nullptr, *m1Firegure32 = nullptr,
-           *m1Firegure51 = nullptr, *m1Firegure52 = nullptr, *m1Firegure53 = nullptr,
-           *m2Firegure10 = nullptr, *m2Firegure11 = nullptr, *m2Firegure12 = nullptr,
-           *m2Firegure13 = nullptr, *m2Firegure20 = nullptr, *m2Firegure21 = nullptr,
-           *m2Firegure30 = nullptr, *m2Firegure31 = nullptr, *m2Firegure50 = nullptr,
-           *m2Firegure51 = nullptr, *m2Firegure52 = nullptr, *m2Firegure53 = nullptr;
-      static constexpr int kCount = 48;
-      // The field names, and the addresses of the fields, in their declared order.
-      static const std::array<const char*, kCount>& Names();
-      std::array<Pool**, kCount> Slots();
+      // Registers `pool` under `name`, replacing a pool of that name.
+      void Add(const std::string& name, Pool* pool);
+      // The pool of that name, or null.
+      Pool* Find(const std::string& name) const;
+      // The name a pool was registered under, or "" for any other pool.
+      std::string NameOf(const Pool* pool) const;
+      std::vector<Pool*> Pools() const;
+      std::vector<std::string> Names() const;
+      size_t size() const { return entries.size(); }
+
+      std::vector<std::pair<std::string, Pool*>> entries;
     };
 
     Pool* bot = nullptr;

@@ -1,8 +1,8 @@
 #include "application/scene/FigurePrefabs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "application/Controller.h"
@@ -30,12 +30,15 @@ using Kind = FigurePart::Kind;
 //   check: what a fair figure is (FigureCheckSettings): gap (narrowest gap to steer through),
 //     halfWidth (half the road's width), reach (largest |x| a figure is laid at), radius (the
 //     ball's), gravity and pull (how a ball launched off a ramp rises and falls: extra downward
-//     pull per unit of speed while rising), step (spacing of the places tried), speeds (forward
-//     speeds at which a jump must work).
+//     pull per unit of speed while rising), step (spacing of the places tried); and the person:
+//     reaction (seconds, at least 0.25, from making a figure out to moving the finger),
+//     fingerSpeed (the fastest a finger drags sideways, in the steering pixels of track.json's
+//     control.scale) and sight (how far ahead a figure is made out through the fog).
 //   look: material tints multiplied with the world colour: shape, chi (spike), plate (the spike's
 //     base), ramp; trigger (how much wider than its solid box a shape's trigger box is, so the
 //     bots see it a little before they could touch it); rampThickness.
-//   figures: one object per pool of controller.elements.figure, by pool name:
+//   figures: one object per figure, by name; each becomes a pool of controller.elements.figure
+//     that the scenarios find by that name (adding a figure is adding an entry here):
 //     space (half the length along z; every part must lie within it), index (1: slides from side
 //     to side), positions (lateral ranges [min, max] it may be laid in; empty: anywhere), parts:
 //       {"kind": "block" | "chi" | "ramp", "at": [x, z], "size": [width, height, depth],
@@ -43,17 +46,17 @@ using Kind = FigurePart::Kind;
 //     A block or spike has its origin at its base, so a ball rolling on the road (centre at 0.5)
 //     always counts as hitting it from a height not above it. A spike must be at most 2.4 high,
 //     so that it disappears into the road when it sinks.
-struct Look {
-  glm::vec4 shape, chi, plate, ramp;
-  float trigger, rampThickness;
-};
-
 struct Figures {
   FigureCheckSettings check;
-  Look look;
+  FigureLook look;
   std::vector<FigureLayout> layouts;
 };
 
+// The person the check has in mind: the slowest and fastest forward speeds of content/ball.json's
+// player (its start speed, and its top speed with the largest boost on it), and the sideways speed
+// content/track.json's steering gives a finger dragging at `fingerSpeed`; the ball follows the
+// finger `factor` frames late (at 60 frames a second), which adds to the reaction and makes every
+// sideways move gather speed first.
 FigureCheckSettings LoadCheck(const ContentReader& c) {
   FigureCheckSettings s;
   s.gap = c.Float("gap", 1.0f, 9.0f);
@@ -63,8 +66,18 @@ FigureCheckSettings LoadCheck(const ContentReader& c) {
   s.gravity = c.Float("gravity", 0.1f, 100.0f);
   s.pull = c.Float("pull", 0.0f, 100.0f);
   s.step = c.Float("step", 0.01f, 1.0f);
-  s.speeds = c["speeds"].Floats(1.0f, 500.0f);
-  if (s.speeds.empty()) c["speeds"].Fail("needs at least one speed");
+  const float reaction = c.Float("reaction", 0.25f, 5.0f);
+  const float finger = c.Float("fingerSpeed", 1.0f, 100000.0f);
+  s.sight = c.Float("sight", 1.0f, 1000.0f);
+
+  const ContentReader player = ContentReader::Load("ball")["player"];
+  const float slowest = player.Float("minSpeed", 1.0f, 500.0f);
+  const float fastest = player.Float("maxSpeed", 1.0f, 500.0f) + player.Float("maxBoost", 0.0f, 500.0f);
+  s.speeds = {slowest, std::max(slowest, fastest)};
+  const ContentReader control = ContentReader::Load("track")["control"];
+  s.lateral = finger / control.Float("scale", 0.01f, 10000.0f);
+  s.lag = control.Float("factor", 0.01f, 1000.0f) / 60.0f;
+  s.reaction = reaction + s.lag;
   return s;
 }
 
@@ -108,31 +121,33 @@ FigureLayout LoadLayout(const ContentReader& f, const std::string& name) {
   return layout;
 }
 
+FigureLook LoadLook(const ContentReader& look) {
+  FigureLook l;
+  l.shape = look.Color("shape");
+  l.chi = look.Color("chi");
+  l.plate = look.Color("plate");
+  l.ramp = look.Color("ramp");
+  l.trigger = look.Float("trigger", 0.0f, 2.0f);
+  l.rampThickness = look.Float("rampThickness", 0.05f, 2.0f);
+  return l;
+}
+
 Figures LoadFigures(const ContentReader& doc) {
   Figures out;
   out.check = LoadCheck(doc["check"]);
-  const ContentReader look = doc["look"];
-  out.look.shape = look.Color("shape");
-  out.look.chi = look.Color("chi");
-  out.look.plate = look.Color("plate");
-  out.look.ramp = look.Color("ramp");
-  out.look.trigger = look.Float("trigger", 0.0f, 2.0f);
-  out.look.rampThickness = look.Float("rampThickness", 0.05f, 2.0f);
+  out.look = LoadLook(doc["look"]);
 
   const ContentReader figures = doc["figures"];
-  const auto& names = Controller::Elements::Figure::Names();
   const FigureCheck check(out.check);
-  for (const char* name : names) {
-    if (!figures.Has(name)) figures.Fail(std::string("missing figure \"") + name + "\"");
+  if (figures.Keys().empty()) figures.Fail("expected at least one figure");
+  for (const std::string& name : figures.Keys()) {
     const ContentReader f = figures[name];
+    if (name.empty()) f.Fail("a figure needs a name");
     FigureLayout layout = LoadLayout(f, name);
     const std::string problem = check.Problem(layout);
     if (!problem.empty()) f.Fail("unfair figure: " + problem);
     out.layouts.push_back(std::move(layout));
   }
-  const std::set<std::string> known(names.begin(), names.end());
-  for (const std::string& key : figures.Keys())
-    if (!known.count(key)) figures[key].Fail("no figure pool of that name");
   return out;
 }
 
@@ -170,7 +185,7 @@ struct PartMaker {
   float plankPitch = 0.0f;
 };
 
-PartMaker MakePart(const FigurePart& p, const Look& look) {
+PartMaker MakePart(const FigurePart& p, const FigureLook& look) {
   PartMaker m{p, nullptr, nullptr};
   if (p.kind == Kind::Ramp) {
     // A plank whose upper face runs from the road at its front edge to `height` at its back.
@@ -188,36 +203,43 @@ PartMaker MakePart(const FigurePart& p, const Look& look) {
   return m;
 }
 
-void BuildPart(Engine::Scene& s, Engine::GameObject* figure, const PartMaker& m, const Look& look,
-               Controller* c, size_t i) {
+Engine::GameObject* BuildPart(Engine::Scene& s, Engine::GameObject* figure, const PartMaker& m,
+                              const FigureLook& look, Controller* c, size_t i) {
   const FigurePart& p = m.part;
+  Engine::GameObject* o = nullptr;
   if (p.kind == Kind::Block) {
-    Engine::GameObject* o = s.CreateObject("shape" + std::to_string(i), figure);
+    o = s.CreateObject("shape" + std::to_string(i), figure);
     o->transform().SetLocalPosition({p.at.x, p.y, p.at.y});
     o->AddComponent<Engine::MeshRenderer>(m.mesh)->material.color = look.shape;
     AddShapeBoxes(o, p.size, look.trigger);
-    AddElement<Entities::Shape>(o, c);
+    AddElement<Entities::Shape>(o, c)->autocreate = true;
   } else if (p.kind == Kind::Chi) {
-    Engine::GameObject* o = s.CreateObject("chi" + std::to_string(i), figure);
+    o = s.CreateObject("chi" + std::to_string(i), figure);
     o->transform().SetLocalPosition({p.at.x, 0.0f, p.at.y});
     auto* chi = AddElement<Entities::Chi>(o, c);
+    chi->autocreate = true;
+    // The spike's parts are not direct children of the figure, which re-creates only those: they
+    // create themselves, or they would switch themselves off at their first frame.
     Engine::GameObject* main = s.CreateObject("main", o);
     main->AddComponent<Engine::MeshRenderer>(m.mesh)->material.color = look.chi;
     AddShapeBoxes(main, p.size, look.trigger);
     chi->main = AddElement<Entities::ShapeChi>(main, c);
+    chi->main->autocreate = true;
     Engine::GameObject* buttom = s.CreateObject("buttom", o);
     buttom->AddComponent<Engine::MeshRenderer>(m.plate)->material.color = look.plate;
     chi->buttom = buttom->AddComponent<Node>();
+    chi->buttom->autocreate = true;
   } else {
-    Engine::GameObject* o = s.CreateObject("ramp" + std::to_string(i), figure);
+    o = s.CreateObject("ramp" + std::to_string(i), figure);
     o->SetTag("TRAMPOLINE");
     o->SetLayer(Layers::kDefault);
     o->transform().SetLocalPosition(m.plankCentre);
     o->transform().SetLocalEulerAngles({m.plankPitch, 0.0f, 0.0f});
     o->AddComponent<Engine::MeshRenderer>(m.mesh)->material.color = look.ramp;
     o->AddComponent<Engine::BoxCollider>(m.plankSize);
-    AddElement<Entities::Trampoline>(o, c);
+    AddElement<Entities::Trampoline>(o, c)->autocreate = true;
   }
+  return o;
 }
 
 void SetFigure(Entities::Figure* f, const FigureLayout& layout, Controller* c) {
@@ -229,7 +251,7 @@ void SetFigure(Entities::Figure* f, const FigureLayout& layout, Controller* c) {
   f->space = layout.space;
 }
 
-Engine::Prefab FigurePrefab(const FigureLayout& layout, const Look& look, Controller* c) {
+Engine::Prefab MakeFigurePrefab(const FigureLayout& layout, const FigureLook& look, Controller* c) {
   std::vector<PartMaker> makers;
   for (const FigurePart& p : layout.parts) makers.push_back(MakePart(p, look));
   const std::string name = "figure." + layout.name;
@@ -249,20 +271,29 @@ std::vector<FigureLayout> LoadFigureLayouts(const ContentReader& doc) { return L
 
 std::vector<FigureLayout> LoadFigureLayouts() { return LoadFigureLayouts(ContentReader::Load("figures")); }
 
+FigureLook LoadFigureLook() { return LoadLook(ContentReader::Load("figures")["look"]); }
+
+Engine::Prefab FigurePrefab(const FigureLayout& layout, const FigureLook& look, Controller* controller) {
+  return MakeFigurePrefab(layout, look, controller);
+}
+
+Engine::GameObject* BuildFigurePart(Engine::Scene& scene, Engine::GameObject* parent, const FigurePart& part,
+                                    const FigureLook& look, Controller* controller, size_t index) {
+  return BuildPart(scene, parent, MakePart(part, look), look, controller, index);
+}
+
 void BuildFigures(Engine::Scene& scene, Controller& controller) {
   const Figures figures = LoadFigures(ContentReader::Load("figures"));  // throws before anything exists
   Controller* c = &controller;
   Engine::GameObject* holder = scene.CreateObject("Figure Pools", controller.gameObject());
-  auto slots = controller.elements.figure.Slots();
-  for (size_t i = 0; i < slots.size(); ++i) {
-    const FigureLayout& layout = figures.layouts[i];
+  for (const FigureLayout& layout : figures.layouts) {
     Engine::GameObject* object = scene.CreateObject("figure." + layout.name, holder);
-    Pool* pool = object->AddComponent<Pool>(FigurePrefab(layout, figures.look, c));
+    Pool* pool = object->AddComponent<Pool>(MakeFigurePrefab(layout, figures.look, c));
     // The pool's template: the figure's data, never laid, never active.
     Engine::GameObject* templ = scene.CreateObject(kTemplate, object);
     templ->SetActive(false);
     SetFigure(templ->AddComponent<Entities::Figure>(), layout, c);
-    *slots[i] = pool;
+    controller.elements.figure.Add(layout.name, pool);
   }
 }
 

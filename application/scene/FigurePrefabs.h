@@ -1,8 +1,10 @@
 #pragma once
-// The obstacle figures: 48 templates read from content/figures.json, each the prefab of one pool
-// of controller.elements.figure. A figure is a Figure whose direct children are its pieces:
-// blocks (Shape, tag and layer SHAPE, a solid box and a slightly larger trigger box), up-and-down
-// spikes (Chi with its ShapeChi), and ramps (Trampoline).
+// The obstacle figures, read from content/figures.json: each figure there becomes a pool of
+// controller.elements.figure, registered under the figure's name, which the scenarios name in
+// content/scenarios.json. A figure is a Figure whose direct children are its pieces: blocks
+// (Shape, tag and layer SHAPE, a solid box and a slightly larger trigger box), up-and-down spikes
+// (Chi with its ShapeChi), and ramps (Trampoline). This is the one builder of obstacle pieces:
+// the stand-alone trampoline and the tests build theirs with it too.
 //
 // Families (the digits after "firegure" are family and variant):
 //   firegure1x  one block                    firegure6x  ramp over a low wall (a way over)
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "application/scene/FigureCheck.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 
 namespace Corvel {
@@ -34,14 +37,31 @@ namespace Corvel::Application::SceneData {
 
 class ContentReader;
 
-// Reads and checks content/figures.json (or the given document): the check settings and all
-// 48 figures, in the registry's order. Throws ContentError naming the figure and the problem.
+// How figure pieces look: material tints multiplied with the world colour, how much wider than
+// its solid box a shape's trigger is, and the thickness of a ramp's plank.
+struct FigureLook {
+  glm::vec4 shape{1.0f}, chi{1.0f}, plate{1.0f}, ramp{1.0f};
+  float trigger = 0.1f, rampThickness = 0.3f;
+};
+
+// Reads and checks content/figures.json (or the given document): the check settings and every
+// figure, in file order. Throws ContentError naming the figure and the problem.
 std::vector<FigureLayout> LoadFigureLayouts();
 std::vector<FigureLayout> LoadFigureLayouts(const ContentReader& doc);
+// The "look" of content/figures.json.
+FigureLook LoadFigureLook();
 
-// Makes the 48 figure pools and sets every controller.elements.figure slot. Call after
-// BuildTrack and BuildBalls; it needs nothing else.
+// Makes one pool per figure and registers each in controller.elements.figure under its name.
+// Call after BuildTrack and BuildBalls; it needs nothing else.
 void BuildFigures(Engine::Scene& scene, Controller& controller);
+
+// The prefab of a pool of `layout`'s figure: a Figure carrying the layout's data, one child per
+// part.
+Engine::Prefab FigurePrefab(const FigureLayout& layout, const FigureLook& look, Controller* controller);
+// One piece of a figure under `parent` (call inside a prefab's factory): a block, a spike or a
+// ramp, as `part` describes it in the parent's frame. Returns the piece's object.
+Engine::GameObject* BuildFigurePart(Engine::Scene& scene, Engine::GameObject* parent, const FigurePart& part,
+                                    const FigureLook& look, Controller* controller, size_t index = 0);
 
 // The figure data of a pool made by BuildFigures (its template, which is never laid): positions,
 // space, index. Empty for any other pool.

@@ -229,9 +229,6 @@ void FillMissingPools(Engine::Scene& scene, Controller& c) {
   blank(e.coin.destroyDecoration1, "coin.destroyDecoration1");
   blank(e.boost.elements, "boost.elements");
   blank(e.boost.destroyDecoration1, "boost.destroyDecoration1");
-  const auto& names = Controller::Elements::Figure::Names();
-  auto slots = e.figure.Slots();
-  for (size_t i = 0; i < slots.size(); ++i) blank(*slots[i], std::string("figure.") + names[i]);
 
   // The distance label rides on the current sign.
   if (!e.mileText) e.mileText = AddNode<Corvel::Entities::Text>(scene, "MileText", nullptr, false);

@@ -10,15 +10,10 @@
 
 #include "application/Controller.h"
 #include "application/entities/Boost.h"
-#include "application/entities/Chi.h"
 #include "application/entities/Coin.h"
 #include "application/entities/Decoration.h"
 #include "application/entities/Dust.h"
 #include "application/entities/MileSign.h"
-#include "application/entities/Shape.h"
-#include "application/entities/ShapeChi.h"
-#include "application/entities/ShapeShuzi.h"
-#include "application/entities/Trampoline.h"
 #include "application/generators/Boost.h"
 #include "application/generators/CoinsGen.h"
 #include "application/generators/Decoration.h"
@@ -26,6 +21,7 @@
 #include "application/generators/Generator.h"
 #include "application/generators/SignGen.h"
 #include "application/scene/Content.h"
+#include "application/scene/FigurePrefabs.h"
 #include "application/scene/Layers.h"
 #include "application/scene/PrefabKit.h"
 #include "application/scene/SoundPrefabs.h"
@@ -46,8 +42,8 @@ namespace {
 // content/pieces.json, read and checked before anything is made.
 //   generators: whether each generator component lays at all (boost, coin, decoration, dust;
 //     the sign generator runs in every endless run and in no other)
-//   shape.tint: material tint of obstacle blocks and spikes (darker than the road they sit on)
-//   trampoline: tint and the ramp of the stand-alone template (width, length along z, height)
+//   trampoline: the ramp of the stand-alone template (width, length along z, height); it looks
+//     like a figure's ramp (figures.json's look)
 //   coin: colour, diameter, height of its centre above the road, colour of the fade-out ring,
 //     pick-up sound volume
 //   boost: pad and chevron colours, pad width and length, colour of its ring effect
@@ -59,7 +55,6 @@ namespace {
 //   sign: colours of the posts and their flags, the distance label's colour and size, sound volume
 struct PieceTuning {
   bool boostOn, coinOn, decorationOn, dustOn;
-  glm::vec4 shapeTint, trampolineTint;
   float rampWidth, rampLength, rampHeight;
   glm::vec4 coinColor, coinEffect;
   float coinSize, coinHeight, coinVolume;
@@ -89,9 +84,7 @@ PieceTuning LoadPieceTuning() {
   t.coinOn = g.Bool("coin");
   t.decorationOn = g.Bool("decoration");
   t.dustOn = g.Bool("dust");
-  t.shapeTint = doc["shape"].Color("tint");
   const ContentReader ramp = doc["trampoline"];
-  t.trampolineTint = ramp.Color("tint");
   t.rampWidth = ramp.Float("width", 0.5f, 9.0f);
   t.rampLength = ramp.Float("length", 0.5f, 20.0f);
   t.rampHeight = ramp.Float("height", 0.1f, 5.0f);
@@ -287,34 +280,19 @@ Engine::Prefab SignPostPrefab(Controller* c, const PieceTuning& t, Engine::Audio
           }};
 }
 
+// A ramp on its own, built as a figure's ramp is: its near edge at the origin, rising along +z.
 Engine::Prefab TrampolinePrefab(Controller* c, const PieceTuning& t) {
-  return {"trampoline", [c, t](Engine::Scene& s) {
+  FigurePart ramp;
+  ramp.kind = FigurePart::Kind::Ramp;
+  ramp.at = {0.0f, t.rampLength * 0.5f};
+  ramp.size = {t.rampWidth, t.rampHeight, t.rampLength};
+  const FigureLook look = LoadFigureLook();
+  return {"trampoline", [c, ramp, look](Engine::Scene& s) {
             Engine::GameObject* o = s.CreateObject("trampoline");
             o->AddComponent<Node>();
-            MakeTrampoline(s, o, c, glm::vec3(0.0f), t.rampWidth, t.rampLength, t.rampHeight);
+            BuildFigurePart(s, o, ramp, look, c);
             return o;
           }};
-}
-
-// Materials are set per piece; figure templates read the tints through these.
-glm::vec4 g_shapeTint{0.62f, 0.62f, 0.7f, 1.0f};
-glm::vec4 g_rampTint{1.0f};
-
-template <typename T>
-T* MakeBlock(Engine::Scene& scene, Engine::GameObject* parent, Controller* controller,
-             const glm::vec3& position, const glm::vec3& size) {
-  Engine::GameObject* o = scene.CreateObject("Shape", parent);
-  o->SetTag("SHAPE");
-  o->SetLayer(Layers::kShape);
-  o->transform().SetLocalPosition(position + glm::vec3(0.0f, size.y * 0.5f, 0.0f));
-  o->AddComponent<Engine::MeshRenderer>(BoxMesh(size, glm::vec3(0.0f)))->material.color =
-      g_shapeTint;
-  // The solid box first: it is the one a protected ball switches off to pass through.
-  o->AddComponent<Engine::BoxCollider>(size);
-  o->AddComponent<Engine::BoxCollider>(size + glm::vec3(0.2f))->isTrigger = true;
-  T* shape = AddElement<T>(o, controller);
-  shape->autocreate = true;
-  return shape;
 }
 
 void BuildComponents(Engine::Scene& scene, Controller& c, const PieceTuning& t) {
@@ -344,78 +322,9 @@ void BuildComponents(Engine::Scene& scene, Controller& c, const PieceTuning& t) 
 
 }  // namespace
 
-Entities::Shape* MakeShapeBlock(Engine::Scene& scene, Engine::GameObject* parent,
-                                Controller* controller, const glm::vec3& position,
-                                const glm::vec3& size) {
-  return MakeBlock<Entities::Shape>(scene, parent, controller, position, size);
-}
-
-Entities::ShapeShuzi* MakeShapeShuziBlock(Engine::Scene& scene, Engine::GameObject* parent,
-                                          Controller* controller, const glm::vec3& position,
-                                          const glm::vec3& size) {
-  return MakeBlock<Entities::ShapeShuzi>(scene, parent, controller, position, size);
-}
-
-Entities::Chi* MakeChi(Engine::Scene& scene, Engine::GameObject* parent, Controller* controller,
-                       const glm::vec3& position, float width, float depth, float height) {
-  Engine::GameObject* o = scene.CreateObject("Chi", parent);
-  o->transform().SetLocalPosition(position);
-  auto* chi = AddElement<Entities::Chi>(o, controller);
-  chi->autocreate = true;
-
-  Engine::GameObject* bottom = scene.CreateObject("Bottom", o);
-  bottom->transform().SetLocalPosition({0.0f, 0.02f, 0.0f});
-  bottom->AddComponent<Engine::MeshRenderer>(
-      BoxMesh({width + 0.3f, 0.04f, depth + 0.3f}, glm::vec3(0.0f)));
-  chi->buttom = bottom->AddComponent<Node>();
-  chi->buttom->autocreate = true;
-
-  // The spike's bottom is its origin: up at y 0 it stands on the road, down at -2.5 it is sunk.
-  const glm::vec3 size(width, height, depth);
-  Engine::GameObject* spike = scene.CreateObject("Spike", o);
-  spike->SetTag("SHAPE");
-  spike->SetLayer(Layers::kShape);
-  spike->AddComponent<Engine::MeshRenderer>(
-      BoxMesh(size, {0.0f, height * 0.5f, 0.0f}, 0.55f))->material.color = g_shapeTint;
-  spike->AddComponent<Engine::BoxCollider>(size)->center = {0.0f, height * 0.5f, 0.0f};
-  auto* zone = spike->AddComponent<Engine::BoxCollider>(size + glm::vec3(0.2f));
-  zone->isTrigger = true;
-  zone->center = {0.0f, height * 0.5f, 0.0f};
-  chi->main = AddElement<Entities::ShapeChi>(spike, controller);
-  chi->main->autocreate = true;
-  return chi;
-}
-
-Entities::Trampoline* MakeTrampoline(Engine::Scene& scene, Engine::GameObject* parent,
-                                     Controller* controller, const glm::vec3& position,
-                                     float width, float length, float height) {
-  const float slope = std::sqrt(length * length + height * height);
-  const float angle = std::atan2(height, length);
-  const float thickness = 0.3f;
-  Engine::GameObject* o = scene.CreateObject("Trampoline", parent);
-  o->SetTag("TRAMPOLINE");
-  o->SetLayer(Layers::kPlane);
-  // The ramp's top face runs from the road at the near edge up to `height` at the far edge; a
-  // negative turn about x lifts the far (+z) end.
-  const glm::vec3 up(0.0f, std::cos(angle), -std::sin(angle));  // the top face's normal
-  const glm::vec3 centre = position + glm::vec3(0.0f, height * 0.5f, length * 0.5f) -
-                           up * (thickness * 0.5f);
-  o->transform().SetLocalPosition(centre);
-  o->transform().SetLocalEulerAngles({-glm::degrees(angle), 0.0f, 0.0f});
-  const glm::vec3 size(width, thickness, slope);
-  o->AddComponent<Engine::MeshRenderer>(BoxMesh(size, glm::vec3(0.0f)))->material.color =
-      g_rampTint;
-  o->AddComponent<Engine::BoxCollider>(size);
-  auto* ramp = AddElement<Entities::Trampoline>(o, controller);
-  ramp->autocreate = true;
-  return ramp;
-}
-
 void BuildPieces(Engine::Scene& scene, Controller& controller) {
   const PieceTuning t = LoadPieceTuning();  // throws before anything exists
   if (!controller.generator) throw std::logic_error("pieces: the generator must be built first");
-  g_shapeTint = t.shapeTint;
-  g_rampTint = t.trampolineTint;
   Controller* c = &controller;
   Controller::Elements& e = controller.elements;
 

@@ -58,7 +58,7 @@ std::string Describe(const Scenario::Lane& lane) {
   return "x from " + Describe(lane.min) + " to " + Describe(lane.max);
 }
 
-ScenarioEntry ReadEntry(const ContentReader& node) {
+ScenarioEntry ReadEntry(const ContentReader& node, const Controller::Elements::Figure& figures) {
   ScenarioEntry s{node.String("name"), node.String("class"), {}, 0, 0, node};
   // A probe of the class tells what it needs.
   const std::unique_ptr<Scenario> kind = Generators::MakeScenario(s.className);
@@ -73,12 +73,9 @@ ScenarioEntry ReadEntry(const ContentReader& node) {
   if (kind->LaysFigures()) {
     const ContentReader pools = node["pools"];
     if (pools.Size() == 0) pools.Fail("a figure scenario needs at least one pool");
-    const auto& names = Controller::Elements::Figure::Names();
     for (size_t i = 0; i < pools.Size(); ++i) {
       const std::string pool = pools.At(i).String();
-      bool known = false;
-      for (const char* n : names) known = known || pool == n;
-      if (!known) pools.At(i).Fail("no figure pool is called \"" + pool + "\"");
+      if (!figures.Find(pool)) pools.At(i).Fail("no figure pool is called \"" + pool + "\"");
       s.pools.push_back(pool);
     }
   } else if (node.Has("pools") && node["pools"].Size() > 0) {
@@ -87,13 +84,7 @@ ScenarioEntry ReadEntry(const ContentReader& node) {
   return s;
 }
 
-Pool* FigurePool(Controller& c, const std::string& name) {
-  const auto& names = Controller::Elements::Figure::Names();
-  auto slots = c.elements.figure.Slots();
-  for (size_t i = 0; i < names.size(); ++i)
-    if (name == names[i]) return *slots[i];
-  return nullptr;
-}
+Pool* FigurePool(Controller& c, const std::string& name) { return c.elements.figure.Find(name); }
 
 // Every lateral position the scenario can draw must find a figure: by its ranges for the
 // scenarios that choose by position; for those that draw a pool blindly, every pool's figure must
@@ -167,9 +158,10 @@ void BuildScenarios(Engine::Scene& scene, Controller& controller, const std::str
     slots.Fail("expected " + std::to_string(LevelData::kColumns) +
                " scenarios, one per column of the level table, got " + std::to_string(slots.Size()));
   std::vector<ScenarioEntry> entries;
-  for (size_t i = 0; i < slots.Size(); ++i) entries.push_back(ReadEntry(slots.At(i)));
-  const ScenarioEntry blank = ReadEntry(doc["scenarioBlank"]);
-  const ScenarioEntry coin = ReadEntry(doc["scenarioCoin"]);
+  const Controller::Elements::Figure& figures = controller.elements.figure;
+  for (size_t i = 0; i < slots.Size(); ++i) entries.push_back(ReadEntry(slots.At(i), figures));
+  const ScenarioEntry blank = ReadEntry(doc["scenarioBlank"], figures);
+  const ScenarioEntry coin = ReadEntry(doc["scenarioCoin"], figures);
 
   Controller::Elements& e = controller.elements;
   if (!e.events) {

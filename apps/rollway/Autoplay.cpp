@@ -111,7 +111,7 @@ std::vector<Autoplay::Lane> Autoplay::ScanLanes(const glm::vec3& ball, float loo
 float Autoplay::ChooseTarget(const std::vector<Lane>& lanes, float ballX, float speed) {
   // A lane is reachable when every lane between here and there stays clear long enough for the
   // sideways move (the ball follows the finger within a few frames).
-  const float passing = std::max(2.0f, speed * 0.12f);
+  const float passing = Passing(speed, 0.0f);
   float best = ballX, bestScore = -1e9f, bestClear = -1.0f;
   float current = 0.0f;
   for (const Lane& l : lanes)
@@ -120,7 +120,7 @@ float Autoplay::ChooseTarget(const std::vector<Lane>& lanes, float ballX, float 
     bool reachable = true;
     for (const Lane& between : lanes) {
       const bool inBetween = (between.x - ballX) * (between.x - l.x) <= 0.0f;
-      if (inBetween && between.clear < passing) reachable = false;
+      if (inBetween && between.clear < Passing(speed, std::abs(between.x - ballX))) reachable = false;
     }
     if (!reachable) continue;
     // Prefer lanes that stay clear longest, then the nearest one.
@@ -131,6 +131,14 @@ float Autoplay::ChooseTarget(const std::vector<Lane>& lanes, float ballX, float 
   // Hold the present course unless another is clearly better.
   if (current > passing && current >= bestClear - 1.0f) return target_;
   return best;
+}
+
+float Autoplay::Passing(float speed, float dx) const {
+  const float quick = std::max(2.0f, speed * 0.12f);
+  if (!human_ || !controller_.control) return quick;
+  // A person's finger slides over at its own pace, and the ball follows it `factor` frames late.
+  const float lateral = std::max(human_->LateralSpeed(controller_.control->scale), 0.1f);
+  return quick + speed * (dx / lateral + controller_.control->factor / 60.0f);
 }
 
 void Autoplay::Race(int64_t frame) {
@@ -149,7 +157,9 @@ void Autoplay::Race(int64_t frame) {
   }
   const glm::vec3 ball = character->gameObject()->transform().position();
   const float speed = static_cast<float>(std::max(character->speed, 10.0));
-  const std::vector<Lane> lanes = ScanLanes(ball, std::clamp(speed * 1.2f, 20.0f, 60.0f));
+  // A person plans as far as they have made out; a slow finger has to start crossing early.
+  const float look = human_ ? human_->LookAhead(speed) : std::clamp(speed * 1.2f, 20.0f, 60.0f);
+  const std::vector<Lane> lanes = ScanLanes(ball, look);
   float ahead = 0.0f;
   for (const Lane& l : lanes)
     if (std::abs(l.x - ball.x) <= kClearance) ahead = std::max(ahead, l.clear);
@@ -178,7 +188,8 @@ void Autoplay::Race(int64_t frame) {
     anchored_ = true;
     return;
   }
-  const float px = w * 0.5f + (target_ - control->position) * control->scale;
+  float px = w * 0.5f + (target_ - control->position) * control->scale;
+  if (human_) px = human_->Step(finger_.x, px);
   if (std::abs(px - finger_.x) > 0.5f) Drag({px, finger_.y});
 }
 

@@ -6,12 +6,14 @@
 // store (AutoplayStore.h). It claims today's reward in the daily calendar, and answers the
 // coin-gift popups and the leaderboard panel in whatever state they open (AutoplayPopups.cpp).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "apps/rollway/AutoplayStore.h"
+#include "apps/rollway/HumanTouch.h"
 
 namespace Engine {
 class Scene;
@@ -30,6 +32,11 @@ class Autoplay {
 
   // Decides and pushes this frame's input.
   void BeforeFrame(int64_t frame);
+
+  // Steers like a person from now on: seeing obstacles only out of the fog and a reaction time
+  // later, with a finger of limited speed (see HumanTouch). Off by default: the built-in player
+  // then sees a fixed way ahead and moves the finger at once.
+  void PlayLikeAPerson(HumanTouch::Settings settings, int fps = 60) { human_.emplace(settings, fps); }
 
   // Lateral clear distance ahead for each lane (for tests and tuning).
   struct Lane {
@@ -53,6 +60,8 @@ class Autoplay {
   // Clicks the first active object among `paths`; false when none is there.
   bool ClickFirst(const std::vector<std::string>& paths);
   float ChooseTarget(const std::vector<Lane>& lanes, float ballX, float speed);
+  // How far ahead a lane `dx` away to the side must be clear for the ball to cross it.
+  float Passing(float speed, float dx) const;
 
   Engine::Scene& scene_;
   Corvel::Application::Controller& controller_;
@@ -71,6 +80,7 @@ class Autoplay {
   int32_t menus_ = 0;     // times the menu was entered
   int32_t finishes_ = 0;  // results seen
   bool shoppedAtFinish_ = false;
+  std::optional<HumanTouch> human_;
 };
 
 }  // namespace Rollway

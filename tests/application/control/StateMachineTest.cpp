@@ -116,7 +116,7 @@ TEST_F(StateMachineTest, ResetClearsEveryPoolButTheCoinGiftSprites) {
   Pool* figure = blank("figure");
   Pool* currency = blank("currency");
   Pool* dust = blank("dust");
-  controller->elements.figure.m2Firegure53 = figure;
+  controller->elements.figure.Add("m2Firegure53", figure);
   controller->elements.currency = currency;
   controller->elements.dust = dust;
   for (Pool* p : {figure, currency, dust}) {

@@ -1,4 +1,4 @@
-// The 48 figure templates: their data, their pools and what one laid figure is made of.
+// The figure templates: their data, their pools and what one laid figure is made of.
 #include "application/scene/FigurePrefabs.h"
 
 #include <gtest/gtest.h>
@@ -29,9 +29,9 @@ using Corvel::Application::SceneData::LoadFigureLayouts;
 using Corvel::Application::SceneData::TemplateFigure;
 namespace E = Corvel::Application::Entities;
 
-TEST(FigureData, ShippedFiguresLoadInRegistryOrderAndFitTheirSpace) {
+TEST(FigureData, ShippedFiguresLoadInFileOrderAndSlideByFamily) {
   const std::vector<FigureLayout> layouts = LoadFigureLayouts();
-  const auto& names = Controller::Elements::Figure::Names();
+  const std::vector<std::string> names = ContentReader::Load("figures")["figures"].Keys();
   ASSERT_EQ(layouts.size(), names.size());
   for (size_t i = 0; i < names.size(); ++i) {
     SCOPED_TRACE(names[i]);
@@ -45,7 +45,7 @@ TEST(FigureData, ShippedFiguresLoadInRegistryOrderAndFitTheirSpace) {
 // The same small document with one thing broken each time.
 std::string Document(const std::string& figure10) {
   std::string figures;
-  for (const char* name : Controller::Elements::Figure::Names()) {
+  for (const char* name : {"firegure10", "firegure20", "m1Firegure10"}) {
     const std::string body = std::string(name) == "firegure10"
                                  ? figure10
                                  : R"({"space": 1, "index": 0, "positions": [], "parts": [
@@ -53,7 +53,7 @@ std::string Document(const std::string& figure10) {
     figures += (figures.empty() ? "" : ",") + std::string("\"") + name + "\": " + body;
   }
   return R"({"check": {"gap": 1.5, "halfWidth": 4.5, "reach": 4, "radius": 0.5, "gravity": 9.81,
-             "pull": 10, "step": 0.1, "speeds": [20, 60]},
+             "pull": 10, "step": 0.1, "reaction": 0.25, "fingerSpeed": 600, "sight": 100},
              "look": {"shape": [1, 1, 1], "chi": [1, 1, 1], "plate": [1, 1, 1], "ramp": [1, 1, 1],
                       "trigger": 0.1, "rampThickness": 0.3},
              "figures": {)" + figures + "}}";
@@ -80,9 +80,9 @@ TEST_P(BrokenFigureTest, NamesTheFigureAndTheProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Figures, BrokenFigureTest,
     ::testing::Values(
-        BrokenCase{"UnknownPool", R"({"space": 1, "index": 0, "positions": [], "parts": [
-                     {"kind": "block", "at": [0, 0], "size": [1, 1, 1]}], "extra": 1}, "bogus": {})",
-                   "/figures/bogus: no figure pool of that name"},
+        BrokenCase{"EmptyNewFigure", R"({"space": 1, "index": 0, "positions": [], "parts": [
+                     {"kind": "block", "at": [0, 0], "size": [1, 1, 1]}]}, "bogus": {})",
+                   "/figures/bogus: missing \"space\""},
         BrokenCase{"Unfair", R"({"space": 1, "index": 0, "positions": [], "parts": [
                      {"kind": "block", "at": [0, 0], "size": [7, 1, 1]}]})",
                    "/figures/firegure10: unfair figure: no gap of 1.5 nor a way over at x = -0.4"},
@@ -102,18 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "/figures/firegure10/positions/0: expected [min, max]"}),
     [](const auto& info) { return info.param.name; });
 
-TEST(FigureData, MissingFigureIsNamed) {
+TEST(FigureData, ANewFigureIsOnlyData) {
   std::string doc = Document(R"({"space": 1, "index": 0, "positions": [], "parts": [
                        {"kind": "block", "at": [0, 0], "size": [1, 1, 1]}]})");
-  const std::string key = "\"m2Firegure53\": ";
-  doc.replace(doc.find(key), key.size(), "\"gone\": ");
-  try {
-    LoadFigureLayouts(ContentReader::Parse(doc, "content/figures.json"));
-    FAIL() << "loaded";
-  } catch (const ContentError& e) {
-    EXPECT_NE(std::string(e.what()).find("/figures: missing figure \"m2Firegure53\""), std::string::npos)
-        << e.what();
-  }
+  const std::string key = "\"m1Firegure10\": ";
+  doc.replace(doc.find(key), key.size(), "\"firegure130\": ");
+  const std::vector<FigureLayout> layouts =
+      LoadFigureLayouts(ContentReader::Parse(doc, "content/figures.json"));
+  ASSERT_EQ(layouts.size(), 3u);
+  EXPECT_EQ(layouts.back().name, "firegure130");
 }
 
 class FigurePoolsTest : public ::testing::Test {
@@ -127,13 +124,7 @@ class FigurePoolsTest : public ::testing::Test {
     EXPECT_NE(figure, nullptr);
     return figure;
   }
-  Corvel::Pool* Pool(const std::string& name) {
-    const auto& names = Controller::Elements::Figure::Names();
-    auto slots = s.controller->elements.figure.Slots();
-    for (size_t i = 0; i < names.size(); ++i)
-      if (name == names[i]) return *slots[i];
-    return nullptr;
-  }
+  Corvel::Pool* Pool(const std::string& name) { return s.controller->elements.figure.Find(name); }
   template <typename T>
   std::vector<T*> Pieces(E::Figure* f) {
     std::vector<T*> out;
@@ -145,13 +136,16 @@ class FigurePoolsTest : public ::testing::Test {
   EntityTest::EntityScene s{true};
 };
 
-TEST_F(FigurePoolsTest, EverySlotGetsAPoolWhoseTemplateCarriesTheFigureData) {
+TEST_F(FigurePoolsTest, EveryFigureGetsAPoolByNameWhoseTemplateCarriesItsData) {
   const std::vector<FigureLayout> layouts = LoadFigureLayouts();
-  auto slots = s.controller->elements.figure.Slots();
-  for (size_t i = 0; i < slots.size(); ++i) {
+  const auto& figures = s.controller->elements.figure;
+  ASSERT_EQ(figures.size(), layouts.size());
+  for (size_t i = 0; i < layouts.size(); ++i) {
     SCOPED_TRACE(layouts[i].name);
-    ASSERT_NE(*slots[i], nullptr);
-    E::Figure* t = TemplateFigure(*slots[i]);
+    Corvel::Pool* pool = figures.Find(layouts[i].name);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(figures.NameOf(pool), layouts[i].name);
+    E::Figure* t = TemplateFigure(pool);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->space, layouts[i].space);
     EXPECT_EQ(t->index, layouts[i].index);
@@ -162,7 +156,7 @@ TEST_F(FigurePoolsTest, EverySlotGetsAPoolWhoseTemplateCarriesTheFigureData) {
       EXPECT_FLOAT_EQ(t->positions[k].max, layouts[i].positions[k].y);
     }
     EXPECT_FALSE(t->gameObject()->activeInHierarchy());
-    EXPECT_EQ((*slots[i])->Count(), 0);  // the template is not an element
+    EXPECT_EQ(pool->Count(), 0);  // the template is not an element
   }
   EXPECT_EQ(TemplateFigure(s.BlankPool("other")), nullptr);
 }

@@ -14,6 +14,7 @@
 #include "application/entities/Shape.h"
 #include "application/entities/ShapeChi.h"
 #include "application/pieces/PiecesScene.h"
+#include "application/scene/FigurePrefabs.h"
 #include "application/scene/PiecePrefabs.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
@@ -180,14 +181,15 @@ class FigureTest : public PieceEntities {
   void SetUp() override {
     PieceEntities::SetUp();
     Controller* c = controller;
-    prefab = {"figure", [c](Engine::Scene& s) {
-                Engine::GameObject* o = s.CreateObject("figure");
-                o->AddComponent<Entities::Figure>()->controller = c;
-                SceneData::MakeShapeBlock(s, o, c, {-2.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 1.0f});
-                SceneData::MakeShapeBlock(s, o, c, {2.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 1.0f});
-                SceneData::MakeChi(s, o, c, {0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 1.5f);
-                return o;
-              }};
+    // Two blocks and a spike between them, built as the game builds its figures.
+    SceneData::FigureLayout layout;
+    layout.name = "test";
+    layout.space = 1;
+    using Kind = SceneData::FigurePart::Kind;
+    layout.parts = {{Kind::Block, {-2.0f, 0.0f}, {2.0f, 2.0f, 1.0f}},
+                    {Kind::Block, {2.0f, 0.0f}, {2.0f, 2.0f, 1.0f}},
+                    {Kind::Chi, {0.0f, 0.0f}, {1.0f, 1.5f, 1.0f}}};
+    prefab = SceneData::FigurePrefab(layout, SceneData::LoadFigureLook(), c);
     pool = scene.CreateObject("figures")->AddComponent<Pool>(prefab);
   }
   Entities::Figure* Lay(float z) {

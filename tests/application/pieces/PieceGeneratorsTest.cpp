@@ -13,6 +13,7 @@
 #include "application/generators/SignGen.h"
 #include "application/pieces/PiecesScene.h"
 #include "application/scene/Layers.h"
+#include "application/scene/FigurePrefabs.h"
 #include "application/scene/PiecePrefabs.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/TextMesh.h"
@@ -40,7 +41,11 @@ class PieceGenerators : public PiecesScene {
   // An obstacle block standing on the road at (x, 0, z).
   Entities::Shape* Block(float x, float z, glm::vec3 size = glm::vec3(1.0f)) {
     Engine::GameObject* figure = scene.CreateObject("Figure");
-    return SceneData::MakeShapeBlock(scene, figure, controller, {x, 0.0f, z}, size);
+    SceneData::FigurePart part;
+    part.at = {x, z};
+    part.size = size;
+    return SceneData::BuildFigurePart(scene, figure, part, SceneData::LoadFigureLook(), controller)
+        ->GetComponent<Entities::Shape>();
   }
   static std::vector<Corvel::Node*> InUse(Pool* pool) {
     std::vector<Corvel::Node*> out;

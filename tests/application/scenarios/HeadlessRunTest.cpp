@@ -26,8 +26,8 @@ class HeadlessRunTest : public GameFixture {
   // Figures in use across all figure pools.
   static int FiguresOut(Controller& c) {
     int n = 0;
-    for (Pool** slot : c.elements.figure.Slots())
-      if (*slot) n += (*slot)->Count();
+    for (Pool* pool : c.elements.figure.Pools())
+      if (pool) n += pool->Count();
     return n;
   }
 };

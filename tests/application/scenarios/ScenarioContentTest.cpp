@@ -24,8 +24,8 @@ class ScenarioContentTest : public ScenarioFixture {
  protected:
   // Test figures in two registry slots: one that goes anywhere, one only for the middle.
   void TestFigures() {
-    controller->elements.figure.firegure10 = FigurePool("firegure10", {}, 2);
-    controller->elements.figure.firegure20 = FigurePool("firegure20", {{-1.0f, 1.0f}}, 2);
+    controller->elements.figure.Add("firegure10", FigurePool("firegure10", {}, 2));
+    controller->elements.figure.Add("firegure20", FigurePool("firegure20", {{-1.0f, 1.0f}}, 2));
   }
   static nlohmann::ordered_json Slot(const std::string& cls, std::vector<std::string> pools) {
     nlohmann::ordered_json s = {{"name", cls}, {"class", cls}};
@@ -96,7 +96,7 @@ TEST_F(ScenarioContentTest, DataErrorsNameTheirPlace) {
       {"unknown pool", [](auto& d) { d["slots"][2]["pools"][1] = "firegure99"; },
        "/slots/2/pools/1: no figure pool is called \"firegure99\""},
       {"pool not built", [](auto& d) { d["slots"][2]["pools"][0] = "firegure30"; },
-       "/slots/2/pools/0: the figure pool \"firegure30\" has not been built"},
+       "/slots/2/pools/0: no figure pool is called \"firegure30\""},
       {"a position without a figure",
        [](auto& d) { d["slots"][4] = Slot("ScenarioQiang1", {"firegure20"}); },
        "/slots/4/pools: ScenarioQiang1 can lay a figure at x = -4, but no figure"},
@@ -130,8 +130,8 @@ TEST_F(ScenarioContentTest, BuiltScenariosReplaceThePlaceholdersAndLayFromTheirP
   Generators::Scenario* first = level.allScenarios[0];
   EXPECT_EQ(first->distanceMin, 100);
   EXPECT_EQ(first->distanceMax, 150);
-  EXPECT_EQ(first->elements, (std::vector<Pool*>{controller->elements.figure.firegure10,
-                                                 controller->elements.figure.firegure20}));
+  EXPECT_EQ(first->elements, (std::vector<Pool*>{controller->elements.figure.Find("firegure10"),
+                                                 controller->elements.figure.Find("firegure20")}));
 }
 
 }  // namespace

@@ -1,0 +1,236 @@
+// How hard each level is for a person: the built-in player races the first race of a level in its
+// human-like mode (it makes obstacles out only through the fog and a reaction time late, and drags
+// no faster than a finger can, as content/figures.json's check describes the person), paying its revives with coins, for several seeds a level. Prints,
+// per level, the crashes per race, the share of races finished and the figures that caused the
+// crashes (the one nearest the ball when it broke).
+//   bench_difficulty_stats [--seeds N] [--jobs N] [--from L] [--to L] [--quick]
+//                          [--reaction SECONDS] [--finger PIXELS_PER_SECOND]
+// Levels are counted from 1 as the player sees them (level 1 is level index 0). Races run in up to
+// --jobs processes at once (default 6). --quick plays with the built-in player's own instant
+// reactions instead; --reaction and --finger replace the person's reaction time and finger speed.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BenchGame.h"
+#include "application/Controller.h"
+#include "application/Race.h"
+#include "application/entities/Character.h"
+#include "application/entities/Figure.h"
+#include "application/scene/Content.h"
+#include "engine/app/Runner.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "framework/Pool.h"
+
+namespace {
+
+using Corvel::Application::Controller;
+
+struct Outcome {
+  int crashes = 0;
+  bool finished = false;
+  std::vector<std::string> causes;  // one per crash: a figure's pool name, or "none"
+};
+
+// Horizontal distance from (x, z) to the solid boxes of `o` and everything under it.
+float Distance(const Engine::GameObject* o, float x, float z) {
+  float best = 1e9f;
+  if (!o->activeInHierarchy()) return best;
+  std::vector<Engine::BoxCollider*> boxes;
+  o->GetComponents(boxes);
+  for (const Engine::BoxCollider* b : boxes) {
+    if (b->isTrigger) continue;
+    const glm::vec3 at = o->transform().TransformPoint(b->center);
+    const glm::vec3 half = b->size * o->transform().lossyScale() * 0.5f;
+    const float dx = std::max(std::abs(x - at.x) - std::max(half.x, half.z), 0.0f);
+    const float dz = std::max(std::abs(z - at.z) - std::max(half.x, half.z), 0.0f);
+    best = std::min(best, std::sqrt(dx * dx + dz * dz));
+  }
+  for (const Engine::GameObject* child : o->children()) best = std::min(best, Distance(child, x, z));
+  return best;
+}
+
+// The figure nearest the ball, by its pool's name, when one is within reach of it.
+std::string Cause(Controller& c, const glm::vec3& ball) {
+  std::string name = "none";
+  float best = 1.5f;
+  for (Corvel::Pool* pool : c.elements.figure.Pools()) {
+    for (Corvel::Node* n : pool->GetElements()) {
+      if (!n->states.create || !n->gameObject()->activeInHierarchy()) continue;
+      const float d = Distance(n->gameObject(), ball.x, ball.z);
+      if (d < best) best = d, name = c.elements.figure.NameOf(pool);
+    }
+  }
+  return name;
+}
+
+// The hand of the human-like player: content/figures.json's person unless the command line says.
+struct Hand {
+  bool human = true;
+  float reaction = -1.0f, fingerSpeed = -1.0f;
+};
+
+Outcome RaceOnce(int level, uint64_t seed, const Hand& want) {
+  Bench::Game game(level - 1, seed);  // the saved level index counts from 0
+  Controller* c = game.controller;
+  Rollway::Autoplay& player = *game.player;
+  if (want.human) {
+    const auto check = Corvel::Application::SceneData::ContentReader::Load("figures")["check"];
+    Rollway::HumanTouch::Settings hand;
+    hand.reaction = want.reaction >= 0.0f ? want.reaction : check.Float("reaction", 0.0f, 5.0f);
+    hand.fingerSpeed = want.fingerSpeed > 0.0f ? want.fingerSpeed : check.Float("fingerSpeed", 1.0f, 100000.0f);
+    hand.sight = check.Float("sight", 1.0f, 1000.0f);
+    player.PlayLikeAPerson(hand);
+  }
+  Outcome out;
+  bool raced = false, alive = false;
+  glm::vec3 last{0.0f};
+  Engine::FrameHooks hooks;
+  hooks.beforeFrame = [&](int64_t frame) { player.BeforeFrame(frame); };
+  hooks.quit = [&] {
+    return raced && (c->state == Controller::State::FINISH || c->state == Controller::State::MENU);
+  };
+  hooks.afterFrame = [&](int64_t) {
+    if (c->state == Controller::State::GAME) raced = true;
+    if (!raced || !c->character) return;
+    const bool now = c->character->states.create && c->character->gameObject()->activeInHierarchy();
+    if (now) {
+      last = c->character->transform().position();
+      if (c->race && last.z >= c->race->GetTrackDistance()) out.finished = true;
+    } else if (alive) {
+      ++out.crashes;
+      out.causes.push_back(Cause(*c, last));
+    }
+    alive = now;
+  };
+  Engine::HeadlessDriver(60, 60 * 60 * 8).Run(game.scene, hooks);
+  if (std::getenv("DEBUG_RACE")) std::fprintf(stderr, "state %d z %.1f track %d raced %d\n", int(c->state), last.z, c->race ? c->race->GetTrackDistance() : -1, raced);
+  return out;
+}
+
+// One race in a child process; its outcome comes back as one line of text.
+std::string Encode(const Outcome& o) {
+  std::string s = std::to_string(o.crashes) + " " + (o.finished ? "1" : "0");
+  for (const std::string& c : o.causes) s += " " + c;
+  return s + "\n";
+}
+
+Outcome Decode(const std::string& line) {
+  Outcome o;
+  char buffer[4096];
+  std::snprintf(buffer, sizeof buffer, "%s", line.c_str());
+  char* save = nullptr;
+  const char* word = strtok_r(buffer, " \n", &save);
+  if (!word) return o;
+  o.crashes = std::atoi(word);
+  if ((word = strtok_r(nullptr, " \n", &save))) o.finished = std::atoi(word) != 0;
+  while ((word = strtok_r(nullptr, " \n", &save))) o.causes.emplace_back(word);
+  return o;
+}
+
+struct Job {
+  int level;
+  uint64_t seed;
+  pid_t pid = -1;
+  int fd = -1;
+  std::string text;
+};
+
+void Start(Job& job, const Hand& hand) {
+  int fds[2];
+  if (pipe(fds) != 0) std::exit(1);
+  job.pid = fork();
+  if (job.pid == 0) {
+    close(fds[0]);
+    const std::string line = Encode(RaceOnce(job.level, job.seed, hand));
+    if (write(fds[1], line.data(), line.size()) < 0) _exit(1);
+    _exit(0);
+  }
+  close(fds[1]);
+  job.fd = fds[0];
+}
+
+void Finish(Job& job) {
+  char buffer[1024];
+  ssize_t n;
+  while ((n = read(job.fd, buffer, sizeof buffer)) > 0) job.text.append(buffer, size_t(n));
+  close(job.fd);
+  int status = 0;
+  waitpid(job.pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    std::fprintf(stderr, "level %d seed %llu: the race's process failed (status %d)\n", job.level,
+                 static_cast<unsigned long long>(job.seed), status);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int seeds = 10, jobs = 6, from = 1, to = 16;
+  Hand hand;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto next = [&] { return i + 1 < argc ? std::atoi(argv[++i]) : 0; };
+    if (a == "--seeds") seeds = std::max(1, next());
+    else if (a == "--jobs") jobs = std::clamp(next(), 1, 64);
+    else if (a == "--from") from = std::max(1, next());
+    else if (a == "--to") to = std::max(1, next());
+    else if (a == "--quick") hand.human = false;
+    else if (a == "--reaction") hand.reaction = float(std::atof(i + 1 < argc ? argv[++i] : "0"));
+    else if (a == "--finger") hand.fingerSpeed = float(std::atof(i + 1 < argc ? argv[++i] : "0"));
+    else {
+      std::fprintf(stderr, "usage: %s [--seeds N] [--jobs N] [--from L] [--to L] [--quick] [--reaction S] [--finger PX]\n", argv[0]);
+      return 2;
+    }
+  }
+  std::vector<Job> all;
+  for (int level = from; level <= to; ++level)
+    for (int seed = 1; seed <= seeds; ++seed) all.push_back({level, uint64_t(seed), -1, -1, {}});
+  // Keep at most `jobs` races running; collect them in order.
+  size_t started = 0;
+  for (size_t done = 0; done < all.size(); ++done) {
+    while (started < all.size() && started < done + size_t(jobs)) Start(all[started++], hand);
+    Finish(all[done]);
+  }
+
+  std::printf("%s player, %d seeds a level\n", hand.human ? "human-like" : "quick", seeds);
+  std::printf("| level | crashes per race | races finished | figures that caused the crashes (share) |\n");
+  std::printf("|---|---|---|---|\n");
+  std::map<std::string, int> overall;
+  for (int level = from; level <= to; ++level) {
+    int crashes = 0, finished = 0, races = 0;
+    std::map<std::string, int> causes;
+    for (const Job& job : all) {
+      if (job.level != level) continue;
+      const Outcome o = Decode(job.text);
+      ++races;
+      crashes += o.crashes;
+      finished += o.finished;
+      for (const std::string& c : o.causes) ++causes[c], ++overall[c];
+    }
+    std::vector<std::pair<int, std::string>> ranked;
+    for (const auto& [name, n] : causes) ranked.push_back({-n, name});
+    std::sort(ranked.begin(), ranked.end());
+    std::string list;
+    for (size_t k = 0; k < ranked.size() && k < 4; ++k) {
+      char item[96];
+      std::snprintf(item, sizeof item, "%s%s %.0f %%", k ? ", " : "", ranked[k].second.c_str(),
+                    100.0 * -ranked[k].first / std::max(1, crashes));
+      list += item;
+    }
+    std::printf("| %d | %.1f | %d of %d | %s |\n", level, double(crashes) / std::max(1, races), finished,
+                races, list.c_str());
+  }
+  std::printf("\ncrashes by figure, all levels:");
+  for (const auto& [name, n] : overall) std::printf(" %s %d", name.c_str(), n);
+  std::printf("\n");
+  return 0;
+}
