@@ -271,6 +271,8 @@ std::vector<FigureLayout> LoadFigureLayouts(const ContentReader& doc) { return L
 
 std::vector<FigureLayout> LoadFigureLayouts() { return LoadFigureLayouts(ContentReader::Load("figures")); }
 
+FigureCheckSettings LoadFigureCheck() { return LoadCheck(ContentReader::Load("figures")["check"]); }
+
 FigureLook LoadFigureLook() { return LoadLook(ContentReader::Load("figures")["look"]); }
 
 Engine::Prefab FigurePrefab(const FigureLayout& layout, const FigureLook& look, Controller* controller) {

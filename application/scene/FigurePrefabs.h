@@ -50,6 +50,9 @@ std::vector<FigureLayout> LoadFigureLayouts();
 std::vector<FigureLayout> LoadFigureLayouts(const ContentReader& doc);
 // The "look" of content/figures.json.
 FigureLook LoadFigureLook();
+// What the shipped figures are checked against: content/figures.json's check with the speeds of
+// content/ball.json and the steering of content/track.json.
+FigureCheckSettings LoadFigureCheck();
 
 // Makes one pool per figure and registers each in controller.elements.figure under its name.
 // Call after BuildTrack and BuildBalls; it needs nothing else.

@@ -1,4 +1,5 @@
-// The fairness rule for obstacle figures: a gap of 1.5 to steer through, or a ramp over.
+// The fairness rule for obstacle figures: a gap of 1.5 to steer through, or a ramp over; and for a
+// person, a way a finger of limited speed can steer.
 #include "application/scene/FigureCheck.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 namespace {
 
 using Corvel::Application::SceneData::FigureCheck;
+using Corvel::Application::SceneData::FigureCheckSettings;
 using Corvel::Application::SceneData::FigureLayout;
 using Corvel::Application::SceneData::FigurePart;
 using Kind = FigurePart::Kind;
@@ -133,6 +135,76 @@ TEST(FigureCheck, SlidingFiguresAreCheckedOverTheirWholeTravel) {
   FigureLayout still = slide;
   still.index = 0;  // laid at -4 and never moving, the same block leaves the right side open
   EXPECT_EQ(check.Problem(still), "");
+}
+
+// ---- a person's finger ----
+
+// 25 units a second sideways, gathered over 0.05 s, at the game's slowest and fastest speeds.
+FigureCheckSettings Person(float sight = 100.0f) {
+  FigureCheckSettings s;
+  s.speeds = {24.0f, 56.0f};
+  s.lateral = 25.0f;
+  s.lag = 0.05f;
+  s.reaction = 0.3f;
+  s.sight = sight;
+  return s;
+}
+// A wall with one gap 3 wide and a thin post `behind` along z, `aside` across from its middle.
+FigureLayout WallAndPost(float behind, float aside) {
+  return Layout({Block(-5.25f, -1.5f, 7.5f), Block(5.25f, -1.5f, 7.5f), Block(aside, -1.5f + behind, 0.5f)});
+}
+
+struct PersonCase {
+  std::string name;
+  FigureLayout figure;
+  float x;
+  FigureCheckSettings settings;
+  bool passable;
+};
+
+class PersonTest : public ::testing::TestWithParam<PersonCase> {};
+
+TEST_P(PersonTest, DecidesWhetherAFingerGetsTheBallPast) {
+  const PersonCase& c = GetParam();
+  EXPECT_EQ(FigureCheck(c.settings).Passable(c.figure, c.x, false), c.passable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, PersonTest,
+    ::testing::Values(
+        // The post 3 behind the gap, on its line: steering round it leaves 1 unit of road.
+        PersonCase{"PostOnTheGapsLine", WallAndPost(3.0f, 0.0f), -4.0f, Person(), false},
+        PersonCase{"PostOnTheGapsLineFreeSteering", WallAndPost(3.0f, 0.0f), -4.0f, FigureCheckSettings{}, true},
+        PersonCase{"PostFarBehindTheGap", WallAndPost(8.0f, 0.0f), -4.0f, Person(), true},
+        PersonCase{"PostBesideTheWayOut", WallAndPost(5.0f, 1.75f), -4.0f, Person(), true},
+        // Gaps on opposite sides 3 apart along z: a free ball crosses, a finger is too slow; 20
+        // apart it makes it.
+        PersonCase{"StaggeredGapsClose", Layout(Join(Wall(-4, -2, -1.5f), Wall(2, 4, 1.5f))), 0.0f, Person(), false},
+        PersonCase{"StaggeredGapsFar", Layout(Join(Wall(-4, -2, -10), Wall(2, 4, 10))), 0.0f, Person(), true},
+        // The only gap at the far edge: made out 100 ahead there is time to get there; made out
+        // 5 ahead, with the reaction, there is none.
+        PersonCase{"EdgeGapSeenEarly", Layout(Wall(3.0f, 4.5f)), 0.0f, Person(100.0f), true},
+        PersonCase{"EdgeGapSeenLate", Layout(Wall(3.0f, 4.5f)), 0.0f, Person(5.0f), false},
+        PersonCase{"RampOverLowWall", Layout(Jump(9.5f, 0.7f)), 0.0f, Person(), true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(FigureCheck, PersonsProblemNamesThePlaceSpeedAndPinch) {
+  FigureLayout f = WallAndPost(3.0f, 0.0f);
+  EXPECT_EQ(FigureCheck(Person()).Problem(f),
+            "no way a finger can steer at x = -4: at 56 a second the ball must move 0.25 sideways "
+            "between z = -0.5 and 0.5 (0.02 s), a finger moves it 0.08 (25 a second)");
+}
+
+TEST(FigureCheck, SlidingFiguresAreMetAtEveryMomentOfTheirSlide) {
+  const FigureCheck check(Person());
+  FigureLayout narrow = Layout({Block(0, 0, 1.5f, 1.6f, 1.5f)}, 1);
+  EXPECT_EQ(check.Problem(narrow), "");
+  // A column of three 2-wide blocks sweeps across too fast to slip past, though it leaves a gap
+  // wherever it stands.
+  FigureLayout column = Layout({Block(0, -3, 2.0f, 1.6f, 1.5f), Block(0, 0, 2.0f, 1.6f, 1.5f), Block(0, 3, 2.0f, 1.6f, 1.5f)}, 1);
+  for (float x : check.Places(column)) ASSERT_TRUE(check.Passable(column, x, false)) << x;
+  EXPECT_NE(check.SlidingPinch(column, false).find("no way a finger can steer past it sliding"), std::string::npos);
+  EXPECT_EQ(FigureCheck().SlidingPinch(column, false), "");  // free steering: standing check only
 }
 
 }  // namespace

@@ -113,6 +113,27 @@ TEST(FigureData, ANewFigureIsOnlyData) {
   EXPECT_EQ(layouts.back().name, "firegure130");
 }
 
+// The wall with one gap as it once was, its post 3 behind the gap on the gap's line, is refused in
+// the shipped data; the shipped data as it is loads.
+TEST(FigureData, TheCheckRefusesAPostOnTheGapsLineAndAcceptsTheShippedFigures) {
+  EXPECT_NO_THROW(LoadFigureLayouts());
+  nlohmann::ordered_json doc = ContentReader::Load("figures").json();
+  doc["figures"]["firegure43"] = nlohmann::ordered_json::parse(R"({"space": 2, "index": 0, "positions": [],
+      "parts": [{"kind": "block", "at": [-5.25, -1.5], "size": [7.5, 1.6, 1.0]},
+                {"kind": "block", "at": [5.25, -1.5], "size": [7.5, 1.6, 1.0]},
+                {"kind": "block", "at": [0, 1.5], "size": [0.5, 1.6, 1.0]}]})");
+  try {
+    LoadFigureLayouts(ContentReader::Parse(doc.dump(), "content/figures.json"));
+    FAIL() << "loaded";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("content/figures.json: /figures/firegure43: unfair figure: no way a finger "
+                                         "can steer at x = -4: at 56 a second the ball must move 0.25 sideways "
+                                         "between z = -0.5 and 0.5"),
+              std::string::npos)
+        << e.what();
+  }
+}
+
 class FigurePoolsTest : public ::testing::Test {
  protected:
   void SetUp() override { BuildFigures(s.scene, *s.controller); }

@@ -1,13 +1,16 @@
 // Whole races on the shipped scene with the obstacle scenarios built in, a player who never
-// steers: every level's scenarios are laid without stalling the generator, and the run ends in a
-// crash into an obstacle.
+// steers: every level's scenarios are laid without stalling the generator, every figure stands
+// where the content check proved a way past it, and the run ends in a crash into an obstacle.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "application/Controller.h"
 #include "application/Counter.h"
 #include "application/LevelData.h"
+#include "application/entities/Figure.h"
 #include "application/scene/FigurePrefabs.h"
 #include "application/scene/GameScene.h"
 #include "application/scene/ScenarioPrefabs.h"
@@ -23,6 +26,22 @@ namespace {
 class HeadlessRunTest : public GameFixture {
  protected:
   HeadlessRunTest() : GameFixture(11) {}
+  // Every figure on the road that stands still must be one the content check proved passable
+  // where it stands.
+  static void ExpectLaidWhereProven(Controller& c, const SceneData::FigureCheck& check,
+                                    const std::vector<SceneData::FigureLayout>& layouts) {
+    for (const SceneData::FigureLayout& layout : layouts) {
+      if (layout.index == Entities::Figure::kSliding) continue;  // proven over its whole travel
+      Pool* pool = c.elements.figure.Find(layout.name);
+      ASSERT_NE(pool, nullptr) << layout.name;
+      for (Node* n : pool->GetElements()) {
+        if (!n->states.create) continue;
+        const float x = n->transform().position().x;
+        const bool turned = std::abs(n->transform().eulerAngles().y) > 90.0f;
+        EXPECT_TRUE(check.Passable(layout, x, turned)) << layout.name << " at x = " << x << (turned ? " turned" : "");
+      }
+    }
+  }
   // Figures in use across all figure pools.
   static int FiguresOut(Controller& c) {
     int n = 0;
@@ -33,6 +52,8 @@ class HeadlessRunTest : public GameFixture {
 };
 
 TEST_F(HeadlessRunTest, EveryLevelEndsInACrashWithoutSteering) {
+  const SceneData::FigureCheck check(SceneData::LoadFigureCheck());
+  const std::vector<SceneData::FigureLayout> layouts = SceneData::LoadFigureLayouts();
   for (int level = -1; level <= 15; level += 1) {
     const bool endless = level < 0;
     SCOPED_TRACE(endless ? std::string("endless") : "level " + std::to_string(level));
@@ -52,6 +73,7 @@ TEST_F(HeadlessRunTest, EveryLevelEndsInACrashWithoutSteering) {
     for (; frames < 150 * 60 && c->state == Controller::State::GAME; frames += 30) {
       RunFrames(scene, 30);
       figures = std::max(figures, FiguresOut(*c));
+      ExpectLaidWhereProven(*c, check, layouts);
     }
     EXPECT_GT(figures, 0) << "obstacles were laid";
     EXPECT_EQ(c->state, Controller::State::REVIVE) << "after " << frames << " frames";

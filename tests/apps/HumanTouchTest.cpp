@@ -1,0 +1,28 @@
+// The human-like player's hand: a finger of limited speed, planning only as far as it has seen.
+#include "apps/rollway/HumanTouch.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Rollway::HumanTouch;
+
+TEST(HumanTouch, FingerMovesAtMostItsSpeedEachFrameAndStopsOnTheTarget) {
+  const HumanTouch hand({0.25, 1500.0f, 100.0f}, 60);  // 25 pixels a frame
+  struct Case {
+    float from, to, next;
+  };
+  for (const Case c : {Case{100, 400, 125}, Case{400, 100, 375}, Case{100, 110, 110}, Case{100, 100, 100}})
+    EXPECT_FLOAT_EQ(hand.Step(c.from, c.to), c.next) << c.from << " to " << c.to;
+  EXPECT_FLOAT_EQ(hand.LateralSpeed(60.0f), 25.0f);
+  EXPECT_FLOAT_EQ(hand.LateralSpeed(0.0f), 0.0f);
+}
+
+TEST(HumanTouch, PlansAsFarAsItHasSeenLessWhatRollsByWhileItReacts) {
+  const HumanTouch hand({0.25, 1500.0f, 100.0f}, 60);
+  EXPECT_FLOAT_EQ(hand.LookAhead(24.0f), 94.0f);
+  EXPECT_FLOAT_EQ(hand.LookAhead(56.0f), 86.0f);
+  EXPECT_FLOAT_EQ(HumanTouch({2.0, 1500.0f, 50.0f}, 60).LookAhead(56.0f), 10.0f);  // never blind
+}
+
+}  // namespace
