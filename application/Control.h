@@ -73,11 +73,12 @@ class Control : public Entity, public Engine::IPointerHandler {
   float cameraPositionFactorX = 0.3f; // camera x per unit of ball x
   float cameraPositionFactorY = 2.2f; // camera height with the ball on the road
 
+  // Window pixels per canvas unit.
+  float CanvasScale() const;
+
  private:
   bool touch = false;  // the current touch was pressed during a race
   bool PlayerCreated() const;
-  // Window pixels per canvas unit.
-  float CanvasScale() const;
   double PhysicsClock() const;
 };
 

@@ -32,7 +32,7 @@ using Kind = FigurePart::Kind;
 //     ball's), gravity and pull (how a ball launched off a ramp rises and falls: extra downward
 //     pull per unit of speed while rising), step (spacing of the places tried); and the person:
 //     reaction (seconds, at least 0.25, from making a figure out to moving the finger),
-//     fingerSpeed (the fastest a finger drags sideways, in the steering pixels of track.json's
+//     fingerSpeed (the fastest a finger drags sideways, in the canvas units of track.json's
 //     control.scale) and sight (how far ahead a figure is made out through the fog).
 //   look: material tints multiplied with the world colour: shape, chi (spike), plate (the spike's
 //     base), ramp; trigger (how much wider than its solid box a shape's trigger box is, so the

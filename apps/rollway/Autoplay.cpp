@@ -188,8 +188,10 @@ void Autoplay::Race(int64_t frame) {
     anchored_ = true;
     return;
   }
-  float px = w * 0.5f + (target_ - control->position) * control->scale;
-  if (human_) px = human_->Step(finger_.x, px);
+  // Steering counts finger travel in canvas units; the finger moves in window pixels.
+  const float pixels = control->CanvasScale();
+  float px = w * 0.5f + (target_ - control->position) * control->scale * pixels;
+  if (human_) px = human_->Step(finger_.x, px, pixels);
   if (std::abs(px - finger_.x) > 0.5f) Drag({px, finger_.y});
 }
 

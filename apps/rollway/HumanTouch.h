@@ -11,7 +11,7 @@ class HumanTouch {
  public:
   struct Settings {
     double reaction = 0.25;   // seconds from making an obstacle out to the finger moving
-    float fingerSpeed = 1500;  // fastest sideways drag, in steering pixels a second
+    float fingerSpeed = 2085;  // fastest sideways drag, in canvas units a second
     float sight = 100;        // how far ahead obstacles are made out through the fog
   };
 
@@ -23,15 +23,15 @@ class HumanTouch {
     return std::max(10.0f, s_.sight - speed * static_cast<float>(s_.reaction));
   }
 
-  // The finger's next x on its way from `from` to `to`: at most one frame's worth of the speed
-  // limit.
-  float Step(float from, float to) const {
-    const float most = s_.fingerSpeed / static_cast<float>(fps_);
+  // The finger's next x (window pixels) on its way from `from` to `to`: at most one frame's worth
+  // of the speed limit, with `pixels` window pixels to a canvas unit.
+  float Step(float from, float to, float pixels = 1.0f) const {
+    const float most = s_.fingerSpeed * pixels / static_cast<float>(fps_);
     return from + std::clamp(to - from, -most, most);
   }
 
-  // Sideways world units a second the ball can be steered at, for `scale` steering pixels per
-  // world unit.
+  // Sideways world units a second the ball can be steered at, for `scale` canvas units of finger
+  // travel per world unit.
   float LateralSpeed(float scale) const { return scale > 0.0f ? s_.fingerSpeed / scale : 0.0f; }
 
   const Settings& settings() const { return s_; }

@@ -8,12 +8,13 @@ namespace {
 using Rollway::HumanTouch;
 
 TEST(HumanTouch, FingerMovesAtMostItsSpeedEachFrameAndStopsOnTheTarget) {
-  const HumanTouch hand({0.25, 1500.0f, 100.0f}, 60);  // 25 pixels a frame
+  const HumanTouch hand({0.25, 1500.0f, 100.0f}, 60);  // 25 canvas units a frame
   struct Case {
     float from, to, next;
   };
   for (const Case c : {Case{100, 400, 125}, Case{400, 100, 375}, Case{100, 110, 110}, Case{100, 100, 100}})
     EXPECT_FLOAT_EQ(hand.Step(c.from, c.to), c.next) << c.from << " to " << c.to;
+  EXPECT_FLOAT_EQ(hand.Step(100, 400, 0.5f), 112.5f);  // half a window pixel to a canvas unit
   EXPECT_FLOAT_EQ(hand.LateralSpeed(60.0f), 25.0f);
   EXPECT_FLOAT_EQ(hand.LateralSpeed(0.0f), 0.0f);
 }
