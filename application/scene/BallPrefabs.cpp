@@ -92,7 +92,36 @@ std::shared_ptr<Engine::Mesh> SegmentMesh() {
   return mesh;
 }
 
-// The finish segment's box, its top covered with a black and white chequer of 1-unit squares.
+// Appends a box of `size` centred at `at` in one colour to `mesh`.
+void AppendBox(Engine::Mesh& mesh, glm::vec3 at, glm::vec3 size, glm::vec4 color) {
+  static const std::shared_ptr<Engine::Mesh> unit = Engine::Mesh::Box();
+  const auto base = uint32_t(mesh.positions.size());
+  for (size_t k = 0; k < unit->positions.size(); ++k) {
+    mesh.positions.push_back(at + unit->positions[k] * size);
+    mesh.normals.push_back(unit->normals[k]);
+    mesh.uvs.push_back(k < unit->uvs.size() ? unit->uvs[k] : glm::vec2(0.0f));
+    mesh.colors.push_back(color);
+  }
+  for (uint32_t i : unit->indices) mesh.indices.push_back(base + i);
+}
+
+// A gate over the finish line that shows from far down the road: two posts beside the road and
+// a chequered banner across it.
+void AddFinishGate(Engine::Mesh& mesh) {
+  const glm::vec4 white(1.0f), black(0.05f, 0.05f, 0.05f, 1.0f);
+  const float side = Plane::kWidth * 0.5f + 0.35f;
+  constexpr float kHeight = 4.6f, kBanner = 1.0f, kSquare = 0.5f;
+  for (float x : {-side, side}) AppendBox(mesh, {x, kHeight * 0.5f, 0.0f}, {0.4f, kHeight, 0.4f}, white);
+  const int columns = int(2.0f * side / kSquare);
+  const float left = -columns * kSquare * 0.5f;
+  for (int i = 0; i < columns; ++i)
+    for (int j = 0; j < int(kBanner / kSquare); ++j)
+      AppendBox(mesh, {left + (float(i) + 0.5f) * kSquare, kHeight - (float(j) + 0.5f) * kSquare, 0.0f},
+                {kSquare, kSquare, 0.25f}, (i + j) % 2 ? black : white);
+}
+
+// The finish segment's box, its top covered with a black and white chequer of 1-unit squares,
+// under the finish gate.
 std::shared_ptr<Engine::Mesh> FinishMesh() {
   auto mesh = SegmentMesh();
   mesh->colors.assign(mesh->positions.size(), glm::vec4(0.85f, 0.85f, 0.85f, 1.0f));
@@ -113,6 +142,7 @@ std::shared_ptr<Engine::Mesh> FinishMesh() {
       for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) mesh->indices.push_back(base + k);
     }
   }
+  AddFinishGate(*mesh);
   mesh->MarkChanged();
   return mesh;
 }

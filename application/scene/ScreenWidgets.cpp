@@ -33,9 +33,16 @@ glm::vec4 Tint(const ContentReader& entry, glm::vec4 fallback) {
 }
 
 // How a text fits its box: "wrap" breaks it into lines, "minFont" is the floor of its shrinking.
+// "align" ("left", "center" or "right") places the lines in the box.
 void Fitting(const ContentReader& entry, Engine::Text& text) {
   text.wrap = entry.Has("wrap") && entry.Bool("wrap");
   if (entry.Has("minFont")) text.minFontSize = entry.Int("minFont", 6, 400);
+  if (!entry.Has("align")) return;
+  const std::string align = entry.String("align");
+  if (align == "left") text.alignment = Engine::TextAnchor::MiddleLeft;
+  else if (align == "right") text.alignment = Engine::TextAnchor::MiddleRight;
+  else if (align == "center") text.alignment = Engine::TextAnchor::MiddleCenter;
+  else entry["align"].Fail("expected \"left\", \"center\" or \"right\"");
 }
 
 // The entry's texture ("circle", "rounded", or one the game painted) on the image.

@@ -2,7 +2,7 @@
 // The pieces the screen layouts are made of, each placed from one entry of content/ui.json:
 //   {"anchor": [ax, ay], "pivot": [px, py], "pos": [x, y], "size": [w, h], "stretch": false,
 //    "color": [r, g, b, a], "font": 40, "text": "LEVEL ^1", "key": true, "icon": "\uf04b",
-//    "wrap": false, "minFont": 20}
+//    "wrap": false, "minFont": 20, "align": "center"}
 // anchor: the point of the parent rectangle the element hangs from (fractions, default the
 // middle); pivot: the element's own point placed there (default: the anchor, so an element
 // anchored to the top edge hangs below it); pos: the offset in canvas units; size: width and

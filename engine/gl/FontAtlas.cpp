@@ -176,9 +176,20 @@ void FontAtlas::AppendGlyphs(std::vector<Vertex>& out, std::string_view utf8, co
     if (lineEnd == std::string_view::npos) lineEnd = utf8.size();
     const std::string_view text = utf8.substr(lineStart, lineEnd - lineStart);
     const float width = LineWidth(text) * scale;
+    // Text set against an edge keeps its ink inside: the outline and any glyph part reaching
+    // past the pen stay within the box.
+    const float edge = style.outline ? style.lineHeight * kOutlineWidth : 0.0f;
     float x = box.min.x;
+    if (column == 0 && !text.empty()) {
+      size_t i = 0;
+      x += edge + Overhang(NextCodepoint(text, i)).x * style.lineHeight;
+    }
     if (column == 1) x = box.center().x - width * 0.5f;
-    if (column == 2) x = box.max().x - width;
+    if (column == 2) {
+      uint32_t last = 0;
+      for (size_t i = 0; i < text.size();) last = NextCodepoint(text, i);
+      x = box.max().x - width - edge - (last ? Overhang(last).y * style.lineHeight : 0.0f);
+    }
     const float baseline = top - static_cast<float>(line) * style.lineHeight - ascent_ * scale;
     glm::vec2 pen{x + shift.x, baseline + shift.y};
     for (size_t i = 0; i < text.size();) {
