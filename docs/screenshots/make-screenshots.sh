@@ -12,3 +12,7 @@ shot menu --frames 90                                              # the menu ov
 shot race --autoplay --frames 700                                  # the field racing among obstacles
 shot crash --script "$here/crash-script.jsonl" --frames 676        # a start without steering ends in a box
 shot revive --script "$here/crash-script.jsonl" --frames 760       # the offer to continue
+shot store --script "$here/store-script.jsonl" --frames 130                # the store: coins for a video
+shot store-items --script "$here/store-items-script.jsonl" --frames 150    # shields and flies
+shot store-balls --script "$here/store-balls-script.jsonl" --frames 400    # the skins, one just bought
+shot settings --script "$here/settings-script.jsonl" --frames 130          # the settings, music off
