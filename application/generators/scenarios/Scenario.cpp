@@ -53,7 +53,7 @@ void Scenario::OnStart() {}
 void Scenario::OnFinish() {
   if (!scenarious) return;
   scenarious->position = position;
-  scenarious->Reset();
+  scenarious->Next();
 }
 
 Entities::Figure* Scenario::GetFigureByPosition(const std::vector<Pool*>& pools, double x) {

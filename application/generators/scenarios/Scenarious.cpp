@@ -14,6 +14,11 @@ void Scenarious::Reset() {
     scenario = nullptr;
     position = 0.0;
   }
+  Next();
+}
+
+void Scenarious::Next() {
+  if (!controller) return;
   if (scenario) position += kGap;
   scenario = controller->levelData ? controller->levelData->getNextScenario() : nullptr;
   if (scenario) scenario->Reset();

@@ -21,6 +21,10 @@ class Scenarious : public Components {
   // In MENU or FINISH the run starts over from z 0; otherwise the next scenario starts 20 after
   // the current one stopped. Then the next scenario is drawn and reset.
   void Reset() override;
+  // The scenario has used up its length: the next one starts 20 further on, whatever the state.
+  // (A scenario ending while the result screen shows, with the camera far down the track, must
+  // not send the road back to z 0: the generator would lay from there again and again.)
+  void Next();
   // One step of the current scenario, with this component's z mirroring the step's start.
   void Create() override;
   // The current scenario wants to lay and the step starts before the last 100 of the track.

@@ -71,6 +71,21 @@ TEST_F(ScenariousTest, ResetRestartsInMenuAndFinishAndGoesOnOtherwise) {
   }
 }
 
+// A scenario that ends in any state hands over 20 further on; only a new run starts over. (In
+// FINISH the road used to go back to z 0, and the generator laid figures without end.)
+TEST_F(ScenariousTest, AScenarioEndingInAnyStateHandsOverFurtherOn) {
+  for (Controller::State state : {Controller::State::GAME, Controller::State::REVIVE,
+                                  Controller::State::FINISH, Controller::State::MENU}) {
+    auto* s = MakeScenario<Scenario3>({FigurePool("block", {})}, 60);
+    StartRun(s);
+    controller->state = state;
+    s->position = 900.0;
+    s->OnFinish();
+    EXPECT_EQ(scheduler->position, 920.0) << StateName(state);
+    EXPECT_EQ(s->position, 920.0) << StateName(state);
+  }
+}
+
 TEST_F(ScenariousTest, NoStepBeginsInTheLast100OfTheTrack) {
   for (int32_t space : {1, 4, 10}) {
     Pool* pool = FigurePool("block" + std::to_string(space), {}, space);
