@@ -83,13 +83,17 @@ void Scene::RunPass(F&& call) {
 
 void Scene::RunBegins() {
   ++pass_;
-  const size_t n = behaviours_.size();
+  // By index and up to the count at the start: a Begin may add behaviours, which wait for the
+  // next pass as they would in the full list.
+  const size_t n = unbegun_.size();
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
+    Behaviour* b = unbegun_[i];
     if (b->begun_ || !Live(b) || b->activatedPass_ == pass_) continue;
     b->begun_ = true;
     b->Begin();
   }
+  // Those that began here or in a tick pass leave the list; the order of the rest is kept.
+  std::erase_if(unbegun_, [](const Behaviour* b) { return b->begun_; });
 }
 
 void Scene::Frame(double realDelta) {

@@ -98,7 +98,10 @@ class Scene {
 
  private:
   friend class GameObject;
-  void Register(Behaviour* b) { behaviours_.push_back(b); }
+  void Register(Behaviour* b) {
+    behaviours_.push_back(b);
+    unbegun_.push_back(b);
+  }
   void RunBegins();
   template <typename F>
   void RunPass(F&& call);
@@ -107,6 +110,8 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Behaviour*> behaviours_;
+  // The behaviours that have not begun yet, in the same order: the Begin pass walks these only.
+  std::vector<Behaviour*> unbegun_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
   std::unique_ptr<TweenManager> tweens_;
   Time time_;
