@@ -44,20 +44,20 @@ namespace {
 //     the sign generator runs in every endless run and in no other)
 //   trampoline: the ramp of the stand-alone template (width, length along z, height); it looks
 //     like a figure's ramp (figures.json's look)
-//   coin: colour, diameter, height of its centre above the road, colour of the fade-out ring,
-//     pick-up sound volume
+//   coin: colour, diameter, height of its centre above the road, colour of the fade-out ring
 //   boost: pad and chevron colours, pad width and length, colour of its ring effect
 //   decorations: the four decoration sets (one is drawn per run): column footprint (width,
 //     depth), height in mesh units (the part above 10 keeps its first colour) and taper (top
 //     width as a share of the bottom's)
 //   dust: the dust generator's batch size, lateral and height ranges and z gaps; the motes'
 //     drift range in units per frame, size, colour and streak
-//   sign: colours of the posts and their flags, the distance label's colour and size, sound volume
+//   sign: colours of the posts and their flags, the distance label's colour and size
+// (The pick-up and sign sounds, with their volumes, are in content/sounds.json.)
 struct PieceTuning {
   bool boostOn, coinOn, decorationOn, dustOn;
   float rampWidth, rampLength, rampHeight;
   glm::vec4 coinColor, coinEffect;
-  float coinSize, coinHeight, coinVolume;
+  float coinSize, coinHeight;
   glm::vec4 padColor, chevronColor, boostEffect;
   float padWidth, padLength;
   struct Column {
@@ -69,7 +69,7 @@ struct PieceTuning {
       trailWidth;
   glm::vec4 dustColor;
   glm::vec4 postColor, flagColor, labelColor;
-  float labelSize, signVolume;
+  float labelSize;
 };
 
 void Ordered(const ContentReader& node, const char* maxKey, double min, double max) {
@@ -93,7 +93,6 @@ PieceTuning LoadPieceTuning() {
   t.coinSize = coin.Float("size", 0.1f, 2.0f);
   t.coinHeight = coin.Float("height", 0.0f, 3.0f);
   t.coinEffect = coin.Color("effectColor");
-  t.coinVolume = coin.Float("volume", 0.0f, 1.0f);
   const ContentReader boost = doc["boost"];
   t.padColor = boost.Color("pad");
   t.chevronColor = boost.Color("chevron");
@@ -133,7 +132,6 @@ PieceTuning LoadPieceTuning() {
   t.flagColor = sign.Color("flag");
   t.labelColor = sign.Color("labelColor");
   t.labelSize = sign.Float("labelSize", 0.1f, 10.0f);
-  t.signVolume = sign.Float("volume", 0.0f, 1.0f);
   return t;
 }
 
