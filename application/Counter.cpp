@@ -40,6 +40,7 @@ void Counter::OnStart() {
 
 void Counter::OnMenu() {
   booked = false;
+  place = 0;
   reviveTime = 0;
   reset = true;
   Reset();
@@ -47,13 +48,19 @@ void Counter::OnMenu() {
 
 void Counter::OnGame() {
   booked = false;
+  place = 0;
   values.games = Add(values.games, 1);
   values.distance = 0;
   Save();
   if (reset) Reset();
 }
 
-void Counter::OnStore() { Reset(); }
+// The store may open over the results: the run's coins stay counted through the visit.
+void Counter::OnStore() {
+  const int32_t run = values.lvAddCoin;
+  Reset();
+  values.lvAddCoin = run;
+}
 
 void Counter::OnFinish() {
   reset = true;
@@ -65,7 +72,11 @@ void Counter::OnFinish() {
   }
   booked = true;
   Entities::Character* ball = controller ? controller->character : nullptr;
-  if (ball && ball->states.create && ball->GetRacePosition() <= 3) values.track.current = Add(values.track.current, 1, 0, StoredValues::kMaxLevel);
+  const bool normal = !controller || controller->gameType == Controller::GameType::NORMAL;
+  // Only a ball that crossed the line has a place; a crashed one is destroyed.
+  place = normal && ball && ball->states.create ? ball->GetRacePosition() : 0;
+  if (place >= 1 && place <= 3)
+    values.track.current = Add(values.track.current, 1, 0, StoredValues::kMaxLevel);
   values.track.max = std::max(values.track.current, values.track.max);
   if (controller && controller->gameType == Controller::GameType::ENDLESS && ball) {
     const int32_t d = Math::RoundToInt(Corvel::Node_Position::GetPositionZ(ball) - 10.0);

@@ -95,6 +95,9 @@ class Counter : public Entity {
   int32_t reviveTime = 0;
   // This run's result (level, distance) is already counted.
   bool booked = false;
+  // The place this run was booked on: the player's rank when it crossed the finish line of a
+  // normal race; 0 for a run that has no place (a crash, an endless run).
+  int32_t place = 0;
   Texts texts;
 };
 

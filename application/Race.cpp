@@ -55,17 +55,19 @@ void Race::UpdateGame() {
 void Race::UpdateRevive() { UpdatePositions(); }
 
 void Race::UpdatePositions() {
-  if (controller->gameType != Controller::GameType::NORMAL) return;
+  if (!controller || controller->gameType != Controller::GameType::NORMAL) return;
   Entities::Character* player = controller->character;
   if (!player || !player->states.create) return;
 
-  const float behind = GetPositionZ(player) - 100.0f;
+  // Every bot in play is ranked by where it is, however far behind; the bots not yet in play
+  // (still to be laid ahead, or handed back from beyond the look-ahead) are the ones ahead of
+  // every listed ball.
   elements.clear();
   elements.push_back(player);
   if (Pool* bots = controller->elements.bot) {
     for (Node* node : bots->GetElements()) {
       auto* bot = dynamic_cast<Entities::Ball*>(node);
-      if (bot && bot->states.create && GetPositionZ(bot) > behind) elements.push_back(bot);
+      if (bot && bot->states.create) elements.push_back(bot);
     }
   }
   std::stable_sort(elements.begin(), elements.end(), [](Entities::Ball* a, Entities::Ball* b) {

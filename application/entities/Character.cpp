@@ -186,6 +186,9 @@ void Character::UpdateVelocity() {
 
 void Character::ReachFinish() {
   Controller* c = controller;
+  // The place is taken at the line: rankings come only once a second during the race, and none
+  // come between here and the results.
+  if (c->race) c->race->UpdatePositions();
   // Directly, without a state handler: from here on no ball's physics step does anything.
   c->state = Controller::State::NONE;
   StopFly();

@@ -73,6 +73,11 @@ bool Finish::CustomShow() {
   // Neither way on is offered before the results have played.
   SetActive(buttons.start, false);
   SetActive(buttons.restart, false);
+  const bool endless = controller->gameType == Controller::GameType::ENDLESS;
+  levelDue_ = !endless && won();
+  distanceDue_ = endless;
+  rewardDue_ = false;
+  LayOut();
   AdsManager::Instance().ReportEvent(AnalyticsEvents::EndgameShow());
   AdsManager::Instance().ReportEvent(
       AnalyticsEvents::VideoEntranceShow(AnalyticsEvents::Entrance::FINISH));
@@ -81,59 +86,51 @@ bool Finish::CustomShow() {
 }
 
 bool Finish::CustomHide() {
+  Settle();
   AdsManager::Instance().HideDlVideo();
   return false;
 }
 
-void Finish::ShowResults() {
-  AdsManager::Instance().ShowDlVideo();
-  if (controller->gameType == Controller::GameType::ENDLESS) {
-    ShowEndless();
-  } else {
-    ShowNormal();
-  }
+void Finish::Tick() {
+  Screen::Tick();
+  if (coinsShown_ < 0 || !controller->counter) return;
+  const int32_t coins = controller->counter->values.lvAddCoin;
+  if (coins == coinsShown_) return;
+  coinsShown_ = coins;
+  ShowText(controller->gameType == Controller::GameType::ENDLESS ? texts.endlessLvGet : texts.lvGet, coins);
 }
 
-void Finish::ShowEndless() {
-  const Counter::Values& v = controller->counter->values;
-  AdsManager::Instance().UmEvent(AnalyticsEvents::GameLoseEndless(v.track.current));
-  SetActive(normalReward, false);
-  SetActive(endlessReward, true);
-  SetActive(buttons.start, false);
-  SetActive(buttons.restart, false);  // the distance-reward step brings it
-  ShowText(texts.endlessLvGet, v.lvAddCoin);
-  ShowText(texts.maxDistance, v.maxDistance);
-  ShowText(texts.curDistance, v.distance);
-  ShowText(texts.disAward, v.distanceCoin);
-  if (v.maxDistance == v.distance) {
-    ShowText(texts.status, Word("NEW RECORD"));
-    SetActive(texts.title, false);
-    ScaleIn(texts.status, 3.0, 0.1);
-    DropIn(texts.curDistance);
-  } else {
-    SetActive(texts.title, true);
-    ShowText(texts.status, Word("FINISHED"));
-    ScaleIn(texts.status, 0.0, 0.2);
-    ScaleIn(texts.curDistance, 3.0, 0.2);
-  }
-  if (endlessRewadProgress && v.targetDistance > 0) {
-    const float r = float(v.rewardDistance) / float(v.targetDistance);
-    const float r0 = float(v.lastRewardDistance) / float(v.targetDistance);
-    SetProgress(endlessRewadProgress, r0);
-    FillTo(endlessRewadProgress, r, std::max((r - r0) / 20.0f, 1.0f));
-  }
-  Sequence({Delay(this, 0.2), Done(this, [this] { DistanceReward(); })});
+bool Finish::won() const {
+  const int32_t place = controller->counter ? controller->counter->place : 0;
+  return place >= 1 && place <= 3;
 }
 
-void Finish::ShowNormal() {
+void Finish::LayOut() {
   const Counter::Values& v = controller->counter->values;
-  SetActive(normalReward, true);
-  SetActive(endlessReward, false);
+  const bool endless = controller->gameType == Controller::GameType::ENDLESS;
+  SetActive(normalReward, !endless);
+  SetActive(endlessReward, endless);
+  coinsShown_ = v.lvAddCoin;
+  if (endless) {
+    const bool record = v.maxDistance == v.distance;
+    SetActive(texts.title, !record);
+    ShowText(texts.status, Word(record ? "NEW RECORD" : "FINISHED"));
+    ShowText(texts.endlessLvGet, v.lvAddCoin);
+    ShowText(texts.maxDistance, v.maxDistance);
+    ShowText(texts.curDistance, v.distance);
+    ShowText(texts.disAward, v.distanceCoin);
+    if (endlessRewadProgress && v.targetDistance > 0)
+      SetProgress(endlessRewadProgress, float(v.lastRewardDistance) / float(v.targetDistance));
+    return;
+  }
   SetActive(texts.title, true);
+  ShowText(texts.status, Word(won() ? "WIN" : "FAILED"));
   ShowText(texts.lvGet, v.lvAddCoin);
-  Entities::Character* ball = controller->character;
-  const int32_t n = ball ? ball->GetRacePosition() : 0;
-  ShowText(texts.position, PlaceOf(n).Whole());
+  // A crashed run did not finish: it has no place to show.
+  const int32_t place = controller->counter->place;
+  SetActive(texts.position, place >= 1);
+  if (place >= 1)
+    ShowText(texts.position, PlaceOf(place).Whole());
   ShowText(texts.normalReward, v.track.passLvCoin);
 
   Node* bar = progressLv5;
@@ -153,14 +150,44 @@ void Finish::ShowNormal() {
     norProgress->StopTweens();
     SetProgress(norProgress, v.track.passLv / awardLv);
   }
+}
 
-  // A ball destroyed on the track is inactive: only one that crossed the finish can win.
-  const bool won = ball && n >= 1 && n <= 3 && ball->gameObject()->activeSelf();
-  if (won) {
+void Finish::ShowResults() {
+  AdsManager::Instance().ShowDlVideo();
+  if (controller->gameType == Controller::GameType::ENDLESS) {
+    ShowEndless();
+  } else {
+    ShowNormal();
+  }
+}
+
+void Finish::ShowEndless() {
+  const Counter::Values& v = controller->counter->values;
+  AdsManager::Instance().UmEvent(AnalyticsEvents::GameLoseEndless(v.track.current));
+  SetActive(buttons.start, false);
+  SetActive(buttons.restart, false);  // the distance-reward step brings it
+  if (v.maxDistance == v.distance) {
+    ScaleIn(texts.status, 3.0, 0.1);
+    DropIn(texts.curDistance);
+  } else {
+    ScaleIn(texts.status, 0.0, 0.2);
+    ScaleIn(texts.curDistance, 3.0, 0.2);
+  }
+  if (endlessRewadProgress && v.targetDistance > 0) {
+    const float r = float(v.rewardDistance) / float(v.targetDistance);
+    const float r0 = float(v.lastRewardDistance) / float(v.targetDistance);
+    FillTo(endlessRewadProgress, r, std::max((r - r0) / 20.0f, 1.0f));
+  }
+  Sequence({Delay(this, 0.2), Done(this, [this] { DistanceReward(); })});
+}
+
+void Finish::ShowNormal() {
+  const Counter::Values& v = controller->counter->values;
+  const double awardLv = v.track.awardLv > 0 ? v.track.awardLv : 1;
+  if (won()) {
     AdsManager::Instance().UmEvent(AnalyticsEvents::PassLv(v.track.current));
     SetActive(buttons.start, false);
     SetActive(buttons.restart, false);
-    ShowText(texts.status, Word("WIN"));
     ScaleIn(texts.status, 3.0, 0.2);
     DropIn(texts.position);
     FillTo(norProgress, (v.track.passLv + 1) / awardLv, 1.5);
@@ -169,42 +196,72 @@ void Finish::ShowNormal() {
     AdsManager::Instance().UmEvent(AnalyticsEvents::GameLose(v.track.current));
     SetActive(buttons.start, false);
     SetActive(buttons.restart, true);
-    ShowText(texts.status, Word("FAILED"));
     ScaleIn(texts.status, 0.0, 0.2);
-    ScaleIn(texts.position, 0.0, 0.2);
+    if (controller->counter->place >= 1) ScaleIn(texts.position, 0.0, 0.2);
   }
 }
 
 void Finish::LevelReward() {
   Counter* counter = controller->counter;
-  counter->addPassLv();
+  if (levelDue_) {
+    levelDue_ = false;
+    counter->addPassLv();
+  }
   if (!counter->HasTrackReward()) {
     SetActive(buttons.start, true);
     return;
   }
+  rewardDue_ = true;
   if (ani) ani->SetBool(kAniPlay, true);
-  Sequence({Delay(this, 1.5), Done(this, [this, counter] {
+  Sequence({Delay(this, 1.5), Done(this, [this] {
               Sound::Play(coinSound);
-              counter->RewardTrack();
+              PayReward();
               SetActive(buttons.start, true);
             })});
 }
 
 void Finish::DistanceReward() {
-  Counter* counter = controller->counter;
-  if (!counter->HasDistanceReward()) {
+  distanceDue_ = false;
+  if (!controller->counter->HasDistanceReward()) {
     SetActive(buttons.restart, true);
     return;
   }
+  rewardDue_ = true;
   if (ani) ani->SetBool(kAniPlay, true);
-  Sequence({Delay(this, 1.5), Done(this, [this, counter] {
+  Sequence({Delay(this, 1.5), Done(this, [this] {
               Sound::Play(coinSound);
-              counter->RewardDistance();
+              PayReward();
               SetActive(buttons.restart, true);
             })});
 }
 
+void Finish::PayReward() {
+  if (!rewardDue_) return;
+  rewardDue_ = false;
+  if (controller->gameType == Controller::GameType::ENDLESS) {
+    controller->counter->RewardDistance();
+  } else {
+    controller->counter->RewardTrack();
+  }
+}
+
+void Finish::Settle() {
+  Counter* counter = controller->counter;
+  if (!counter) return;
+  if (levelDue_) {
+    levelDue_ = false;
+    counter->addPassLv();
+    rewardDue_ = counter->HasTrackReward();
+  }
+  if (distanceDue_) {
+    distanceDue_ = false;
+    rewardDue_ = counter->HasDistanceReward();
+  }
+  PayReward();
+}
+
 void Finish::OnBtnStart() {
+  Settle();
   controller->needShowMenu = false;
   controller->ChangeState(Controller::State::MENU, 0);
   Hide();
@@ -212,6 +269,7 @@ void Finish::OnBtnStart() {
 }
 
 void Finish::OnRestart() {
+  Settle();
   controller->needShowMenu = false;
   controller->ChangeState(Controller::State::MENU, 0);
   Hide();
@@ -219,14 +277,25 @@ void Finish::OnRestart() {
 }
 
 void Finish::OnHome() {
+  Settle();
   controller->needShowMenu = true;
   controller->ChangeState(Controller::State::MENU, 0);
   Hide();
 }
 
+bool Finish::WaitingForVideo() const {
+  return videoWait_ != 0 && AdsManager::Instance().Pending();
+}
+
+// One video at a time, one reward per video: taps while one plays do nothing.
 void Finish::OnVideo() {
+  if (WaitingForVideo()) return;
   Controller* c = controller;
-  AdsManager::Instance().ShowRewardedVideo([c](bool watched) {
+  const int32_t request = ++videoSerial_;
+  videoWait_ = request;
+  AdsManager::Instance().ShowRewardedVideo([this, c, request](bool watched) {
+    if (videoWait_ != request) return;
+    videoWait_ = 0;
     if (watched && c->counter) {
       c->counter->OnCoin(kVideoCoins);
       c->counter->Save();

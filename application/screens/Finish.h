@@ -5,6 +5,11 @@
 // distance-reward bar. Exactly one of the next-race (after a win) and restart buttons appears,
 // once the results and any reward have played; the home, video, store and link buttons are
 // always there.
+//
+// Every label is filled before the screen fades in, and only the results of the run's game type
+// are shown. The place is the one the run was booked on (none for a crashed run). A reward that is
+// due when the screen hides (the player left before its animation ended) is granted then, once.
+#include <cstdint>
 #include <string>
 
 #include "framework/app/Screen.h"
@@ -40,6 +45,9 @@ class Finish : public Screen {
 
   bool CustomShow() override;
   bool CustomHide() override;
+  // Keeps the coins of the run current: coins still picked up behind the finish line, a
+  // distance sign's late gift and a watched video are counted while the screen is up.
+  void Tick() override;
 
   virtual void OnBtnStart();
   virtual void OnRestart();
@@ -64,11 +72,27 @@ class Finish : public Screen {
   Node* endlessRewadProgress = nullptr;  // filled image of the distance-reward bar
 
  private:
+  // Fills every label and picks the groups and bar of the run, without animation.
+  void LayOut();
   void ShowResults();
   void ShowEndless();
   void ShowNormal();
   void LevelReward();
   void DistanceReward();
+  // Pays the level or distance reward when it is due (the reward animation's end).
+  void PayReward();
+  // Grants whatever this run still has due: the won race towards the level reward and the
+  // reward itself, or the distance reward. Called when the player leaves the screen.
+  void Settle();
+  bool won() const;
+  bool WaitingForVideo() const;
+
+  bool levelDue_ = false;     // a won race not yet counted towards the level reward
+  bool distanceDue_ = false;  // an endless run whose distance reward is not yet looked at
+  bool rewardDue_ = false;    // the level or distance reward is earned and not yet paid
+  int32_t coinsShown_ = -1;   // the run's coins as the label shows them
+  int32_t videoWait_ = 0;     // the video request waited for; 0: none
+  int32_t videoSerial_ = 0;
 };
 
 }  // namespace Corvel::Application::Screens

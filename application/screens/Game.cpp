@@ -98,7 +98,7 @@ void Game::OnGame() {
   const bool tutorial = controller->levelData && controller->levelData->inTutorial;
   if (buttons.btnFly && !tutorial) buttons.btnFly->Sequence({Scale(buttons.btnFly, 0.5, 1.0)});
   if (controller->gameType == Controller::GameType::ENDLESS) {
-    PopIn(componentPosition);
+    // An endless run has no ranking, so the place stays hidden.
     SetActive(endless.distance, true);
     SetActive(endless.distanceTitle, true);
     Fill(endless.distance, 0);
@@ -107,6 +107,8 @@ void Game::OnGame() {
     Fill(endless.distanceBest, controller->counter ? controller->counter->values.maxDistance : 0);
     return;
   }
+  // The place is filled before it pops in: the race's own rankings come once a second.
+  if (controller->race) controller->race->UpdatePositions();
   if (progress) {
     progress->Sequence({Eased(Move(progress, 0.5, 0.0, kProgressGameY, 0.0), Engine::Ease::OutSine),
                         Tweener_Misc::Finish(progress, [this] { PopIn(componentPosition); })});

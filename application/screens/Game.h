@@ -1,10 +1,10 @@
 #pragma once
 // The in-race display. In a normal race: the level label, a progress bar with a sliding marker
-// and the player's place with its ordinal suffix; in an endless run: the distance, the best
-// distance and the place. Below them the fly control (the button, and while flying the time left
-// with a circular gauge), the fly lesson of the first run (the game at half speed and a finger
-// showing the swipe until the player flies; held back while the ball is already flying), and the
-// steering hint (a finger sliding sideways) in every race until the player has steered once.
+// and the player's place with its ordinal suffix; in an endless run (which has no ranking): the
+// distance and the best distance. Below them the fly control (the button, and while flying the
+// time left with a circular gauge), the fly lesson of the first run (the game at half speed and a
+// finger showing the swipe until the player flies; held back while the ball is already flying), and
+// the steering hint (a finger sliding sideways) in every race until the player has steered once.
 //
 // Every scene reference may be missing; the screen then skips what it would have done with it.
 #include <cstdint>

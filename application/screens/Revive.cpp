@@ -50,6 +50,7 @@ bool Revive::CustomShow() {
   reviveCost = Price(controller->counter ? controller->counter->reviveTime : 0);
   if (texts.reviveCost) texts.reviveCost->SetData(std::vector<int32_t>{reviveCost});
   hiding_ = false;
+  videoWait_ = 0;
   countDown = kCountDown;
   if (textCountDown) textCountDown->SetValue(std::to_string(countDown));
   StopTweens();
@@ -109,11 +110,19 @@ void Revive::StopCountdown() {
   if (imgCircle) imgCircle->StopTweens();
 }
 
+bool Revive::WaitingForVideo() const {
+  return videoWait_ != 0 && AdsManager::Instance().Pending();
+}
+
 void Revive::OnAction() {
-  if (hiding_ || !states.create) return;
+  if (hiding_ || !states.create || WaitingForVideo()) return;
   PauseCountdown(true);
   Controller* c = controller;
-  AdsManager::Instance().ShowRewardedVideo([this, c](bool watched) {
+  const int32_t request = ++videoSerial_;
+  videoWait_ = request;
+  AdsManager::Instance().ShowRewardedVideo([this, c, request](bool watched) {
+    if (videoWait_ != request) return;
+    videoWait_ = 0;
     if (!watched) {
       AdsManager::Instance().ReportEvent(AnalyticsEvents::ReviveVideo(false));
       AdsManager::Instance().ReportEvent(
@@ -152,6 +161,7 @@ void Revive::OnBuy() {
     controller->ShowMsg(Word("Not enough Gems"));
     return;
   }
+  videoWait_ = 0;  // paid: a video still playing no longer revives
   counter->reviveTime += 1;
   counter->OnCoin(-reviveCost);
   counter->Save();
@@ -171,6 +181,7 @@ void Revive::OnBuy() {
 void Revive::OnClose() {
   if (hiding_ || !states.create) return;
   StopCountdown();
+  videoWait_ = 0;
   Controller* c = controller;
   Hide([c] {
     c->ChangeState(Controller::State::FINISH, 0);

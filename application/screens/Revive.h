@@ -67,6 +67,11 @@ class Revive : public Screen {
   // The 0.2 s fade-out is under way: the buttons no longer act, so a second press cannot pay
   // twice or end the run twice.
   bool hiding_ = false;
+  // A video asked for from this offer is still playing. Its answer counts only while the offer
+  // waits for it: after a give-up, a coin revive or a new offer it is ignored.
+  bool WaitingForVideo() const;
+  int32_t videoWait_ = 0;    // the request waited for; 0: none
+  int32_t videoSerial_ = 0;  // numbers the requests
 };
 
 }  // namespace Corvel::Application::Screens

@@ -11,6 +11,7 @@
 #include "application/screens/Revive.h"
 #include "application/scene/Layers.h"
 #include "apps/rollway/ScriptPlayer.h"
+#include "platform/AdsManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
@@ -27,6 +28,7 @@ constexpr float kClearance = 0.75f;  // ball radius plus a margin on each side o
 constexpr int kMenuWait = 40;        // frames the menu is left on screen before the press
 constexpr int kScreenWait = 90;      // frames a result screen is read before its button
 constexpr int kStoreWait = 90;       // frames the full menu takes to show its store button
+constexpr int kRewardWait = 600;     // frames the results may take before the player goes home
 
 bool Ignored(const Engine::GameObject* o) {
   const std::string& tag = o->tag();
@@ -197,6 +199,8 @@ void Autoplay::Race(int64_t frame) {
 
 void Autoplay::Screens(int64_t frame) {
   if (frame - stateSince_ < kScreenWait || frame - lastClick_ < kScreenWait) return;
+  // A video is playing: its answer is awaited, not tapped through.
+  if (Corvel::Platform::AdsManager::Instance().Pending()) return;
   bool clicked = false;
   if (controller_.state == Controller::State::REVIVE) {
     // Pay with coins when there are enough, else watch a video (once per offer), else give up.
@@ -210,6 +214,15 @@ void Autoplay::Screens(int64_t frame) {
     }
     if (!clicked) clicked = ClickFirst({"Canvas/Revive/Buttons/Close"});
   } else if (controller_.state == Controller::State::FINISH) {
+    // A patient player waits for the way on (the results and any reward have played) before it
+    // presses anything; only a screen that never offers it is left early.
+    auto offered = [this](const char* path) {
+      const Engine::GameObject* o = scene_.Find(path);
+      return o && o->activeInHierarchy();
+    };
+    if (!offered("Canvas/Finish/Buttons/Start") && !offered("Canvas/Finish/Buttons/Restart") &&
+        frame - stateSince_ < kRewardWait)
+      return;
     // Every third result the store first (and back here), every third the home button, so the
     // full menu and its store button come round too.
     if (finishes_ % 3 == 1 && !shoppedAtFinish_) {

@@ -2,9 +2,10 @@
 // The built-in player. It plays only through the engine's input queue, as a person would: it
 // presses the play area in the menu, steers with a held finger around the obstacles it sees ahead
 // (reading the scene to decide), swipes up to fly when every way is blocked and a fly is in stock,
-// answers the revive and finish screens by clicking their buttons, and now and then shops in the
-// store (AutoplayStore.h). It claims today's reward in the daily calendar, and answers the
-// coin-gift popups and the leaderboard panel in whatever state they open (AutoplayPopups.cpp).
+// answers the revive and finish screens by clicking their buttons (waiting for a video's answer
+// and for the results' rewards as a patient player would), and now and then shops in the store
+// (AutoplayStore.h). It claims today's reward in the daily calendar, and answers the coin-gift
+// popups and the leaderboard panel in whatever state they open (AutoplayPopups.cpp).
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -90,6 +90,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       ->check(CLI::IsMember({"ok", "fail"}));
   app.add_option("--sign-in", o.signIn, "Answer of the stand-in leaderboard sign-in")
       ->check(CLI::IsMember({"ok", "fail"}));
+  app.add_option("--video-seconds", o.videoSeconds,
+                 "Length of the stand-in rewarded video in seconds of game time (default 5)")
+      ->check(CLI::Range(0.1, 600.0));
   app.add_flag("--check-content", o.checkContent, "Validate the content files and exit");
   app.add_flag("--verbose", o.verbose, "Log debug lines");
   try {

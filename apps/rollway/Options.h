@@ -28,6 +28,7 @@ struct Options {
   bool benchmark = false;  // an autoplayed, unthrottled windowed run that prints its frame times
   std::string videoResult = "ok";
   std::string signIn = "ok";  // answer of the stand-in social service's sign-in
+  double videoSeconds = 5.0;  // length of the stand-in rewarded video, in game time
   bool checkContent = false;
   bool verbose = false;
 };

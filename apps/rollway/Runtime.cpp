@@ -158,6 +158,7 @@ void Session::WireTraceAndNativeSide() {
   native_ = std::make_unique<DesktopNative>(scene_);
   native_->SetVideoResult(o_.videoResult == "fail" ? DesktopNative::VideoResult::FAIL
                                                    : DesktopNative::VideoResult::OK);
+  native_->videoSeconds = static_cast<float>(o_.videoSeconds);
   native_->SetObserver([this](const std::string& method, const std::vector<std::string>& args) {
     trace_.Write(trace_.currentFrame, "native", {{"method", method}, {"args", args}});
   });
@@ -245,8 +246,10 @@ int Session::PlayWindowed(const Engine::FrameHooks& hooks, int64_t maxFrames) {
   window.screenshot = o_.screenshot;
   window.maxFrames = maxFrames;
   // Escape is "back": a race pauses (and a paused one is left for the menu), the store returns
-  // to where it was opened from; elsewhere the run ends.
-  window.onBack = [controller = controller_] {
+  // to where it was opened from; elsewhere the run ends. While a rewarded video plays it does
+  // nothing.
+  window.onBack = [controller = controller_, native = native_.get()] {
+    if (native->VideoShowing()) return true;  // the video takes every input, the key too
     if (controller->screens.pause && controller->screens.pause->Back()) return true;
     if (controller->state != Controller::State::STORE) return false;
     controller->ChangeState(Controller::State::NONE, 0);

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 
 namespace Rollway {
 namespace {
@@ -22,6 +24,9 @@ nlohmann::ordered_json DumpObject(const Engine::GameObject& o) {
   j["classes"] = classes;
   const glm::vec3 p = o.transform().localPosition();
   j["position"] = {p.x, p.y, p.z};
+  // A label's text as it is drawn, so scripted checks can read the screens.
+  if (const auto* text = o.GetComponent<Engine::Text>()) j["text"] = text->text;
+  else if (const auto* mesh = o.GetComponent<Engine::TextMesh>()) j["text"] = mesh->text;
   nlohmann::ordered_json kids = nlohmann::ordered_json::array();
   for (const Engine::GameObject* ch : o.children()) kids.push_back(DumpObject(*ch));
   j["children"] = kids;

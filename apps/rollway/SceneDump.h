@@ -1,6 +1,6 @@
 #pragma once
-// The object tree as JSON: for each object its name, path, active flags, component classes and
-// local position, children nested.
+// The object tree as JSON: for each object its name, path, active flags, component classes,
+// local position and, for a label (UI text or 3D text), the text as drawn; children nested.
 #include <nlohmann/json.hpp>
 #include <string>
 

@@ -19,11 +19,12 @@ std::string Describe(const std::string& method, const std::vector<std::string>& 
 }
 }  // namespace
 
-DesktopNative::DesktopNative(Engine::Scene& scene) : scene_(scene) {}
+DesktopNative::DesktopNative(Engine::Scene& scene) : scene_(scene), overlay_(scene) {}
 
 DesktopNative::~DesktopNative() {
   // The pending answer calls back into this object; it must not outlive it.
   if (video_) video_->Kill();
+  overlay_.Hide();
 }
 
 std::optional<DesktopNative::VideoResult> DesktopNative::ParseVideoResult(std::string_view text) {
@@ -67,13 +68,24 @@ void DesktopNative::PlayVideo() {
     Engine::Log::Debug("native: a video is already playing; it answers this request too");
     return;
   }
-  video_ = scene_.tweens().Sequence();
+  Engine::TweenManager& tweens = scene_.tweens();
+  remaining_ = videoSeconds;
+  overlay_.Show(remaining_);
+  Engine::TweenPtr clock = tweens.To([this] { return remaining_; },
+                                     [this](float left) {
+                                       remaining_ = left;
+                                       overlay_.SetRemaining(left);
+                                     },
+                                     0.0f, videoSeconds);
+  clock->SetEase(Engine::Ease::Linear);
+  video_ = tweens.Sequence();
   video_->SetId("native.video").SetTarget(this);
-  video_->AppendInterval(videoSeconds);
+  video_->Append(clock);
   video_->AppendCallback([this] {
     // The video is over before its answer goes out, so a completion that asks for another video
     // starts a new one.
     video_.reset();
+    overlay_.Hide();
     const char* message =
         videoResult_ == VideoResult::OK ? "videoCallBack" : "videoCallBackFail";
     if (!Deliver(message))

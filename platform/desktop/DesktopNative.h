@@ -5,11 +5,13 @@
 //
 // Rewarded video: "ShowAdVideo" plays a pretend video of videoSeconds and then sends
 // "videoCallBack", or "videoCallBackFail" when the video result is set to fail, to the scene's
-// OcMessage receiver. Only one video plays at a time: a request while one is playing is recorded
-// and otherwise ignored, the playing video answers for both. The wait is a tween on the scene's
-// clock, which runs on scaled game time: it is the game's one timer, a headless run then answers
-// on a reproducible frame, and the game never stops time (its slowest scale is one half, so the
-// answer at worst takes twice as long).
+// OcMessage receiver. While it plays, a full-window overlay (VideoOverlay) counts the seconds
+// down and takes every pointer input, as a phone's video player covers the game. Only one video
+// plays at a time: a request while one is playing is recorded and otherwise ignored, the playing
+// video answers for both. The wait is a tween on the scene's clock, which runs on scaled game
+// time: it is the game's one timer, a headless run then answers on a reproducible frame, and the
+// game never stops time (its slowest scale is one half, so the answer at worst takes twice as
+// long).
 //
 // Queries: "IsAdVideoEnable" answers true unless the video result is fail; "IsLow" answers
 // lowMemory. Clipboard text is kept in clipboard(); "ShowDlVideo" / "HideDlVideo" toggle
@@ -23,6 +25,7 @@
 
 #include "engine/tween/Tween.h"
 #include "platform/NativeSide.h"
+#include "platform/desktop/VideoOverlay.h"
 
 namespace Engine {
 class Scene;
@@ -58,9 +61,12 @@ class DesktopNative : public NativeSide {
   // A pretend video is playing (its answer is still to come).
   bool VideoShowing() const;
   bool dlVideoShown() const { return dlVideoShown_; }
+  const VideoOverlay& overlay() const { return overlay_; }
   const std::string& clipboard() const { return clipboard_; }
 
-  float videoSeconds = 1.5f;
+  static constexpr float kDefaultVideoSeconds = 5.0f;
+  // Length of a pretend video in seconds of game time.
+  float videoSeconds = kDefaultVideoSeconds;
   bool lowMemory = false;
 
  private:
@@ -70,6 +76,8 @@ class DesktopNative : public NativeSide {
   Observer observer_;
   VideoResult videoResult_ = VideoResult::OK;
   Engine::TweenPtr video_;
+  VideoOverlay overlay_;
+  float remaining_ = 0.0f;  // seconds left of the video playing
   bool dlVideoShown_ = false;
   std::string clipboard_;
 };

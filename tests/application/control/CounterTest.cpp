@@ -117,13 +117,17 @@ TEST_F(CounterTest, DistanceRewardPaysOnceAndDropsTheRest) {
   EXPECT_EQ(counter->values.currency, 80);
 }
 
+// The place is booked with the run: the ball's rank at the line, none for a crashed ball (or a
+// ball never ranked).
 TEST_F(CounterTest, FinishAdvancesTheLevelOnlyForALivePodiumPlace) {
   struct Case {
     int32_t rank;
     bool alive;
     int32_t level;
+    int32_t place;
   };
-  for (const Case& c : {Case{1, true, 1}, Case{3, true, 1}, Case{4, true, 0}, Case{2, false, 0}}) {
+  for (const Case& c : {Case{1, true, 1, 1}, Case{3, true, 1, 3}, Case{4, true, 0, 4},
+                        Case{2, false, 0, 0}, Case{0, true, 0, 0}}) {
     Engine::Prefs::Instance().OpenInMemory();
     counter->values = {};  // the best level is never read back, so start each case clean
     counter->Reset();
@@ -133,6 +137,7 @@ TEST_F(CounterTest, FinishAdvancesTheLevelOnlyForALivePodiumPlace) {
     counter->OnGame();
     counter->OnFinish();
     EXPECT_EQ(counter->values.track.current, c.level) << c.rank << " " << c.alive;
+    EXPECT_EQ(counter->place, c.place);
     EXPECT_EQ(Storage::GetInt(Counter::kTrackCurrent), c.level);
     EXPECT_EQ(Storage::GetInt(Counter::kTrackMax), c.level);
     EXPECT_TRUE(counter->reset);
@@ -165,7 +170,8 @@ TEST_F(CounterTest, ComingBackToTheFinishFromTheStoreCountsTheRunOnce) {
     Controller::GameType type;
     int32_t level, rewardDistance;
   };
-  for (const Case c : {Case{Controller::GameType::NORMAL, 1, 0}, Case{Controller::GameType::ENDLESS, 1, 490}}) {
+  // An endless run has no place, so it never raises the level.
+  for (const Case c : {Case{Controller::GameType::NORMAL, 1, 0}, Case{Controller::GameType::ENDLESS, 0, 490}}) {
     controller->gameType = c.type;
     Engine::Prefs::Instance().OpenInMemory();
     counter->Reset();

@@ -62,15 +62,19 @@ TEST_F(RaceTest, PlayerSecondOfTheRemainingField) {
   EXPECT_EQ(bots[1]->GetRacePosition(), 14);  // farthest back of the listed balls
 }
 
-TEST_F(RaceTest, UncreatedAndFarBehindBotsCountAsAhead) {
-  StartRace(0);
+// Bots not yet in play count as ahead; bots in play count by where they are, however far behind.
+// A bot 100 to 110 behind is not removed yet (the camera follows 10 behind the player).
+TEST_F(RaceTest, UncreatedBotsCountAheadAndBotsFarBehindCountBehind) {
+  StartRace(0);  // 16 bots
   PlacePlayer(500.0f);
-  for (float z : {450.0f, 460.0f, 470.0f, 480.0f, 490.0f}) AddBot(z);
-  Entities::Ball* farBehind = AddBot(399.0f);  // more than 100 behind: not listed
-  farBehind->UpdateInfo(77);
+  for (float z : {450.0f, 460.0f, 470.0f, 480.0f}) AddBot(z);
+  Entities::Ball* farBehind = AddBot(395.0f);  // 105 behind
+  Entities::Ball* ahead = AddBot(530.0f);
   race->UpdatePositions();
+  // 10 bots still to come, then the one ahead: the player is 12th of 17.
   EXPECT_EQ(controller->character->GetRacePosition(), 12);
-  EXPECT_EQ(farBehind->GetRacePosition(), 77);
+  EXPECT_EQ(ahead->GetRacePosition(), 11);
+  EXPECT_EQ(farBehind->GetRacePosition(), 17) << "the bot far behind is last, not ahead";
 }
 
 TEST_F(RaceTest, RanksEverySixtiethFrameOfARace) {

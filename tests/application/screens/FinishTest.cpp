@@ -38,9 +38,10 @@ TEST_P(FinishTest, ShowsTheOutcomeAndOffersTheWayOnInTime) {
   v.distance = 600;
   v.maxDistance = 900;
   v.currency = 10;
-  c->character->position = k.place;
+  // The run as booked: a crashed ball has no place.
+  c->counter->place = k.ballActive ? k.place : 0;
   if (!k.ballActive) c->character->gameObject()->SetActive(false);
-  c->state = Controller::State::NONE;  // no ranking overwrites the place
+  c->state = Controller::State::NONE;
 
   Screens::Finish* finish = c->screens.finish;
   finish->Show();
@@ -79,7 +80,7 @@ TEST_P(FinishBarScene, PicksTheBarOfTheRewardLength) {
   const int32_t awardLv = GetParam();
   c->counter->values.track.awardLv = awardLv;
   c->counter->values.track.passLv = 1;
-  c->character->position = 6;
+  c->counter->place = 6;
   c->state = Controller::State::NONE;
   Screens::Finish* f = c->screens.finish;
   f->Show();
