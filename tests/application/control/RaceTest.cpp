@@ -77,6 +77,24 @@ TEST_F(RaceTest, UncreatedBotsCountAheadAndBotsFarBehindCountBehind) {
   EXPECT_EQ(farBehind->GetRacePosition(), 17) << "the bot far behind is last, not ahead";
 }
 
+// A bot passed in the last second before the line counts as passed: the place is taken at the
+// line, and the run is booked on it.
+TEST_F(RaceTest, ThePlaceIsTakenAtTheFinishLine) {
+  StartRace(0);  // 16 bots, a track of 2280
+  controller->state = Controller::State::GAME;
+  PlacePlayer(2260.0f);
+  Entities::Ball* passed = AddBot(2270.0f);
+  race->UpdatePositions();
+  ASSERT_EQ(controller->character->GetRacePosition(), 17);
+  Corvel::Node_Position::SetPositionZ(controller->character, 2280.0);
+  controller->character->UpdateVelocity();  // the physics step that reaches the line
+  EXPECT_EQ(controller->state, Controller::State::NONE);
+  EXPECT_EQ(controller->character->GetRacePosition(), 16);
+  EXPECT_EQ(passed->GetRacePosition(), 17);
+  counter->OnFinish();
+  EXPECT_EQ(counter->place, 16);
+}
+
 TEST_F(RaceTest, RanksEverySixtiethFrameOfARace) {
   StartRace(0);
   PlacePlayer(500.0f);
