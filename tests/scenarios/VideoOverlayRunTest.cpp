@@ -1,6 +1,7 @@
 // A rewarded video covers the running game: the buttons under it do nothing while it plays, and one
 // video gives one revive or one reward. Every run starts a first race without steering, so the
 // ball crashes on the same frame each time; the taps are timed from that frame.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,22 @@ int Count(const RunResult& r, const std::string& needle, int until = 1 << 30) {
   return n;
 }
 
-// The coins stored last in the run.
-int StoredCoins(const RunResult& r) {
+// The coins stored last in the run, up to frame `until`.
+int StoredCoins(const RunResult& r, int until = 1 << 30) {
   int coins = -1;
   for (const auto& p : r.Events("pref"))
-    if (p["key"] == "counter.values.currency") coins = p["value"].get<int>();
+    if (p["key"] == "counter.values.currency" && p["frame"].get<int>() <= until)
+      coins = p["value"].get<int>();
   return coins;
+}
+
+// The fewest coins stored from frame `from` on.
+int FewestCoinsFrom(const RunResult& r, int from) {
+  int fewest = 1 << 30;
+  for (const auto& p : r.Events("pref"))
+    if (p["key"] == "counter.values.currency" && p["frame"].get<int>() >= from)
+      fewest = std::min(fewest, p["value"].get<int>());
+  return fewest;
 }
 
 class VideoOverlayRun : public ::testing::Test {
@@ -101,7 +112,8 @@ TEST_F(VideoOverlayRun, PayingDuringAReviveVideoTakesNoCoinsAndRevivesOnce) {
   EXPECT_EQ(Count(r, "\"CoinRevive\""), 0);
   EXPECT_EQ(Count(r, "\"VideoRevive\""), 1);
   EXPECT_EQ(Count(r, "\"ShowAdVideo\""), 1);
-  EXPECT_EQ(StoredCoins(r), coinsAtStart) << "no coins were paid";
+  const int before = StoredCoins(r, video);
+  EXPECT_GE(FewestCoinsFrom(r, video), before) << "coins were paid";
 
   // The ball comes back down about 60 behind where it crashed (the camera, 10 behind the ball,
   // swings 50 back), on the road and rolling.

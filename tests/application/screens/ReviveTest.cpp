@@ -134,5 +134,31 @@ TEST_F(ReviveTest, ExactlyThePriceRevivesAtOnceAndTwoPressesPayOnce) {
   EXPECT_GT(c->character->wudiTime, 0.0f);
 }
 
+// Where nothing covers the offer while its video plays, a give-up or a payment ends the wait: the
+// video's answer, when it comes, revives nothing more.
+TEST_F(ReviveTest, AnAnswerAfterGivingUpOrPayingIsIgnored) {
+  for (bool pay : {false, true}) {
+    SCOPED_TRACE(pay ? "paid" : "gave up");
+    c->counter->values.currency = 100;
+    StartRace();
+    Crash();
+    ASSERT_EQ(c->state, Controller::State::REVIVE);
+    revive()->OnAction();
+    if (pay) revive()->OnBuy();
+    else revive()->OnClose();
+    Run(0.5);
+    const Controller::State after = pay ? Controller::State::GAME : Controller::State::FINISH;
+    EXPECT_EQ(c->state, after);
+    const int32_t revives = c->counter->reviveTime;
+    Platform::AdsManager::Instance().RewardedVideoCallBackSucc();
+    Run(1.5);
+    EXPECT_EQ(c->state, after);
+    EXPECT_EQ(c->counter->reviveTime, revives) << "the answer revived again";
+    EXPECT_EQ(native.Count("ReportEvent:revivepage_click,2,1"), 0);
+    c->ChangeState(Controller::State::MENU, 0);
+    Run(0.7);
+  }
+}
+
 }  // namespace
 }  // namespace Corvel::Application::Testing
