@@ -34,7 +34,8 @@ struct Race {
   Controller::GameType type;
   int32_t passLv;          // won races already counted towards the level reward (of 3)
   int32_t rewardDistance;  // distance already banked towards the distance reward (of 15000)
-  Progress earned;         // what the race books, from 100 coins at level 2
+  int32_t reward;          // coins the results pay
+  Progress earned;         // what the race books from level 2; coins: those before the results
 };
 
 class FinishLeaveTest : public ScreensFixture,
@@ -73,25 +74,28 @@ class FinishLeaveTest : public ScreensFixture,
 TEST_P(FinishLeaveTest, HomeAtAnyMomentBooksTheRewardsOfTheRaceOnce) {
   const auto& [race, moment] = GetParam();
   FinishRace(race);
+  // Coins picked up on the way count too; the results add the reward to them.
+  Progress earned = race.earned;
+  earned.currency = Storage::GetInt(Counter::kCurrency) + race.reward;
   Run(moment);
   PressHome();
   ASSERT_EQ(c->state, Controller::State::MENU) << "the home button left the results";
   EXPECT_FALSE(c->screens.finish->states.create);
-  EXPECT_EQ(Stored(), race.earned);
+  EXPECT_EQ(Stored(), earned);
   const Counter::Values& v = c->counter->values;
-  EXPECT_EQ(v.currency, race.earned.currency) << "the menu shows what is stored";
-  EXPECT_EQ(v.track.passLv, race.earned.passLv);
+  EXPECT_EQ(v.currency, earned.currency) << "the menu shows what is stored";
+  EXPECT_EQ(v.track.passLv, earned.passLv);
   Run(3.0);
-  EXPECT_EQ(Stored(), race.earned) << "granted once";
+  EXPECT_EQ(Stored(), earned) << "granted once";
 }
 
 using GT = Controller::GameType;
 // Level rewards pay 50 coins (the first), distance rewards 80.
 const Race kRaces[] = {
-    {"WinFillsTheBar", GT::NORMAL, 2, 0, {150, 3, 0, 1, 0, 0}},
-    {"WinAddsAStep", GT::NORMAL, 0, 0, {100, 3, 1, 0, 0, 0}},
-    {"EndlessFillsTheBar", GT::ENDLESS, 0, 14900, {180, 2, 0, 0, 0, 1}},
-    {"EndlessBanksTheDistance", GT::ENDLESS, 0, 1000, {100, 2, 0, 0, 1200, 0}},
+    {"WinFillsTheBar", GT::NORMAL, 2, 0, 50, {0, 3, 0, 1, 0, 0}},
+    {"WinAddsAStep", GT::NORMAL, 0, 0, 0, {0, 3, 1, 0, 0, 0}},
+    {"EndlessFillsTheBar", GT::ENDLESS, 0, 14900, 80, {0, 2, 0, 0, 0, 1}},
+    {"EndlessBanksTheDistance", GT::ENDLESS, 0, 1000, 0, {0, 2, 0, 0, 1200, 0}},
 };
 // From the screen's first frame to past its last reward: before and after the results step
 // (0.2 s), the distance step (0.4 s), the level step (0.7 s) and the rewards (1.9 s, 2.2 s).
