@@ -127,6 +127,13 @@ void Controller::Tick() {
     case State::GAME: environment->UpdateGame(); break;
     case State::FINISH: environment->UpdateFinish(); break;
     case State::REVIVE: environment->UpdateRevive(); break;
+    case State::STORE:
+    case State::PROMOTION:
+      // A screen over the menu or the results: the track below goes on as it did there, so the
+      // ball rolling on past the finish line never runs out of road.
+      if (p == State::MENU) environment->UpdateMenu();
+      else if (p == State::FINISH) environment->UpdateFinish();
+      break;
     default: break;
   }
 }

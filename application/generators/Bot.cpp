@@ -34,7 +34,10 @@ bool Bot::State() {
 void Bot::Create() {
   if (!State()) return;
   Pool* pool = controller->elements.bot;
-  switch (controller->state) {
+  // Under the store or the calendar the track goes on as in the state they were opened from.
+  Controller::State state = controller->state;
+  if (state == Controller::State::STORE || state == Controller::State::PROMOTION) state = controller->p;
+  switch (state) {
     case Controller::State::MENU: {
       // The starting grid: one bot per call, alternating sides.
       Lay(pool, direction ? startBallsPosition : -startBallsPosition, position);

@@ -78,21 +78,21 @@ void CurrencyPresent::ShowButtons() {
   if (Corvel::Entities::Button* action = buttons.action) {
     action->gameObject()->SetActive(true);
     action->StopTweens();
-    SetFade(action, 0.0);
+    SetOpacity(action, 0.0);
     SetScale(action, 1.0);
     SetPosition(action, 0.0, 250.0);
     action->SetInteractions(true);
     action->Sequence({Delay(action, 1.5), Curve(MoveBy(action, 0.6, 0.0, 200.0), Ease::OutElastic)});
-    action->Sequence({Delay(action, 1.5), Curve(Fade(action, 0.6, 1.0), Ease::OutElastic)});
+    action->Sequence({Delay(action, 1.5), Curve(FadeOpacity(action, 0.6, 1.0), Ease::OutElastic)});
   }
   if (Corvel::Entities::Button* close = buttons.close) {
     close->gameObject()->SetActive(true);
     close->StopTweens();
-    SetFade(close, 0.0);
+    SetOpacity(close, 0.0);
     SetScale(close, 1.0);
     SetPosition(close, 0.0, 300.0);
     close->SetInteractions(false);
-    close->Sequence({Delay(close, 2.0), Curve(Fade(close, 0.6, 1.0), Ease::OutElastic),
+    close->Sequence({Delay(close, 2.0), Curve(FadeOpacity(close, 0.6, 1.0), Ease::OutElastic),
                      Tweener_Misc::Finish(close, [close] { close->SetInteractions(true); })});
   }
 }
@@ -133,7 +133,7 @@ bool CurrencyPresent::CustomHide() {
     if (close->gameObject()->activeInHierarchy()) {
       close->StopTweens();
       close->Sequence({Curve(MoveBy(close, 0.2, 0.0, -100.0), Ease::InElastic)});
-      close->Sequence({Curve(Fade(close, 0.2, 0.0), Ease::InElastic)});
+      close->Sequence({Curve(FadeOpacity(close, 0.2, 0.0), Ease::InElastic)});
     }
   }
   if (Corvel::Entities::Button* action = buttons.action) {
@@ -141,7 +141,7 @@ bool CurrencyPresent::CustomHide() {
     if (action->gameObject()->activeInHierarchy()) {
       action->StopTweens();
       action->Sequence({Delay(action, 0.1), Curve(MoveBy(action, 0.2, 0.0, -100.0), Ease::InElastic)});
-      action->Sequence({Delay(action, 0.1), Curve(Fade(action, 0.2, 0.0), Ease::InElastic)});
+      action->Sequence({Delay(action, 0.1), Curve(FadeOpacity(action, 0.2, 0.0), Ease::InElastic)});
     }
   }
   StopTweens();

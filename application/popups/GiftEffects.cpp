@@ -1,6 +1,7 @@
 #include "application/popups/GiftEffects.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/Helpers.h"
 #include "framework/Node.h"
 
@@ -8,6 +9,17 @@ namespace Corvel::Application::Popups::GiftEffects {
 
 using namespace Corvel::Helpers;
 using Engine::Ease;
+
+void SetOpacity(Node* node, double alpha) {
+  if (auto* group = node->gameObject()->GetComponent<Engine::CanvasGroup>()) SetFade(node, group, alpha);
+  else SetFade(node, alpha);
+}
+
+Tween FadeOpacity(Node* node, double time, double alpha) {
+  if (auto* group = node->gameObject()->GetComponent<Engine::CanvasGroup>())
+    return Fade(node, group, time, alpha);
+  return Fade(node, time, alpha);
+}
 
 Tween Curve(Tween t, Ease ease, float amplitude, float period) {
   if (t) t->SetEase(ease, amplitude, period);

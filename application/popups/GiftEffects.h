@@ -11,6 +11,11 @@ class Node;
 
 namespace Corvel::Application::Popups::GiftEffects {
 
+// The opacity of a whole piece: through its canvas group when it has one (a button keeps its own
+// colours), else through its pictures and texts.
+void SetOpacity(Node* node, double alpha);
+Tween FadeOpacity(Node* node, double time, double alpha);
+
 // Sets an ease with its amplitude and period on a tween that may be missing.
 Tween Curve(Tween t, Engine::Ease ease, float amplitude = 0.0f, float period = 0.6f);
 

@@ -1,7 +1,7 @@
 // The layouts of the two coin-gift popups and of the leaderboard panel.
 //
 // Gift popups: a full-screen backdrop (it flashes white, then stays dark and keeps the pointer off
-// what lies below), a turning shine of rays and a soft glow behind the gift, the heading and the
+// what lies below), a shine of rays and a soft glow behind the gift, the heading and the
 // amount; the gift popup adds the video and close buttons, the coin popup its big coin. The pool
 // of coin pictures for the gift's burst is made here too.
 //
@@ -45,20 +45,7 @@ Backdrop GiftBackdrop(Engine::Scene& scene, Engine::GameObject* root, const Cont
   b.shine = Group(scene, "Shine", root, ui["shine"]);
   Engine::GameObject* shine = b.shine->gameObject();
   shine->AddComponent<Engine::CanvasGroup>();
-  const ContentReader rays = ui["rays"];
-  const int count = rays.Int("count", 1, 36);
-  const float width = rays.Float("width", 1.0f, 400.0f);
-  const glm::vec2 size = shine->GetComponent<Engine::RectTransform>()->sizeDelta;
-  for (int i = 0; i < count; ++i) {
-    // Each ray crosses the middle, so `count` rays make twice as many spokes.
-    Engine::GameObject* ray = scene.CreateObject("Ray" + std::to_string(i), shine);
-    auto* rect = ray->AddComponent<Engine::RectTransform>();
-    rect->sizeDelta = {width, size.y};
-    ray->transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f * float(i) / float(count)});
-    auto* image = ray->AddComponent<Engine::Image>();
-    image->color = rays.Color("color");
-    image->raycastTarget = false;
-  }
+  Label(scene, "Rays", shine, ui["rays"]);
 
   b.glow = Group(scene, "Glow", root, ui["glow"]);
   b.glow->gameObject()->AddComponent<Engine::CanvasGroup>();
@@ -104,8 +91,10 @@ void LayOutCurrencyPresent(Engine::Scene& scene, Controller& c, Popups::Currency
   Popups::CurrencyPresent* p = &present;
   present.buttons.action = Press(scene, "Video", root, ui["action"], [p] { p->OnAction(); });
   present.buttons.close = Press(scene, "Close", root, ui["close"], [p] { p->OnClose(); });
-  present.buttons.action->gameObject()->SetActive(false);
-  present.buttons.close->gameObject()->SetActive(false);
+  for (Corvel::Entities::Button* button : {present.buttons.action, present.buttons.close}) {
+    button->gameObject()->AddComponent<Engine::CanvasGroup>();  // fades keep the button's colours
+    button->gameObject()->SetActive(false);
+  }
   present.audio.action = CoinSound(scene, root);
   if (!c.elements.currency) c.elements.currency = CoinPicturePool(scene, ui["burstCoin"]);
 }

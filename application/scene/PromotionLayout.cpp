@@ -28,8 +28,10 @@ namespace {
 // One day's tile; its parts start switched off, the tile's state switches them on.
 Misc::DisplayPromotionElement* DayTile(Engine::Scene& scene, Controller& c, Engine::GameObject* panel,
                                        const ContentReader& ui, int32_t day) {
-  Engine::GameObject* object =
-      Place(scene, "Day" + std::to_string(day), panel, ui["days"].At(size_t(day - 1)));
+  const ContentReader place = ui["days"].At(size_t(day - 1));
+  // A day may have its own look for a part (the wide seventh day), else the common one.
+  auto part = [&](const std::string& key) { return place.Has(key) ? place[key] : ui[key]; };
+  Engine::GameObject* object = Place(scene, "Day" + std::to_string(day), panel, place);
   auto* image = object->AddComponent<Engine::Image>();
   image->color = ui["day"].Color("color");
   auto* tile = object->AddComponent<Misc::DisplayPromotionElement>();
@@ -43,14 +45,14 @@ Misc::DisplayPromotionElement* DayTile(Engine::Scene& scene, Controller& c, Engi
     node->gameObject()->SetActive(false);
     return node;
   };
-  tile->decoration1 = off(Picture(scene, "Today", object, ui["today"]));
-  tile->text1 = static_cast<Corvel::Entities::Text*>(off(Label(scene, "Caption", object, ui["caption"])));
-  tile->text2 = static_cast<Corvel::Entities::Text*>(off(Label(scene, "CaptionToday", object, ui["captionToday"])));
+  tile->decoration1 = off(Picture(scene, "Today", object, part("today")));
+  tile->text1 = static_cast<Corvel::Entities::Text*>(off(Label(scene, "Caption", object, part("caption"))));
+  tile->text2 = static_cast<Corvel::Entities::Text*>(off(Label(scene, "CaptionToday", object, part("captionToday"))));
   for (Corvel::Entities::Text* caption : {tile->text1, tile->text2}) caption->SetData(std::vector<int32_t>{day});
-  tile->coinIcon = Label(scene, "Coin", object, ui["coin"]);
-  Label(scene, "Reward", object, ui["reward"])->SetData(std::vector<int32_t>{Screens::Promotion::Reward(day)});
-  tile->decoration2 = off(Picture(scene, "Claimed", object, ui["claimed"]));
-  tile->complete = off(Label(scene, "Tick", object, ui["tick"]));
+  tile->coinIcon = Label(scene, "Coin", object, part("coin"));
+  Label(scene, "Reward", object, part("reward"))->SetData(std::vector<int32_t>{Screens::Promotion::Reward(day)});
+  tile->decoration2 = off(Picture(scene, "Claimed", object, part("claimed")));
+  tile->complete = off(Label(scene, "Tick", object, part("tick")));
   object->SetActive(false);
   return tile;
 }
@@ -84,6 +86,9 @@ void LayOutPromotion(Engine::Scene& scene, Controller& c, Screens::Promotion& pr
   Screens::Promotion* p = &promotion;
   promotion.buttons.claim = Press(scene, "Claim", buttons->gameObject(), ui["claim"], [p] { p->OnClick(); });
   promotion.buttons.close = Press(scene, "Close", buttons->gameObject(), ui["close"], [p] { p->OnClose(); });
+
+  promotion.tomorrow = Label(scene, "Tomorrow", buttons->gameObject(), ui["tomorrow"]);
+  promotion.tomorrow->gameObject()->SetActive(false);
 
   Engine::GameObject* flight = CoinFlight(scene, root, ui["flight"]);
   promotion.ani = flight->GetComponent<Engine::Animator>();

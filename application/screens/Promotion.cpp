@@ -88,6 +88,7 @@ void Promotion::OnShow() {
     index = Storage::GetInt(kIndex);
   }
   SetActive(buttons.claim, claimable_);
+  SetActive(tomorrow, !claimable_);
   for (Misc::DisplayPromotionElement* element : elements)
     if (element) element->Create(true);
 }
@@ -104,6 +105,7 @@ void Promotion::OnClick() {
 void Promotion::OnComplete() {
   if (ani) ani->SetBool(kAniPlay, true);
   SetActive(buttons.claim, false);
+  SetActive(tomorrow, true);
   Sequence({Delay(this, kRewardTime), Tweener_Misc::Finish(this, [this] {
               if (ani) ani->gameObject()->SetActive(false);
               OnClose();

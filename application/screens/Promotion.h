@@ -72,6 +72,7 @@ class Promotion : public Screen {
   Node* background = nullptr;  // the panel that slides in and out
   std::array<Misc::DisplayPromotionElement*, kDays> elements{};
   Misc::DisplayPromotionCounter* countdown = nullptr;
+  Node* tomorrow = nullptr;  // shown instead of the claim button once today is claimed
   int32_t index = 0;
   Engine::Animator* ani = nullptr;
 

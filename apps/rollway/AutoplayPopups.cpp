@@ -11,6 +11,7 @@
 #include "apps/rollway/ScriptPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/entities/Button.h"
 #include "platform/AdsManager.h"
 
@@ -24,8 +25,11 @@ constexpr int kPopupRead = 60;  // frames a popup is looked at before it is answ
 
 bool Shown(const Corvel::Node* node) { return node && node->states.create; }
 
+// Shown, answering and faded in, as a player would see it.
 bool Ready(const Corvel::Entities::Button* button) {
-  return button && button->gameObject()->activeInHierarchy() && button->IsInteractable();
+  if (!button || !button->gameObject()->activeInHierarchy() || !button->IsInteractable()) return false;
+  const auto* group = button->gameObject()->GetComponent<Engine::CanvasGroup>();
+  return !group || group->alpha > 0.9f;
 }
 
 }  // namespace

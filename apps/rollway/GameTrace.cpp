@@ -1,5 +1,7 @@
 #include "apps/rollway/GameTrace.h"
 
+#include <algorithm>
+
 #include "application/Controller.h"
 #include "application/Counter.h"
 #include "application/entities/Character.h"
@@ -40,6 +42,18 @@ void GameTrace::AfterFrame(int64_t frame) {
     fields["fly"] = controller_.counter->values.fly;
   }
   fields["bots"] = controller_.elements.bot ? controller_.elements.bot->Count() : 0;
+  // The lowest bot in play: nothing should ever sink below the road while it waits.
+  if (Corvel::Pool* bots = controller_.elements.bot) {
+    float lowest = 0.0f;
+    bool any = false;
+    for (Corvel::Node* bot : bots->GetElements()) {
+      if (!bot->states.create) continue;
+      const float y = bot->gameObject()->transform().position().y;
+      lowest = any ? std::min(lowest, y) : y;
+      any = true;
+    }
+    if (any) fields["botsLowest"] = lowest;
+  }
   trace_.Write(frame, "snapshot", fields);
 }
 

@@ -71,7 +71,7 @@ TEST(CheckContent, ABrokenLanguageFileIsWarnedAboutButPasses) {
   Engine::Log::SetSink(previous);
   EXPECT_NE(err.find("English.txt': not UTF-8 text"), std::string::npos) << err;
   EXPECT_NE(err.find("English.txt': no line for 'BALLS', 'BEST', "), std::string::npos) << err;
-  EXPECT_NE(err.find("'CONTINUE'"), std::string::npos) << err;
+  EXPECT_NE(err.find(" more (shown untranslated)"), std::string::npos) << err;
   EXPECT_EQ(err.find("DE.txt"), std::string::npos) << err;  // the sound files stay quiet
   Engine::Resources::SetContentDir("");
 }
