@@ -45,11 +45,14 @@ Backdrop GiftBackdrop(Engine::Scene& scene, Engine::GameObject* root, const Cont
   b.shine = Group(scene, "Shine", root, ui["shine"]);
   Engine::GameObject* shine = b.shine->gameObject();
   shine->AddComponent<Engine::CanvasGroup>();
-  Label(scene, "Rays", shine, ui["rays"]);
+  // The rays reach well past the glow: the glyph is drawn larger than its font allows.
+  Corvel::Entities::Text* rays = Label(scene, "Rays", shine, ui["rays"]);
+  rays->gameObject()->GetComponent<Engine::Text>()->outline = false;
+  rays->gameObject()->transform().SetLocalScale(glm::vec3(ui["rays"].Float("scale", 0.1f, 4.0f)));
 
   b.glow = Group(scene, "Glow", root, ui["glow"]);
   b.glow->gameObject()->AddComponent<Engine::CanvasGroup>();
-  Label(scene, "Halo", b.glow->gameObject(), ui["halo"]);
+  Label(scene, "Halo", b.glow->gameObject(), ui["halo"])->gameObject()->GetComponent<Engine::Text>()->outline = false;
   for (Node* part : {b.background, b.shine, b.glow}) part->gameObject()->SetActive(false);
   return b;
 }
