@@ -234,6 +234,10 @@ void Game::RestoreTimeScale() {
   if (!slowed_) return;
   slowed_ = false;
   isInTutorial = false;
+  // The lesson is over for this run (not learnt): without this a revive went on with the lesson
+  // pending, every swipe a free fly and the track growing by 40 at each blank step, so the race
+  // never reached its finish.
+  if (controller && controller->levelData) controller->levelData->beginFly = false;
   SetActive(tutorialFly, false);
   if (gameObject() && gameObject()->scene()) gameObject()->scene()->time().timeScale = 1.0;
 }

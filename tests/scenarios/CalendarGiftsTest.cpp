@@ -103,7 +103,7 @@ TEST(CalendarGifts, EveryPopupOpenedByAScriptIsAnswered) {
     ExpectAnsweredAndOnTheRoad(r);
     int races = 0;
     for (const std::string& s : r.States()) races += s == "MENU>GAME";
-    EXPECT_GE(races, 1) << "the built-in player raced after the popup in the menu";
+    EXPECT_GE(races, 2) << "the built-in player raced on";
   }
 }
 
