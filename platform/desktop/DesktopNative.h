@@ -13,6 +13,8 @@
 // game never stops time (its slowest scale is one half, so the answer at worst takes twice as
 // long).
 //
+// The stand-in draws into the scene it is given, which must outlive it.
+//
 // Queries: "IsAdVideoEnable" answers true unless the video result is fail; "IsLow" answers
 // lowMemory. Clipboard text is kept in clipboard(); "ShowDlVideo" / "HideDlVideo" toggle
 // dlVideoShown().
