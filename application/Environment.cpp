@@ -39,9 +39,9 @@ void Environment::ResetCamera() {
   Node* camera = controller->cameras.main;
   if (camera) {
     if (auto* component = camera->gameObject()->GetComponent<Engine::Camera>())
-      component->fieldOfView = 60.0f;
-    SetPosition(camera, 0.0, 2.2, 0.0);
-    SetRotation(camera, -2.0, 0.0, 0.0);
+      component->fieldOfView = cameraFieldOfView;
+    SetPosition(camera, 0.0, cameraHeight, 0.0);
+    SetRotation(camera, cameraPitch, 0.0, 0.0);
     if (Engine::GameObject* rig = camera->gameObject()->parent()) rig->transform().SetLocalPosition({0, 0, 0});
   }
   if (parent) SetPositionZ(parent, 0.0);

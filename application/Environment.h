@@ -65,6 +65,11 @@ class Environment : public Entity {
   Corvel::Node* parent = nullptr;  // the backdrop holder that travels with the camera
   float saturation = 0.5f;
   float value = 1.0f;
+  // The main camera's resting pose (content/game.json): its height over the road, its downward
+  // tilt in degrees and its vertical field of view.
+  float cameraHeight = 2.2f;
+  float cameraPitch = -2.0f;
+  float cameraFieldOfView = 60.0f;
 
  private:
   void ResetCamera();

@@ -54,6 +54,8 @@ namespace {
 struct Tuning {
   // The game camera: clip planes, the half-height used for the screen bounds, the sky colour.
   float nearClip, farClip, orthographicSize;
+  // Its resting pose: height over the road, downward tilt (degrees), vertical field of view.
+  float cameraHeight, cameraPitch, fieldOfView;
   glm::vec4 background;
   float uiOrthographicSize;
   // Linear fog in the distance, so the track fades into the sky instead of ending.
@@ -74,6 +76,9 @@ Tuning LoadTuning() {
   t.farClip = camera.Float("farClip", 20.0f, 5000.0f);
   if (t.farClip <= t.nearClip) camera["farClip"].Fail("must lie beyond nearClip");
   t.orthographicSize = camera.Float("orthographicSize", 0.1f, 100.0f);
+  t.cameraHeight = camera.Float("height", 0.5f, 20.0f);
+  t.cameraPitch = camera.Float("pitch", -45.0f, 45.0f);
+  t.fieldOfView = camera.Float("fieldOfView", 20.0f, 120.0f);
   t.background = camera.Color("background");
   t.uiOrthographicSize = doc["uiCamera"].Float("orthographicSize", 0.1f, 100.0f);
   const ContentReader fog = doc["fog"];
@@ -144,8 +149,9 @@ void BuildCameras(Engine::Scene& scene, Controller& c, const Tuning& t) {
   camera->orthographicSize = t.orthographicSize;
   camera->backgroundColor = t.background;
   main->gameObject()->AddComponent<Corvel::Post::Grayscale>();
-  main->gameObject()->transform().SetLocalPosition({0.0f, 2.2f, 0.0f});
-  main->gameObject()->transform().SetLocalEulerAngles({-2.0f, 0.0f, 0.0f});
+  camera->fieldOfView = t.fieldOfView;
+  main->gameObject()->transform().SetLocalPosition({0.0f, t.cameraHeight, 0.0f});
+  main->gameObject()->transform().SetLocalEulerAngles({t.cameraPitch, 0.0f, 0.0f});
 
   Node* ui = AddNode<Node>(scene, "UI Camera", nullptr, true);
   auto* uiCamera = ui->gameObject()->AddComponent<Engine::Camera>();
@@ -168,6 +174,9 @@ void BuildEnvironment(Engine::Scene& scene, Controller& c, const Tuning& t) {
   env->controller = &c;
   env->saturation = t.saturation;
   env->value = t.value;
+  env->cameraHeight = t.cameraHeight;
+  env->cameraPitch = t.cameraPitch;
+  env->cameraFieldOfView = t.fieldOfView;
   env->parent = AddNode<Node>(scene, "Backdrop", nullptr, true);
 
   // The race music (content/sounds.json); it loops.

@@ -6,6 +6,7 @@
 #include "application/Eased.h"
 #include "application/Controller.h"
 #include "application/Counter.h"
+#include "application/Environment.h"
 #include "application/entities/Character.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -26,6 +27,13 @@ using Platform::AdsManager;
 using Platform::AnalyticsEvents;
 
 namespace {
+
+// The camera's resting height, tilt and field of view, from the environment.
+glm::vec3 Lens(const Controller* c) {
+  const Environment* env = c ? c->environment : nullptr;
+  return env ? glm::vec3(env->cameraHeight, env->cameraPitch, env->cameraFieldOfView)
+             : glm::vec3(2.2f, -2.0f, 60.0f);
+}
 
 // Scaled up from nothing after `delay` seconds.
 void PopIn(Node* node, double delay) {
@@ -171,7 +179,7 @@ void Revive::OnBuy() {
   Controller* c = controller;
   Hide([this, c] {
     if (c->counter) c->counter->reset = false;
-    CameraFieldOfView(c->cameras.main);
+    CameraFieldOfView(c->cameras.main, Lens(c).z);
     c->ChangeState(Controller::State::GAME, 0);
     BackToColour(c);
     Hide([this] { PlaceCamera(false); });
@@ -189,12 +197,13 @@ void Revive::OnClose() {
   });
 }
 
-void Revive::CameraFieldOfView(Node* camera) {
+void Revive::CameraFieldOfView(Node* camera, float fieldOfView) {
   if (!camera) return;
   auto* lens = camera->gameObject()->GetComponent<Engine::Camera>();
   if (!lens) return;
   Engine::TweenPtr t = camera->Tweens().To([lens] { return lens->fieldOfView; },
-                                            [lens](float v) { lens->fieldOfView = v; }, 60.0f, 0.5f);
+                                            [lens](float v) { lens->fieldOfView = v; },
+                                            fieldOfView, 0.5f);
   if (t) t->SetTarget(camera);
 }
 
@@ -202,10 +211,11 @@ void Revive::PlaceCamera(bool fieldOfView) {
   Controller* c = controller;
   Node* camera = c->cameras.main;
   if (!camera) return;
-  if (fieldOfView) CameraFieldOfView(camera);
-  camera->Sequence({Eased(Rotate(camera, 1.0, -2.0, 0.0, 0.0), Engine::Ease::InOutSine)});
+  if (fieldOfView) CameraFieldOfView(camera, Lens(c).z);
+  const glm::vec3 pose = Lens(c);
+  camera->Sequence({Eased(Rotate(camera, 1.0, pose.y, 0.0, 0.0), Engine::Ease::InOutSine)});
   const double z = GetPositionZ(camera);
-  camera->Sequence({Eased(Move(camera, 1.0, 0.0, 2.2, z - kCameraBack), Engine::Ease::InOutSine),
+  camera->Sequence({Eased(Move(camera, 1.0, 0.0, pose.x, z - kCameraBack), Engine::Ease::InOutSine),
                     Tweener_Misc::Finish(camera, [c, camera] {
                       Entities::Character* ball = c->character;
                       if (!ball) return;

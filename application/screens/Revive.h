@@ -63,7 +63,7 @@ class Revive : public Screen {
   void StopCountdown();
   // The camera swings back and the ball is put down; `fieldOfView` false when it already started.
   void PlaceCamera(bool fieldOfView);
-  static void CameraFieldOfView(Node* camera);
+  static void CameraFieldOfView(Node* camera, float fieldOfView);
   // The 0.2 s fade-out is under way: the buttons no longer act, so a second press cannot pay
   // twice or end the run twice.
   bool hiding_ = false;
