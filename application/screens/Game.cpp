@@ -46,6 +46,7 @@ void PopIn(Node* node) {
 }  // namespace
 
 bool Game::CustomHide() {
+  HideHints();  // a hint has nothing to say once the race display leaves
   if (Node* fly = buttons.btnFly) fly->Sequence({Scale(fly, 0.5, 0.0)});
   Sequence({Delay(this, 0.5), Tweener_Misc::Finish(this, [this] {
               OnHide();

@@ -10,8 +10,10 @@ export SDL_VIDEODRIVER=offscreen
 shot() { name=$1; shift; "$game" --seed 1 --data-dir "$data/$name" --screenshot "$here/$name.png" "$@"; }
 shot menu --frames 90                                              # the menu over the waiting track
 shot race --autoplay --frames 700                                  # the field racing among obstacles
-shot crash --script "$here/crash-script.jsonl" --frames 676        # a start without steering ends in a box
+shot crash --script "$here/crash-script.jsonl" --frames 600        # a start without steering ends in a box
 shot revive --script "$here/crash-script.jsonl" --frames 760       # the offer to continue
+shot results-fr --lang FR --script "$here/crash-script.jsonl" --frames 1100   # the results, in French
+shot results-ja --lang JA --script "$here/crash-script.jsonl" --frames 1100   # the results, in Japanese
 shot store --script "$here/store-script.jsonl" --frames 130                # the store: coins for a video
 shot store-items --script "$here/store-items-script.jsonl" --frames 150    # shields and flies
 shot store-balls --script "$here/store-balls-script.jsonl" --frames 400    # the skins, one just bought
