@@ -5,8 +5,9 @@
 //   ball:      "collision", "boost", "destroy", "fly"
 //   bots:      "botDestroy" (a computer ball crashing)
 //   pieces:    "coin", "sign"
-//   interface: "button" (every button's click), "select" (a revive taken), "error" (a refusal on
-//              the message banner), "reward" (coins flying to the counter)
+//   interface: "button" (every button's click), "select" (a skin put on, a revive taken),
+//              "error" (a refusal, with the message banner), "reward" (coins flying to the
+//              counter)
 //   world:     "music" (loops)
 #include <map>
 #include <string>

@@ -133,8 +133,7 @@ Engine::Prefab RowPrefab(const ContentReader& ui) {
             press->scale = {};
             press->pointerDown.push_back([r] { r->OnPointerDown(); });
             press->pointerUp.push_back([r] { r->OnPointerUp(); });
-            row->audio_select = AddGameSound(s, o, "select", "Select");
-            row->audio_error = AddGameSound(s, o, "error", "Error");
+            row->audio_select = UiSound(s, "select");
             return o;
           }};
 }

@@ -9,7 +9,8 @@
 #include "engine/gl/KeyPointer.h"
 
 union SDL_Event;
-struct _SDL_GameController;
+// SDL's own name for a game controller, declared here so this header needs no SDL include.
+struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier)
 
 namespace Engine::Gl {
 

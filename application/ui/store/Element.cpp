@@ -95,7 +95,7 @@ void Element::ChangeState(State s) {
 void Element::PutOn() {
   Controller* c = ControllerOf(reference);
   if (c && c->character) c->character->ChangeMaterialSprite(reference->body);
-  Sound::Play(audio_select, 1.0, 1.0);
+  Sound::Play(audio_select);
 }
 
 void Element::OnAction() {
@@ -125,7 +125,6 @@ void Element::OnAction() {
                            Eased(MoveBy(element, 0.1, -10.0, 0.0), Engine::Ease::InSine)});
       }
       c->ShowMsg(Screens::Store::kNotEnough);
-      Sound::Play(audio_error, 1.0, 1.0);
       return;
     }
     case State::NORMAL:

@@ -48,8 +48,7 @@ class Element : public Node {
   Node* sel = nullptr;      // the frame while SELECTED
   Node* unSel = nullptr;    // the frame while NORMAL
   Actions actions;
-  Engine::AudioSource* audio_select = nullptr;
-  Engine::AudioSource* audio_error = nullptr;
+  Engine::AudioSource* audio_select = nullptr;  // a skin put on (a refusal sounds on the banner)
   Reference* reference = nullptr;
   glm::vec2 home{0.0f};  // where the picture rests in the row
 
