@@ -79,6 +79,13 @@ bool Prefs::Open(const std::string& dataDir, std::string* error) {
   std::string problem;
   PrefsDatabase::Status status = db_.Open(path, &values_, &problem);
   problem = OneLine(problem);
+  // A file that loads but cannot be written would take no save at all: its values move into a
+  // new file beside it, so the progress is kept and saved from now on.
+  PrefsDatabase::Values carried;
+  if (status == PrefsDatabase::Status::ReadOnly) {
+    carried = values_;
+    status = PrefsDatabase::Status::Damaged;
+  }
   if (status == PrefsDatabase::Status::Damaged) {
     values_.clear();
     std::string moveError;
@@ -88,12 +95,19 @@ bool Prefs::Open(const std::string& dataDir, std::string* error) {
                  ") and could not be moved aside (" + moveError +
                  "); progress is kept in memory only for this run");
       OpenInMemory();
+      for (const auto& [key, value] : carried) SetInt(key, value);
       return true;
     }
     Log::Error("preference database '" + path + "' is damaged (" + problem + "); moved it to '" +
-               aside + "' and started with empty storage");
+               aside + "' and started " +
+               (carried.empty() ? "with empty storage" : "a new one with its values"));
     status = db_.Open(path, &values_, &problem);
     problem = OneLine(problem);
+    if (status == PrefsDatabase::Status::Ok && !carried.empty()) {
+      for (const auto& [key, value] : carried) SetInt(key, value);
+      path_ = path;
+      Flush();
+    }
   }
   if (status != PrefsDatabase::Status::Ok) {
     return fail("cannot open preference database '" + path + "' in data folder '" + dataDir +

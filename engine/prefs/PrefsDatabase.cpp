@@ -120,6 +120,10 @@ PrefsDatabase::Status PrefsDatabase::Open(const std::string& path, Values* value
   bool empty = false;
   if (status == Status::Ok) status = CheckSchema(&empty, problem);
   if (status == Status::Ok && !empty) status = Load(values, problem);
+  if (status == Status::Ok && sqlite3_db_readonly(db_, "main") == 1) {
+    *problem = "it can be read but not written (a file format this SQLite does not write)";
+    status = Status::ReadOnly;
+  }
   if (status == Status::Ok) status = Configure(empty, problem);
   if (status != Status::Ok) Close();
   return status;

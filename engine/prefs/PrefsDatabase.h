@@ -18,6 +18,7 @@ class PrefsDatabase {
     Ok,       // open, checked and loaded
     Damaged,  // the file is there but is not a sound preference database
     Failed,   // the file cannot be opened at all (permissions, not a file, ...)
+    ReadOnly,  // sound and loaded, but SQLite will not write it (a newer file format, ...)
   };
   using Values = std::map<std::string, int32_t, std::less<>>;
   using Keys = std::set<std::string, std::less<>>;

@@ -128,6 +128,29 @@ TEST_F(PrefsDamageTest, DamagedDatabaseIsMovedAsideUntouchedAndPlayStartsEmpty) 
   }
 }
 
+// A sound file that SQLite will read but not write (a newer file format) would take no save at
+// all: it is kept aside as found, and its values go on in a new file that saves.
+TEST_F(PrefsDamageTest, AReadOnlyFormatIsKeptAsideAndItsValuesGoOnInANewFile) {
+  const std::string db = dir_ / Prefs::kFileName;
+  BuildDatabase(db, std::string(kGoodTable) + "INSERT INTO prefs VALUES('counter.values.currency', 123);");
+  {
+    std::fstream file(db, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(18);
+    file.put('\x82');  // the file format's write version: one this SQLite cannot write
+  }
+  const std::string original = ReadFile(db);
+  Prefs prefs;
+  std::string error;
+  ASSERT_TRUE(prefs.Open(dir_.Path(), &error)) << error;
+  EXPECT_EQ(prefs.GetInt("counter.values.currency"), 123);
+  prefs.SetInt("counter.values.currency", 124);
+  EXPECT_TRUE(prefs.Save());
+  prefs.Close();
+  EXPECT_EQ(ReadFile(db + ".damaged-1"), original);
+  ASSERT_TRUE(prefs.Open(dir_.Path(), &error)) << error;
+  EXPECT_EQ(prefs.GetInt("counter.values.currency"), 124);
+}
+
 TEST_F(PrefsDamageTest, SecondDamageTakesTheNextFreeNameAndKeepsTheFirst) {
   WriteFile(Db(), "first damage");
   WriteFile(Db() + "-wal", "first wal");
