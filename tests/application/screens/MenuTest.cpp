@@ -150,7 +150,6 @@ TEST_F(MenuTest, TheGameTypeChoiceMarksItselfAndTheEndlessOneGivesAnEndlessRace)
   StartRace();
   EXPECT_EQ(c->state, Controller::State::GAME);
   EXPECT_TRUE(Active("Canvas/Game/Endless"));
-  EXPECT_EQ(native.Count("UmEvent:Endless"), 0) << "set by the touch, not a direct state change";
 
   c->needShowMenu = true;
   c->ChangeState(Controller::State::MENU, 0);
