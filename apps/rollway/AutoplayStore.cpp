@@ -20,8 +20,9 @@ using State = Store::Reference::State;
 
 constexpr int kWait = 30;         // frames between two actions, so each one is seen to land
 constexpr int kGlide = 90;        // frames the list may take to glide to the worn skin
-constexpr int kVideo = 150;       // frames a rewarded video takes to answer
-constexpr int kGiveUp = 1200;     // frames after which a visit leaves whatever it was doing
+constexpr int kVideo = 330;       // frames a rewarded video takes to answer (5 s and a margin)
+constexpr int kVideos = 1;        // coin videos a visit
+constexpr int kGiveUp = 1800;     // frames after which a visit leaves whatever it was doing
 constexpr int kMaxDrags = 10;
 constexpr float kDragStep = 80.0f;  // pixels per drag event; four make one scroll
 constexpr const char* kList = "Canvas/Store/tabBall/Scroll";
@@ -93,8 +94,8 @@ void StoreVisit::Step(int64_t frame) {
   last_ = frame;
   switch (stage_) {
     case Stage::Video:
-      // Two videos a visit, each waited out: enough coins for a skin now and then.
-      if (Click("Canvas/Store/tabStore/Card/Video") && ++videos_ < 2) {
+      // A coin video each visit, waited out: enough coins for a skin now and then.
+      if (Click("Canvas/Store/tabStore/Card/Video") && ++videos_ < kVideos) {
         last_ = frame + kVideo - kWait;
         return;
       }

@@ -16,7 +16,7 @@ shot results-fr --lang FR --script "$here/crash-script.jsonl" --frames 1100   # 
 shot results-ja --lang JA --script "$here/crash-script.jsonl" --frames 1100   # the results, in Japanese
 shot store --script "$here/store-script.jsonl" --frames 130                # the store: coins for a video
 shot store-items --script "$here/store-items-script.jsonl" --frames 150    # shields and flies
-shot store-balls --script "$here/store-balls-script.jsonl" --frames 400    # the skins, one just bought
+shot store-balls --script "$here/store-balls-script.jsonl" --frames 580    # the skins, one just bought
 shot settings --script "$here/settings-script.jsonl" --frames 130          # the settings, music off
 # The daily calendar on the third day (two earlier visits a day apart), before and after the claim.
 for t in 1800000000 1800000061 1800090061; do

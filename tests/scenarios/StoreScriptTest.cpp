@@ -53,7 +53,7 @@ int Count(const std::vector<std::string>& list, const std::string& item) {
 
 TEST(StoreScript, AMousePlayerShopsAndTheSkinStaysWornAfterARestart) {
   Scenarios::ScenarioRun run;
-  run.options.frames = 700;
+  run.options.frames = 900;
   run.options.dumpScene = (run.dir() / "scene.json").string();
   run.Script({Click(80, kMenu + "buttom/btnPraise"), Click(85, kMenu + "buttom/btnFacebook"),
               Click(90, kMenu + "BtnTop"), Click(100, "Canvas/Leaderboard/Panel/Close"),
@@ -61,14 +61,14 @@ TEST(StoreScript, AMousePlayerShopsAndTheSkinStaysWornAfterARestart) {
               Click(155, kMenu + "buttom/btnSound"), Click(160, kMenu + "buttom/btnSound"),
               Click(165, "Canvas/Menu/GameType/Endless"), Click(170, "Canvas/Menu/GameType/Normal"),
               Click(175, kMenu + "buttom/btnShop"),
-              Click(185, "Canvas/Store/tabStore/Card/Video"),  // 50 coins more: exactly 100
-              Click(330, "Canvas/Store/Tabs/buttonBall"),
-              Click(400, kRows + "Element1001/Press"),  // 100 coins: bought
-              Click(430, kRows + "Element1002/Press"),  // 150 coins: refused
-              Click(460, "Canvas/Store/Buttons/Back"),
-              Click(490, "Canvas/Menu/GameType/Endless"),
-              {{"frame", 540}, {"do", "press"}, {"x", 270}, {"y", 330}},
-              {{"frame", 543}, {"do", "release"}, {"x", 270}, {"y", 330}}});
+              Click(185, "Canvas/Store/tabStore/Card/Video"),  // 50 coins more after 5 s: exactly 100
+              Click(520, "Canvas/Store/Tabs/buttonBall"),
+              Click(590, kRows + "Element1001/Press"),  // 100 coins: bought
+              Click(620, kRows + "Element1002/Press"),  // 150 coins: refused
+              Click(650, "Canvas/Store/Buttons/Back"),
+              Click(680, "Canvas/Menu/GameType/Endless"),
+              {{"frame", 730}, {"do", "press"}, {"x", 270}, {"y", 330}},
+              {{"frame", 733}, {"do", "release"}, {"x", 270}, {"y", 330}}});
   const Scenarios::RunResult r = run.Run();
   ASSERT_EQ(r.status, 0);
 
