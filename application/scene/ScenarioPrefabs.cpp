@@ -33,8 +33,11 @@ using Generators::Scenario;
 // Each scenario: name (for messages and the log), class (a scenario class), pools (names of
 // figure pools of the registry; only for the classes that lay figures), distanceMin and
 // distanceMax (the length of one run of the scenario is drawn between them, both included).
-// The slots climb in difficulty with the columns the later levels add: single blocks, pairs and
-// arches first, then walls, triples, pillars, sliding figures and spike rows. The blank stretch is
+// The slot in each column is chosen for the rows that count it: singles, arches and roadblocks
+// from the first level; the families the level table brings in one level each (spike rows, walls,
+// sliding blocks, pillars) in the columns only one early level counts, and again in the pools of
+// the columns every later level counts, so every family keeps coming back and the last levels
+// draw from all of them. Column 11 is counted by no level: a figure slot there is refused. The blank stretch is
 // one empty step (20) long: while the tutorial waits for the fly, each blank lengthens the race by
 // 40, which one blank step plus the 20 gap between scenarios uses up exactly, so the road ahead
 // keeps its length.
@@ -82,6 +85,13 @@ ScenarioEntry ReadEntry(const ContentReader& node, const Controller::Elements::F
     node["pools"].Fail(s.className + " lays no figures; it takes no pools");
   }
   return s;
+}
+
+// Whether some level (or the endless run) takes copies of the slot in column `i`.
+bool Counted(int i) {
+  for (const auto& row : LevelData::lvDatas)
+    if (row[static_cast<size_t>(i)] > 0) return true;
+  return false;
 }
 
 Pool* FigurePool(Controller& c, const std::string& name) { return c.elements.figure.Find(name); }
@@ -159,7 +169,12 @@ void BuildScenarios(Engine::Scene& scene, Controller& controller, const std::str
                " scenarios, one per column of the level table, got " + std::to_string(slots.Size()));
   std::vector<ScenarioEntry> entries;
   const Controller::Elements::Figure& figures = controller.elements.figure;
-  for (size_t i = 0; i < slots.Size(); ++i) entries.push_back(ReadEntry(slots.At(i), figures));
+  for (size_t i = 0; i < slots.Size(); ++i) {
+    entries.push_back(ReadEntry(slots.At(i), figures));
+    if (!entries.back().pools.empty() && !Counted(static_cast<int>(i)))
+      slots.At(i).Fail("no row of the level table counts column " + std::to_string(i) +
+                       ", so its figures would never be laid");
+  }
   const ScenarioEntry blank = ReadEntry(doc["scenarioBlank"], figures);
   const ScenarioEntry coin = ReadEntry(doc["scenarioCoin"], figures);
 

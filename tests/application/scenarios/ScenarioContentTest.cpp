@@ -38,6 +38,7 @@ class ScenarioContentTest : public ScenarioFixture {
     nlohmann::ordered_json doc;
     doc["slots"] = nlohmann::ordered_json::array();
     for (int i = 0; i < 15; ++i) doc["slots"].push_back(Slot("Scenario5", {"firegure10", "firegure20"}));
+    doc["slots"][11] = Slot("ScenarioBlank", {});  // no level counts the table's column 11
     doc["scenarioBlank"] = Slot("ScenarioBlank", {});
     doc["scenarioCoin"] = Slot("ScenarioCoin", {});
     return doc;
@@ -106,6 +107,9 @@ TEST_F(ScenarioContentTest, DataErrorsNameTheirPlace) {
       {"a blind pool that does not fit everywhere",
        [](auto& d) { d["slots"][6] = Slot("Scenario3", {"firegure10", "firegure20"}); },
        "/slots/6/pools/1: Scenario3 draws its pool blindly and can lay at x = -4"},
+      {"figures no level lays",
+       [](auto& d) { d["slots"][11] = Slot("Scenario5", {"firegure10", "firegure20"}); },
+       "/slots/11: no row of the level table counts column 11, so its figures would never be laid"},
       {"pools on a coin row", [](auto& d) { d["scenarioCoin"]["pools"] = {"firegure10"}; },
        "/scenarioCoin/pools: ScenarioCoin lays no figures"},
   };
