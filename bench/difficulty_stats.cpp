@@ -2,7 +2,8 @@
 // human-like mode (it makes obstacles out only through the fog and a reaction time late, and drags
 // no faster than a finger can, as content/figures.json's check describes the person), paying its revives with coins, for several seeds a level. Prints,
 // per level, the crashes per race, the share of races finished and the figures that caused the
-// crashes (the one nearest the ball when it broke).
+// crashes (the one nearest the ball when it broke); then, per scenario slot, how its draws spread
+// over its figures.
 //   bench_difficulty_stats [--seeds N] [--jobs N] [--from L] [--to L] [--quick]
 //                          [--reaction SECONDS] [--finger PIXELS_PER_SECOND]
 // Levels are counted from 1 as the player sees them (level 1 is level index 0). Races run in up to
@@ -15,7 +16,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +25,9 @@
 #include "application/Race.h"
 #include "application/entities/Character.h"
 #include "application/entities/Figure.h"
+#include "application/generators/Generator.h"
+#include "application/generators/scenarios/Scenario.h"
+#include "application/generators/scenarios/Scenarious.h"
 #include "application/scene/Content.h"
 #include "engine/app/Runner.h"
 #include "engine/physics/Collider.h"
@@ -39,6 +42,7 @@ struct Outcome {
   int crashes = 0;
   bool finished = false;
   std::vector<std::string> causes;  // one per crash: a figure's pool name, or "none"
+  std::vector<std::string> draws;   // one per figure laid: "slot/figure"
 };
 
 // Horizontal distance from (x, z) to the solid boxes of `o` and everything under it.
@@ -93,14 +97,32 @@ Outcome RaceOnce(int level, uint64_t seed, const Hand& want) {
   }
   Outcome out;
   bool raced = false, alive = false;
+  // Figures laid, credited to the scenario laying when they came out.
+  Corvel::Application::Generators::Scenarious* scheduler = nullptr;
+  for (Engine::GameObject* child : c->generator->gameObject()->children())
+    if (auto* s = child->GetComponent<Corvel::Application::Generators::Scenarious>()) scheduler = s;
+  std::map<const Corvel::Node*, bool> laid;
   glm::vec3 last{0.0f};
   Engine::FrameHooks hooks;
-  hooks.beforeFrame = [&](int64_t frame) { player.BeforeFrame(frame); };
+  // A scenario hands over to the next right after laying its last figure, within the frame: the
+  // one laying at the start of the frame is the one to credit.
+  std::string laying;
+  hooks.beforeFrame = [&](int64_t frame) {
+    laying = scheduler && scheduler->scenario ? scheduler->scenario->name : "";
+    player.BeforeFrame(frame);
+  };
   hooks.quit = [&] {
     return raced && (c->state == Controller::State::FINISH || c->state == Controller::State::MENU);
   };
   hooks.afterFrame = [&](int64_t) {
     if (c->state == Controller::State::GAME) raced = true;
+    for (Corvel::Pool* pool : c->elements.figure.Pools())
+      for (Corvel::Node* n : pool->GetElements()) {
+        bool& was = laid[n];
+        if (n->states.create && !was && raced && !laying.empty())
+          out.draws.push_back(laying + "/" + c->elements.figure.NameOf(pool));
+        was = n->states.create;
+      }
     if (!raced || !c->character) return;
     const bool now = c->character->states.create && c->character->gameObject()->activeInHierarchy();
     if (now) {
@@ -113,7 +135,6 @@ Outcome RaceOnce(int level, uint64_t seed, const Hand& want) {
     alive = now;
   };
   Engine::HeadlessDriver(60, 60 * 60 * 8).Run(game.scene, hooks);
-  if (std::getenv("DEBUG_RACE")) std::fprintf(stderr, "state %d z %.1f track %d raced %d\n", int(c->state), last.z, c->race ? c->race->GetTrackDistance() : -1, raced);
   return out;
 }
 
@@ -121,19 +142,29 @@ Outcome RaceOnce(int level, uint64_t seed, const Hand& want) {
 std::string Encode(const Outcome& o) {
   std::string s = std::to_string(o.crashes) + " " + (o.finished ? "1" : "0");
   for (const std::string& c : o.causes) s += " " + c;
+  s += " |";
+  for (const std::string& d : o.draws) s += " " + d;
   return s + "\n";
 }
 
 Outcome Decode(const std::string& line) {
   Outcome o;
-  char buffer[4096];
-  std::snprintf(buffer, sizeof buffer, "%s", line.c_str());
-  char* save = nullptr;
-  const char* word = strtok_r(buffer, " \n", &save);
-  if (!word) return o;
-  o.crashes = std::atoi(word);
-  if ((word = strtok_r(nullptr, " \n", &save))) o.finished = std::atoi(word) != 0;
-  while ((word = strtok_r(nullptr, " \n", &save))) o.causes.emplace_back(word);
+  std::vector<std::string> words;
+  size_t at = 0;
+  while (at < line.size()) {
+    const size_t end = line.find_first_of(" \n", at);
+    if (end != at) words.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  if (words.size() < 2) return o;
+  o.crashes = std::atoi(words[0].c_str());
+  o.finished = words[1] == "1";
+  bool draws = false;
+  for (size_t i = 2; i < words.size(); ++i) {
+    if (words[i] == "|") draws = true;
+    else (draws ? o.draws : o.causes).push_back(words[i]);
+  }
   return o;
 }
 
@@ -226,11 +257,30 @@ int main(int argc, char** argv) {
                     100.0 * -ranked[k].first / std::max(1, crashes));
       list += item;
     }
-    std::printf("| %d | %.1f | %d of %d | %s |\n", level, double(crashes) / std::max(1, races), finished,
+    std::printf("| %d | %.2f | %d of %d | %s |\n", level, double(crashes) / std::max(1, races), finished,
                 races, list.c_str());
   }
   std::printf("\ncrashes by figure, all levels:");
   for (const auto& [name, n] : overall) std::printf(" %s %d", name.c_str(), n);
   std::printf("\n");
+
+  // How the draws of each scenario slot spread over its figures: the most drawn one and its share.
+  std::map<std::string, std::map<std::string, int>> slots;
+  for (const Job& job : all)
+    for (const std::string& d : Decode(job.text).draws) {
+      const size_t cut = d.find('/');
+      if (cut != std::string::npos) ++slots[d.substr(0, cut)][d.substr(cut + 1)];
+    }
+  std::printf("\n| slot | figures laid | most drawn figure (share) |\n|---|---|---|\n");
+  for (const auto& [slot, figures] : slots) {
+    int total = 0, top = 0;
+    std::string name;
+    for (const auto& [figure, n] : figures) {
+      total += n;
+      if (n > top) top = n, name = figure;
+    }
+    std::printf("| %s | %d | %s %.0f %%%s |\n", slot.c_str(), total, name.c_str(), 100.0 * top / std::max(1, total),
+                2 * top > total ? " (over half)" : "");
+  }
   return 0;
 }
