@@ -106,6 +106,9 @@ void Character::CrashOutcome() {
         grey->Animate(1.0, 1.0);
   }
   c->Sequence({Delay(c, 1.0), Finish(c, [c] {
+                 // A ball that rolls on past the finish line and breaks there has finished its
+                 // race: the results (or the store opened from them) stay.
+                 if (c->state != Controller::State::GAME) return;
                  const bool revive = c->counter && c->counter->reviveTime < 3;
                  c->ChangeState(revive ? Controller::State::REVIVE : Controller::State::FINISH, 0);
                  Platform::AdsManager::Instance().ReportEvent(

@@ -2,7 +2,11 @@
 // screen's timeline, the coins and the level steps booked are the ones the race earned, once.
 #include <string>
 
+#include "application/LevelData.h"
+#include "application/generators/CoinsGen.h"
+#include "application/generators/Generator.h"
 #include "application/screens/Finish.h"
+#include "framework/Pool.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/Helpers.h"
@@ -54,6 +58,12 @@ class FinishLeaveTest : public ScreensFixture,
     c->ChangeGameType(race.type);
     StartRace();
     Helpers::SetPositionZ(c->character, 210.0);
+    // No coins around the stopped ball and only empty stretches from here on, so the coins that
+    // count are the race's alone, whatever the level's scenarios would lay.
+    c->elements.coin.elements->Clear();
+    c->levelData->scenarious.assign(1, c->levelData->scenarioBlank);
+    for (Engine::GameObject* part : c->generator->gameObject()->children())
+      if (auto* coins = part->GetComponent<Generators::CoinsGen>()) coins->active = false;
     // The ball stops where it is, clear of the obstacles ahead, and nothing else moves it.
     c->character->gameObject()->GetComponent<Engine::Rigidbody>()->SetVelocity(glm::vec3(0.0f));
     c->character->position = 1;
