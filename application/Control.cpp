@@ -36,8 +36,8 @@ float Control::CanvasScale() const {
   if (screen && screen->gameObject())
     if (const Engine::Canvas* canvas = Engine::Canvas::Of(*screen->gameObject()))
       return canvas->scaleFactor();
-  const glm::vec2 window = controller ? glm::vec2(controller->GetWidth(), controller->GetHeight())
-                                      : glm::vec2(0.0f);
+  const glm::vec2 window =
+      controller ? glm::vec2(controller->GetWidth(), controller->GetHeight()) : glm::vec2(0.0f);
   // Without a canvas: the interface's portrait reference.
   return Engine::Canvas::ScaleFactorFor(window, {750.0f, 1334.0f});
 }
@@ -116,10 +116,10 @@ void Control::Tick() {
 
   Node* camera = controller->cameras.main;
   if (!camera) return;
-  const float cx = std::clamp(xc * cameraPositionFactorX, cameraPositionRangeMinX,
-                              cameraPositionRangeMaxX);
-  const float cy = std::clamp((p.y - 0.5f) * 0.5f + cameraPositionFactorY,
-                              cameraPositionRangeMinY, cameraPositionRangeMaxY);
+  const float cx =
+      std::clamp(xc * cameraPositionFactorX, cameraPositionRangeMinX, cameraPositionRangeMaxX);
+  const float cy = std::clamp((p.y - 0.5f) * 0.5f + cameraPositionFactorY, cameraPositionRangeMinY,
+                              cameraPositionRangeMaxY);
   SetPosition(camera, cx, cy, GetPositionZ(camera));
   const glm::vec3 r = GetRotation(camera);
   SetRotation(camera, r.x, r.y, xc * cameraRotationFactor);

@@ -9,9 +9,8 @@
 // it the press, drag and release of every touch that no button above took. Every drag event sets
 // a new target; each frame the ball moves a fixed step towards it, so it arrives `factor` frames
 // after the finger stopped.
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "application/Entity.h"
 #include "engine/ui/IPointerHandler.h"
@@ -51,27 +50,27 @@ class Control : public Entity, public Engine::IPointerHandler {
   void OnPointerUp(const Engine::PointerEventData&) override { OnPointerUp(); }
   void OnPointerDrag(const Engine::PointerEventData&) override { OnPointerMove(); }
 
-  bool state = false;      // the ball is moving towards the target
-  bool bind = false;       // a drag is in progress (first drag event until release)
-  bool direction = false;  // the target lies to the right of the ball
-  glm::vec2 start{0.0f};   // the ball's (x, y) when the target was set; the target on arrival
-  glm::vec2 current{0.0f}; // the target: (x, 0)
-  float step = 0.0f;       // x moved per frame towards the target
-  float position = 0.0f;   // the ball x that the screen centre stands for in this drag
-  float destination = 0.0f;  // signed x still to go: ball minus target, counted down by step
-  double startTouchTime = 0.0;    // physics clock at the last press during a race
+  bool state = false;           // the ball is moving towards the target
+  bool bind = false;            // a drag is in progress (first drag event until release)
+  bool direction = false;       // the target lies to the right of the ball
+  glm::vec2 start{0.0f};        // the ball's (x, y) when the target was set; the target on arrival
+  glm::vec2 current{0.0f};      // the target: (x, 0)
+  float step = 0.0f;            // x moved per frame towards the target
+  float position = 0.0f;        // the ball x that the screen centre stands for in this drag
+  float destination = 0.0f;     // signed x still to go: ball minus target, counted down by step
+  double startTouchTime = 0.0;  // physics clock at the last press during a race
   glm::vec2 startFingerPos{0.0f};  // pixels, at the last press during a race
 
   // Tuning (content/track.json).
-  float scale = 70.0f;   // canvas units of finger travel per world unit of steering; positive
-  float factor = 3.0f;   // frames the ball takes to reach a new target; positive
+  float scale = 70.0f;  // canvas units of finger travel per world unit of steering; positive
+  float factor = 3.0f;  // frames the ball takes to reach a new target; positive
   float cameraPositionRangeMinX = -1.5f;
   float cameraPositionRangeMaxX = 1.5f;
   float cameraPositionRangeMinY = 2.2f;
   float cameraPositionRangeMaxY = 4.0f;
-  float cameraRotationFactor = 1.5f;  // camera roll, degrees per unit of ball x
-  float cameraPositionFactorX = 0.3f; // camera x per unit of ball x
-  float cameraPositionFactorY = 2.2f; // camera height with the ball on the road
+  float cameraRotationFactor = 1.5f;   // camera roll, degrees per unit of ball x
+  float cameraPositionFactorX = 0.3f;  // camera x per unit of ball x
+  float cameraPositionFactorY = 2.2f;  // camera height with the ball on the road
 
   // Window pixels per canvas unit.
   float CanvasScale() const;

@@ -81,13 +81,20 @@ void Controller::Elements::PickDecoration() {
 
 const char* StateName(Controller::State state) {
   switch (state) {
-    case Controller::State::NONE: return "NONE";
-    case Controller::State::MENU: return "MENU";
-    case Controller::State::GAME: return "GAME";
-    case Controller::State::FINISH: return "FINISH";
-    case Controller::State::REVIVE: return "REVIVE";
-    case Controller::State::STORE: return "STORE";
-    case Controller::State::PROMOTION: return "PROMOTION";
+    case Controller::State::NONE:
+      return "NONE";
+    case Controller::State::MENU:
+      return "MENU";
+    case Controller::State::GAME:
+      return "GAME";
+    case Controller::State::FINISH:
+      return "FINISH";
+    case Controller::State::REVIVE:
+      return "REVIVE";
+    case Controller::State::STORE:
+      return "STORE";
+    case Controller::State::PROMOTION:
+      return "PROMOTION";
   }
   return "UNKNOWN";
 }
@@ -123,18 +130,29 @@ void Controller::Tick() {
   Entity::Tick();
   if (!environment) return;
   switch (state) {
-    case State::MENU: environment->UpdateMenu(); break;
-    case State::GAME: environment->UpdateGame(); break;
-    case State::FINISH: environment->UpdateFinish(); break;
-    case State::REVIVE: environment->UpdateRevive(); break;
+    case State::MENU:
+      environment->UpdateMenu();
+      break;
+    case State::GAME:
+      environment->UpdateGame();
+      break;
+    case State::FINISH:
+      environment->UpdateFinish();
+      break;
+    case State::REVIVE:
+      environment->UpdateRevive();
+      break;
     case State::STORE:
     case State::PROMOTION:
       // A screen over the menu or the results: the track below goes on as it did there, so the
       // ball rolling on past the finish line never runs out of road.
-      if (p == State::MENU) environment->UpdateMenu();
-      else if (p == State::FINISH) environment->UpdateFinish();
+      if (p == State::MENU)
+        environment->UpdateMenu();
+      else if (p == State::FINISH)
+        environment->UpdateFinish();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -185,8 +203,12 @@ void Controller::ChangeState(State next, int32_t parameter) {
   if (!environment) return;
 
   switch (state) {
-    case State::MENU: environment->OnMenu(); break;
-    case State::GAME: environment->OnGame(); break;
+    case State::MENU:
+      environment->OnMenu();
+      break;
+    case State::GAME:
+      environment->OnGame();
+      break;
     case State::FINISH:
       if (parameter == -1) {
         environment->OnFinish();
@@ -195,13 +217,20 @@ void Controller::ChangeState(State next, int32_t parameter) {
         Platform::AdsManager::Instance().ShowInterstitial([env](bool) { env->OnFinish(); });
       }
       break;
-    case State::REVIVE: environment->OnRevive(); break;
-    case State::STORE:
-      if (parameter == 2) environment->OnItem();
-      else environment->OnStore();
+    case State::REVIVE:
+      environment->OnRevive();
       break;
-    case State::PROMOTION: OnPromotion(parameter); break;
-    default: break;  // stored without a handler
+    case State::STORE:
+      if (parameter == 2)
+        environment->OnItem();
+      else
+        environment->OnStore();
+      break;
+    case State::PROMOTION:
+      OnPromotion(parameter);
+      break;
+    default:
+      break;  // stored without a handler
   }
 }
 

@@ -5,11 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "application/Entity.h"
 
@@ -54,8 +53,15 @@ class Leaderboard;
 
 class Controller : public Entity {
  public:
-  enum class State : int32_t { NONE = 0, MENU = 1, GAME = 2, FINISH = 3, REVIVE = 4, STORE = 5,
-                               PROMOTION = 6 };
+  enum class State : int32_t {
+    NONE = 0,
+    MENU = 1,
+    GAME = 2,
+    FINISH = 3,
+    REVIVE = 4,
+    STORE = 5,
+    PROMOTION = 6
+  };
   enum class GameType : int32_t { NORMAL = 0, ENDLESS = 1 };
 
   struct Cameras {
@@ -77,7 +83,8 @@ class Controller : public Entity {
     Application::Popups::More* more = nullptr;
     Application::Popups::CurrencyPromotion* promotion = nullptr;
     Application::Popups::CurrencyPresent* present = nullptr;
-    Application::Popups::Leaderboard* leaderboard = nullptr;  // opened by the desktop social service
+    Application::Popups::Leaderboard* leaderboard =
+        nullptr;  // opened by the desktop social service
   };
   struct Elements {
     struct Plane {

@@ -23,10 +23,14 @@ void Store(const char* key, int32_t value) { Storage::SetInt(key, value); }
 using StoredValues::Add;
 
 // The coins a track reward pays after `count` earlier track rewards.
-int32_t PassLvCoin(int32_t count) { return static_cast<int32_t>(std::min<int64_t>(300, 50 * int64_t{count} + 50)); }
+int32_t PassLvCoin(int32_t count) {
+  return static_cast<int32_t>(std::min<int64_t>(300, 50 * int64_t{count} + 50));
+}
 
 // The coins a distance reward pays after `count` earlier distance rewards.
-int32_t DistanceCoin(int32_t count) { return static_cast<int32_t>(std::min<int64_t>(300, 20 * int64_t{count} + 80)); }
+int32_t DistanceCoin(int32_t count) {
+  return static_cast<int32_t>(std::min<int64_t>(300, 20 * int64_t{count} + 80));
+}
 
 }  // namespace
 
@@ -196,8 +200,10 @@ void Counter::RewardTrack() {
   t.passLv = 0;
   values.currency = Add(values.currency, PassLvCoin(t.lvRewardCount));
   t.lvRewardCount = Add(t.lvRewardCount, 1);
-  if (t.lvRewardCount >= 4) t.awardLv = 5;
-  else if (t.lvRewardCount >= 2) t.awardLv = 4;
+  if (t.lvRewardCount >= 4)
+    t.awardLv = 5;
+  else if (t.lvRewardCount >= 2)
+    t.awardLv = 4;
   Save();
   UpdateData();
 }

@@ -42,7 +42,8 @@ void Environment::ResetCamera() {
       component->fieldOfView = cameraFieldOfView;
     SetPosition(camera, 0.0, cameraHeight, 0.0);
     SetRotation(camera, cameraPitch, 0.0, 0.0);
-    if (Engine::GameObject* rig = camera->gameObject()->parent()) rig->transform().SetLocalPosition({0, 0, 0});
+    if (Engine::GameObject* rig = camera->gameObject()->parent())
+      rig->transform().SetLocalPosition({0, 0, 0});
   }
   if (parent) SetPositionZ(parent, 0.0);
 }
@@ -174,12 +175,18 @@ glm::vec4 Environment::HsvToRgb(float h, float s, float v) {
   const float q = v * (1.0f - s * f);
   const float t = v * (1.0f - s * (1.0f - f));
   switch (sector) {
-    case 0: return {v, t, p, 1.0f};
-    case 1: return {q, v, p, 1.0f};
-    case 2: return {p, v, t, 1.0f};
-    case 3: return {p, q, v, 1.0f};
-    case 4: return {t, p, v, 1.0f};
-    default: return {v, p, q, 1.0f};
+    case 0:
+      return {v, t, p, 1.0f};
+    case 1:
+      return {q, v, p, 1.0f};
+    case 2:
+      return {p, v, t, 1.0f};
+    case 3:
+      return {p, q, v, 1.0f};
+    case 4:
+      return {t, p, v, 1.0f};
+    default:
+      return {v, p, q, 1.0f};
   }
 }
 

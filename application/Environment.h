@@ -4,9 +4,8 @@
 // is tinted with and its slow cycling during a race), keeps the game camera behind the player's
 // ball and starts the race music. The current hue is the node's local z, so the position tweens
 // can animate it.
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "application/Entity.h"
 

@@ -60,9 +60,9 @@ void LevelData::ResetGameLv() {
   } else if (controller->counter->values.tutorial <= 1) {
     inTutorial = true;
     beginFly = false;
-    for (Scenario* s : {slot(0), slot(0), scenarioCoin, slot(10), scenarioBlank, scenarioBlank,
-                        scenarioBlank, scenarioCoin, slot(0), scenarioBlank, scenarioBlank, slot(0),
-                        slot(0), slot(0)})
+    for (Scenario* s :
+         {slot(0), slot(0), scenarioCoin, slot(10), scenarioBlank, scenarioBlank, scenarioBlank,
+          scenarioCoin, slot(0), scenarioBlank, scenarioBlank, slot(0), slot(0), slot(0)})
       append(s);
   } else {
     inTutorial = false;

@@ -8,10 +8,14 @@ std::string OrdinalSuffix(int32_t n) {
   if (n < 0) return "th";
   if ((n / 10) % 10 == 1) return "th";
   switch (n % 10) {
-    case 1: return "st";
-    case 2: return "nd";
-    case 3: return "rd";
-    default: return "th";
+    case 1:
+      return "st";
+    case 2:
+      return "nd";
+    case 3:
+      return "rd";
+    default:
+      return "th";
   }
 }
 

@@ -11,7 +11,7 @@ namespace Corvel::Application {
 struct Place {
   std::string before;  // what comes before the number ("第" in Chinese)
   std::string number;
-  std::string after;   // what follows it ("st", "er", "位")
+  std::string after;  // what follows it ("st", "er", "位")
   std::string Whole() const { return before + number + after; }
 };
 

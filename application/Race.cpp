@@ -32,8 +32,10 @@ void Race::OnMenu() {
 void Race::OnBallCreate() { create += 1; }
 
 void Race::OnBallDestroy(bool reset) {
-  if (reset) destroy += 1;
-  else create -= 1;
+  if (reset)
+    destroy += 1;
+  else
+    create -= 1;
 }
 
 int32_t Race::GetTrack() { return track; }

@@ -92,10 +92,11 @@ int main(int argc, char** argv) {
   const long total = g_allocations - before;
   const bool racing = game.controller->state == Corvel::Application::Controller::State::GAME;
   std::printf("start-up (scene built, first frame): %ld allocations\n", startUp);
-  std::printf("level %d, frames %lld to %lld (%s at the end): %.2f allocations per frame, "
-              "%ld in all, %ld frames with any, at most %ld in one frame\n",
-              level, static_cast<long long>(warmUp), static_cast<long long>(warmUp) + measured,
-              racing ? "racing" : "not racing", static_cast<double>(total) / measured, total,
-              framesWithAny, worst);
+  std::printf(
+      "level %d, frames %lld to %lld (%s at the end): %.2f allocations per frame, "
+      "%ld in all, %ld frames with any, at most %ld in one frame\n",
+      level, static_cast<long long>(warmUp), static_cast<long long>(warmUp) + measured,
+      racing ? "racing" : "not racing", static_cast<double>(total) / measured, total, framesWithAny,
+      worst);
   return 0;
 }

@@ -47,9 +47,12 @@ int main(int argc, char** argv) {
   int32_t level = -1;  // a first launch: tutorial, races, crashes and revives as they come
   std::vector<uint64_t> seeds = {1, 2, 3};
   for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--level") && i + 1 < argc) level = std::atoi(argv[++i]);
-    else if (!std::strcmp(argv[i], "--seeds") && i + 1 < argc) seeds = ParseSeeds(argv[++i]);
-    else frames = std::atoll(argv[i]);
+    if (!std::strcmp(argv[i], "--level") && i + 1 < argc)
+      level = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--seeds") && i + 1 < argc)
+      seeds = ParseSeeds(argv[++i]);
+    else
+      frames = std::atoll(argv[i]);
   }
   if (frames <= 0 || seeds.empty()) {
     std::fprintf(stderr, "usage: bench_autoplay_stats [frames] [--level N] [--seeds 1,2,3]\n");
@@ -60,9 +63,10 @@ int main(int argc, char** argv) {
   for (uint64_t seed : seeds) {
     const double wall = PlayOnce(level, seed, frames);
     rates.push_back(simulated / wall);
-    std::printf("seed %llu: %lld frames: %.0f s simulated in %.2f s wall: %.1f simulated s per wall s\n",
-                static_cast<unsigned long long>(seed), static_cast<long long>(frames), simulated,
-                wall, rates.back());
+    std::printf(
+        "seed %llu: %lld frames: %.0f s simulated in %.2f s wall: %.1f simulated s per wall s\n",
+        static_cast<unsigned long long>(seed), static_cast<long long>(frames), simulated, wall,
+        rates.back());
   }
   std::sort(rates.begin(), rates.end());
   rusage usage{};

@@ -1,9 +1,9 @@
 // How hard each level is for a person: the built-in player races the first race of a level in its
 // human-like mode (it makes obstacles out only through the fog and a reaction time late, and drags
-// no faster than a finger can, as content/figures.json's check describes the person), paying its revives with coins, for several seeds a level. Prints,
-// per level, the crashes per race, the share of races finished and the figures that caused the
-// crashes (the one nearest the ball when it broke); then, per scenario slot, how its draws spread
-// over its figures.
+// no faster than a finger can, as content/figures.json's check describes the person), paying its
+// revives with coins, for several seeds a level. Prints, per level, the crashes per race, the share
+// of races finished and the figures that caused the crashes (the one nearest the ball when it
+// broke); then, per scenario slot, how its draws spread over its figures.
 //   bench_difficulty_stats [--seeds N] [--jobs N] [--from L] [--to L] [--quick]
 //                          [--reaction SECONDS] [--finger PIXELS_PER_SECOND]
 // Levels are counted from 1 as the player sees them (level 1 is level index 0). Races run in up to
@@ -59,7 +59,8 @@ float Distance(const Engine::GameObject* o, float x, float z) {
     const float dz = std::max(std::abs(z - at.z) - std::max(half.x, half.z), 0.0f);
     best = std::min(best, std::sqrt(dx * dx + dz * dz));
   }
-  for (const Engine::GameObject* child : o->children()) best = std::min(best, Distance(child, x, z));
+  for (const Engine::GameObject* child : o->children())
+    best = std::min(best, Distance(child, x, z));
   return best;
 }
 
@@ -91,7 +92,8 @@ Outcome RaceOnce(int level, uint64_t seed, const Hand& want) {
     const auto check = Corvel::Application::SceneData::ContentReader::Load("figures")["check"];
     Rollway::HumanTouch::Settings hand;
     hand.reaction = want.reaction >= 0.0f ? want.reaction : check.Float("reaction", 0.0f, 5.0f);
-    hand.fingerSpeed = want.fingerSpeed > 0.0f ? want.fingerSpeed : check.Float("fingerSpeed", 1.0f, 100000.0f);
+    hand.fingerSpeed =
+        want.fingerSpeed > 0.0f ? want.fingerSpeed : check.Float("fingerSpeed", 1.0f, 100000.0f);
     hand.sight = check.Float("sight", 1.0f, 1000.0f);
     player.PlayLikeAPerson(hand);
   }
@@ -153,7 +155,8 @@ Outcome Decode(const std::string& line) {
   size_t at = 0;
   while (at < line.size()) {
     const size_t end = line.find_first_of(" \n", at);
-    if (end != at) words.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    if (end != at)
+      words.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
     if (end == std::string::npos) break;
     at = end + 1;
   }
@@ -162,8 +165,10 @@ Outcome Decode(const std::string& line) {
   o.finished = words[1] == "1";
   bool draws = false;
   for (size_t i = 2; i < words.size(); ++i) {
-    if (words[i] == "|") draws = true;
-    else (draws ? o.draws : o.causes).push_back(words[i]);
+    if (words[i] == "|")
+      draws = true;
+    else
+      (draws ? o.draws : o.causes).push_back(words[i]);
   }
   return o;
 }
@@ -210,15 +215,25 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&] { return i + 1 < argc ? std::atoi(argv[++i]) : 0; };
-    if (a == "--seeds") seeds = std::max(1, next());
-    else if (a == "--jobs") jobs = std::clamp(next(), 1, 64);
-    else if (a == "--from") from = std::max(1, next());
-    else if (a == "--to") to = std::max(1, next());
-    else if (a == "--quick") hand.human = false;
-    else if (a == "--reaction") hand.reaction = float(std::atof(i + 1 < argc ? argv[++i] : "0"));
-    else if (a == "--finger") hand.fingerSpeed = float(std::atof(i + 1 < argc ? argv[++i] : "0"));
+    if (a == "--seeds")
+      seeds = std::max(1, next());
+    else if (a == "--jobs")
+      jobs = std::clamp(next(), 1, 64);
+    else if (a == "--from")
+      from = std::max(1, next());
+    else if (a == "--to")
+      to = std::max(1, next());
+    else if (a == "--quick")
+      hand.human = false;
+    else if (a == "--reaction")
+      hand.reaction = float(std::atof(i + 1 < argc ? argv[++i] : "0"));
+    else if (a == "--finger")
+      hand.fingerSpeed = float(std::atof(i + 1 < argc ? argv[++i] : "0"));
     else {
-      std::fprintf(stderr, "usage: %s [--seeds N] [--jobs N] [--from L] [--to L] [--quick] [--reaction S] [--finger PX]\n", argv[0]);
+      std::fprintf(stderr,
+                   "usage: %s [--seeds N] [--jobs N] [--from L] [--to L] [--quick] [--reaction S] "
+                   "[--finger PX]\n",
+                   argv[0]);
       return 2;
     }
   }
@@ -233,7 +248,8 @@ int main(int argc, char** argv) {
   }
 
   std::printf("%s player, %d seeds a level\n", hand.human ? "human-like" : "quick", seeds);
-  std::printf("| level | crashes per race | races finished | figures that caused the crashes (share) |\n");
+  std::printf(
+      "| level | crashes per race | races finished | figures that caused the crashes (share) |\n");
   std::printf("|---|---|---|---|\n");
   std::map<std::string, int> overall;
   for (int level = from; level <= to; ++level) {
@@ -257,8 +273,8 @@ int main(int argc, char** argv) {
                     100.0 * -ranked[k].first / std::max(1, crashes));
       list += item;
     }
-    std::printf("| %d | %.2f | %d of %d | %s |\n", level, double(crashes) / std::max(1, races), finished,
-                races, list.c_str());
+    std::printf("| %d | %.2f | %d of %d | %s |\n", level, double(crashes) / std::max(1, races),
+                finished, races, list.c_str());
   }
   std::printf("\ncrashes by figure, all levels:");
   for (const auto& [name, n] : overall) std::printf(" %s %d", name.c_str(), n);
@@ -279,8 +295,8 @@ int main(int argc, char** argv) {
       total += n;
       if (n > top) top = n, name = figure;
     }
-    std::printf("| %s | %d | %s %.0f %%%s |\n", slot.c_str(), total, name.c_str(), 100.0 * top / std::max(1, total),
-                2 * top > total ? " (over half)" : "");
+    std::printf("| %s | %d | %s %.0f %%%s |\n", slot.c_str(), total, name.c_str(),
+                100.0 * top / std::max(1, total), 2 * top > total ? " (over half)" : "");
   }
   return 0;
 }

@@ -7,10 +7,10 @@
 #include <map>
 #include <vector>
 
+#include "BenchGame.h"
 #include "application/Controller.h"
 #include "application/Race.h"
 #include "application/entities/Bot.h"
-#include "BenchGame.h"
 #include "engine/app/Runner.h"
 #include "engine/scene/GameObject.h"
 #include "framework/Pool.h"
@@ -41,13 +41,15 @@ Tally RaceOnce(int level, uint64_t seed) {
   hooks.afterFrame = [&](int64_t) {
     if (c->state == Controller::State::GAME) raced = true;
     if (!raced) return;
-    const double cameraZ = c->cameras.main ? c->cameras.main->gameObject()->transform().position().z : 0.0;
+    const double cameraZ =
+        c->cameras.main ? c->cameras.main->gameObject()->transform().position().z : 0.0;
     const double length = c->race ? c->race->GetTrackDistance() : 0.0;
     for (Corvel::Node* n : c->elements.bot->GetElements()) {
       auto& history = bots[n];
       const bool alive = n->states.create && n->gameObject()->activeInHierarchy();
       const double z = n->gameObject()->transform().position().z;
-      if (alive && (history.empty() || !history.back().alive)) history.push_back({true, false, false});
+      if (alive && (history.empty() || !history.back().alive))
+        history.push_back({true, false, false});
       if (history.empty()) continue;
       Seen& now = history.back();
       if (alive && z >= length) now.finished = true;

@@ -21,7 +21,8 @@ double OneStart() {
   const auto start = std::chrono::steady_clock::now();
   Bench::Game game(-1, 1);
   game.scene.Frame(1.0 / 60.0);
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
     std::printf("start %d: %.1f ms to the first frame\n", i + 1, ms);
   }
   std::sort(times.begin(), times.end());
-  std::printf("median %.1f ms to the first headless frame over %d starts\n", times[times.size() / 2],
-              starts);
+  std::printf("median %.1f ms to the first headless frame over %d starts\n",
+              times[times.size() / 2], starts);
   return 0;
 }

@@ -3,9 +3,8 @@
 // loops forever so the set stays the same size while it is measured.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/tween/TweenManager.h"
 

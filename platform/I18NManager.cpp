@@ -33,7 +33,8 @@ void I18NManager::Load() {
   if (!text) return;
 
   if (const size_t bad = LanguageCheck::FirstInvalidUtf8(*text); bad != std::string::npos) {
-    Engine::Log::Warn("text resource '" + name + "' is not UTF-8 text (byte " + std::to_string(bad) +
+    Engine::Log::Warn("text resource '" + name + "' is not UTF-8 text (byte " +
+                      std::to_string(bad) +
                       "); texts may show wrongly (rollway --check-content lists the problems)");
   }
   Parsed parsed = Parse(*text);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-
 namespace Corvel::Platform::LanguageCheck {
 namespace {
 
@@ -32,8 +31,13 @@ std::string Lines(const std::vector<size_t>& lines) {
 
 const std::vector<std::string>& CodeKeys() {
   static const std::vector<std::string> keys = {
-      "NEW RECORD", "FINISHED", "WIN", "FAILED", "Not enough props to buy in the shop",
-      "Not enough Gems", "Reward based video ad is not ready yet",
+      "NEW RECORD",
+      "FINISHED",
+      "WIN",
+      "FAILED",
+      "Not enough props to buy in the shop",
+      "Not enough Gems",
+      "Reward based video ad is not ready yet",
   };
   return keys;
 }
@@ -50,7 +54,8 @@ size_t FirstInvalidUtf8(std::string_view text) {
     }
     size_t length = 0;
     unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
-    if (c >= 0xC2 && c <= 0xDF) length = 2;
+    if (c >= 0xC2 && c <= 0xDF)
+      length = 2;
     else if (c >= 0xE0 && c <= 0xEF) {
       length = 3;
       if (c == 0xE0) low = 0xA0;   // no overlong forms
@@ -101,9 +106,11 @@ std::vector<std::string> Check(const std::string& name, std::string_view text,
     const std::string key(l.substr(0, eq));
     if (!firstLine.emplace(key, line).second) repeated.push_back(key);
   }
-  if (!nulBytes.empty()) problems.push_back(at + Lines(nulBytes) + ": a NUL byte (not a text file?)");
+  if (!nulBytes.empty())
+    problems.push_back(at + Lines(nulBytes) + ": a NUL byte (not a text file?)");
   if (!notEntries.empty())
-    problems.push_back(at + Lines(notEntries) + ": not KEY=VALUE with one '=' (ignored by the game)");
+    problems.push_back(at + Lines(notEntries) +
+                       ": not KEY=VALUE with one '=' (ignored by the game)");
   if (!emptyKeys.empty()) problems.push_back(at + Lines(emptyKeys) + ": an empty key");
   if (!carriageReturns.empty())
     problems.push_back(at + Lines(carriageReturns) +
@@ -120,7 +127,8 @@ std::vector<std::string> Check(const std::string& name, std::string_view text,
     std::string list;
     for (size_t i = 0; i < missing.size() && i < kListed; ++i)
       list += (i ? ", '" : "'") + missing[i] + "'";
-    if (missing.size() > kListed) list += " and " + std::to_string(missing.size() - kListed) + " more";
+    if (missing.size() > kListed)
+      list += " and " + std::to_string(missing.size() - kListed) + " more";
     problems.push_back(at + "no line for " + list + " (shown untranslated)");
   }
   return problems;

@@ -41,7 +41,9 @@ void Services::Connect(bool automatic, Completion completion) {
   });
 }
 
-void Services::ShowLeaderboard(int) { Connect(false, [](bool) {}); }
+void Services::ShowLeaderboard(int) {
+  Connect(false, [](bool) {});
+}
 
 void Services::ShowLeaderboards() {
   Connect(false, [](bool ok) {
@@ -60,7 +62,9 @@ void Services::UpdateLeaderboard(int index, int64_t value, Completion completion
   });
 }
 
-void Services::ClearLeaderboards() { Connect(false, [](bool) {}); }
+void Services::ClearLeaderboards() {
+  Connect(false, [](bool) {});
+}
 
 void Services::ShowAchievements() {
   Connect(false, [](bool ok) {
@@ -79,7 +83,9 @@ void Services::UpdateAchievement(const std::string& id, double value, Completion
   });
 }
 
-void Services::ClearAchievements() { Connect(false, [](bool) {}); }
+void Services::ClearAchievements() {
+  Connect(false, [](bool) {});
+}
 
 void Services::Disconnect() {}
 

@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "application/Controller.h"
+#include "application/Eased.h"
 #include "application/Environment.h"
 #include "application/Places.h"
 #include "application/entities/BallInfo.h"
 #include "application/entities/BallTrail.h"
-#include "application/Eased.h"
+#include "application/entities/Character.h"
 #include "application/entities/Shape.h"
 #include "application/generators/Generator.h"
-#include "application/entities/Character.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "framework/Helpers.h"
@@ -64,9 +64,7 @@ void Ball::PhysicsTick() {
   UpdateSpeed();
 }
 
-bool Ball::InGame() const {
-  return controller && controller->state == Controller::State::GAME;
-}
+bool Ball::InGame() const { return controller && controller->state == Controller::State::GAME; }
 
 float Ball::StepTime() const {
   const Engine::Scene* scene = gameObject()->scene();
@@ -253,7 +251,8 @@ void Ball::PlayDestroyEffects() {
     const float a = Corvel::Math::Random(-1.0f, 1.0f);
     const float up = Corvel::Math::Random(0.5f, 1.0f);
     const float ahead = Corvel::Math::Random(-0.5f, 1.0f);
-    piece->Sequence({Eased(MoveBy(piece, t, a * 3.0, up * 2.5, ahead * 3.0), Engine::Ease::OutSine)});
+    piece->Sequence(
+        {Eased(MoveBy(piece, t, a * 3.0, up * 2.5, ahead * 3.0), Engine::Ease::OutSine)});
     piece->Sequence({RotateBy(piece, t, a * 360.0, up * 540.0, ahead * 360.0)});
     piece->Sequence({Delay(piece, t * 0.4), Fade(piece, t * 0.6, 0.0)});
     piece->Sequence({Delay(piece, t * 0.3), Scale(piece, t * 0.7, 0.0),

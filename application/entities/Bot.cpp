@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
-
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 #include "application/Controller.h"
 #include "application/Race.h"
@@ -150,8 +149,8 @@ bool Bot::Probe(float xs, float obstacleZ, bool& nearer) {
   const glm::vec3 center(xs, p.y - 0.5f, p.z + length * 0.5f - 0.5f);
   const glm::vec3 half(0.5f, 1.0f, length * 0.5f + 0.5f);
   static std::vector<Engine::Collider*> found;  // reused: a decision probes dozens of lanes
-  world->OverlapBox(center, half, glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
-                    Layers::Mask(Layers::kShape), found);
+  world->OverlapBox(center, half, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), Layers::Mask(Layers::kShape),
+                    found);
   for (Engine::Collider* c : found)
     if (c->gameObject()->transform().position().z < obstacleZ) nearer = true;
   return found.empty();

@@ -14,10 +14,9 @@
 // meets only obstacle shapes. That child is kept unrotated, so the box points down the track
 // whatever the rolling ball's own rotation is; a BotVision behaviour on it hands its trigger
 // contacts back to the bot.
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "application/entities/Ball.h"
 

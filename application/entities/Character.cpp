@@ -5,10 +5,10 @@
 
 #include "application/Controller.h"
 #include "application/Counter.h"
+#include "application/Eased.h"
 #include "application/Environment.h"
 #include "application/Race.h"
 #include "application/entities/BallFly.h"
-#include "application/Eased.h"
 #include "application/entities/Event.h"
 #include "application/entities/Shape.h"
 #include "application/screens/Game.h"
@@ -252,8 +252,10 @@ void Character::RestoreWhenClear(Engine::Collider* box) {
               const glm::vec3 scale = glm::abs(transform().lossyScale());
               const float radius =
                   (sphere ? sphere->radius : 0.5f) * std::max({scale.x, scale.y, scale.z});
-              if (states.create && Reaches(box, GetPosition(this), radius)) RestoreWhenClear(box);
-              else box->SetEnabled(true);
+              if (states.create && Reaches(box, GetPosition(this), radius))
+                RestoreWhenClear(box);
+              else
+                box->SetEnabled(true);
             })});
 }
 

@@ -1,8 +1,8 @@
 #include "application/entities/Chi.h"
 
 #include "application/Controller.h"
-#include "application/Environment.h"
 #include "application/Eased.h"
+#include "application/Environment.h"
 #include "application/entities/ShapeChi.h"
 #include "engine/scene/GameObject.h"
 #include "framework/Helpers.h"

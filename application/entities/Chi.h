@@ -3,10 +3,9 @@
 // ShapeChi) that goes up to y 0 and down to y -2.5, 0.2 s each way with a 0.2 s hold at either
 // end, for as long as the Chi is active. Both parts take the world colour when the Chi appears.
 // The inherited mesh, vertices and colors are those of `main`.
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "application/entities/Element.h"
 

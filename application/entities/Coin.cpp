@@ -66,7 +66,8 @@ void Coin::OnDestroy() {
   SetFade(effect, 1.0);
   // A ring that widens and fades where the coin was, then goes back to its pool.
   effect->Sequence({Scale(effect, kFadeTime, kFadeScale)});
-  effect->Sequence({Fade(effect, kFadeTime, 0.0), Finish(effect, [effect] { effect->Destroy(true); })});
+  effect->Sequence(
+      {Fade(effect, kFadeTime, 0.0), Finish(effect, [effect] { effect->Destroy(true); })});
 }
 
 }  // namespace Corvel::Application::Entities

@@ -15,11 +15,11 @@ namespace Corvel::Application::Entities {
 
 class Coin : public Element {
  public:
-  static constexpr float kMagnetReach = 0.8f;    // |coin z - player z| that starts the magnet
-  static constexpr double kMagnetAhead = 20.0;   // where the coin jumps to, ahead of the player
-  static constexpr double kMagnetTime = 0.1;     // seconds of the jump
-  static constexpr double kFadeTime = 0.5;       // seconds of the destruction effect
-  static constexpr double kFadeScale = 5.0;      // final scale of the destruction effect
+  static constexpr float kMagnetReach = 0.8f;   // |coin z - player z| that starts the magnet
+  static constexpr double kMagnetAhead = 20.0;  // where the coin jumps to, ahead of the player
+  static constexpr double kMagnetTime = 0.1;    // seconds of the jump
+  static constexpr double kFadeTime = 0.5;      // seconds of the destruction effect
+  static constexpr double kFadeScale = 5.0;     // final scale of the destruction effect
 
   std::string ClassName() const override { return "Coin"; }
 

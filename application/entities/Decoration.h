@@ -2,9 +2,8 @@
 // A tall column beside the road. Its lower part (mesh y below 10) follows the world colour every
 // frame, brighter than the road; its upper part keeps the slightly darker colour of the moment it
 // was laid.
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "application/entities/Element.h"
 
@@ -12,9 +11,9 @@ namespace Corvel::Application::Entities {
 
 class Decoration : public Element {
  public:
-  static constexpr float kSplitY = 10.0f;     // mesh y from which the upper part starts
-  static constexpr float kLowerValue = 0.5f;  // value added for the lower part
-  static constexpr float kUpperValue = 0.05f; // value taken off for the upper part
+  static constexpr float kSplitY = 10.0f;      // mesh y from which the upper part starts
+  static constexpr float kLowerValue = 0.5f;   // value added for the lower part
+  static constexpr float kUpperValue = 0.05f;  // value taken off for the upper part
 
   std::string ClassName() const override { return "Decoration"; }
 

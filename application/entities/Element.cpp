@@ -68,11 +68,20 @@ void Element::OnContactBegin(const Collision& c) {
   Engine::GameObject* o = c.otherObject;
   switch (KindOf(o)) {
     case Kind::Ball:
-    case Kind::Character: OnCollisionEnterWithBall(c, Find<Ball>(o)); break;
-    case Kind::Shape: OnCollisionEnterWithShape(c, Find<Shape>(o)); break;
-    case Kind::Trampoline: OnCollisionEnterWithTrampoline(c, Find<Trampoline>(o)); break;
-    case Kind::Plane: OnCollisionEnterWithPlane(c); break;
-    default: break;
+    case Kind::Character:
+      OnCollisionEnterWithBall(c, Find<Ball>(o));
+      break;
+    case Kind::Shape:
+      OnCollisionEnterWithShape(c, Find<Shape>(o));
+      break;
+    case Kind::Trampoline:
+      OnCollisionEnterWithTrampoline(c, Find<Trampoline>(o));
+      break;
+    case Kind::Plane:
+      OnCollisionEnterWithPlane(c);
+      break;
+    default:
+      break;
   }
 }
 
@@ -80,37 +89,72 @@ void Element::OnContactEnd(const Collision& c) {
   Engine::GameObject* o = c.otherObject;
   switch (KindOf(o)) {
     case Kind::Ball:
-    case Kind::Character: OnCollisionExitWithBall(c, Find<Ball>(o)); break;
-    case Kind::Shape: OnCollisionExitWithShape(c, Find<Shape>(o)); break;
-    case Kind::Trampoline: OnCollisionExitWithTrampoline(c, Find<Trampoline>(o)); break;
-    case Kind::Plane: OnCollisionExitWithPlane(c); break;
-    default: break;
+    case Kind::Character:
+      OnCollisionExitWithBall(c, Find<Ball>(o));
+      break;
+    case Kind::Shape:
+      OnCollisionExitWithShape(c, Find<Shape>(o));
+      break;
+    case Kind::Trampoline:
+      OnCollisionExitWithTrampoline(c, Find<Trampoline>(o));
+      break;
+    case Kind::Plane:
+      OnCollisionExitWithPlane(c);
+      break;
+    default:
+      break;
   }
 }
 
 void Element::OnZoneEnter(Collider* other) {
   Engine::GameObject* o = OwnerOf(other);
   switch (KindOf(o)) {
-    case Kind::Ball: OnTriggerEnterWithBall(other, Find<Ball>(o)); break;
-    case Kind::Character: OnTriggerEnterWithCharacter(other, Find<Ball>(o)); break;
-    case Kind::Shape: OnTriggerEnterWithShape(other, Find<Shape>(o)); break;
-    case Kind::Event: OnTriggerEnterWithEvent(other, Find<Event>(o)); break;
-    case Kind::Coin: OnTriggerEnterWithCoin(other, Find<Coin>(o)); break;
-    case Kind::Boost: OnTriggerEnterWithBoost(other, Find<Boost>(o)); break;
-    default: break;
+    case Kind::Ball:
+      OnTriggerEnterWithBall(other, Find<Ball>(o));
+      break;
+    case Kind::Character:
+      OnTriggerEnterWithCharacter(other, Find<Ball>(o));
+      break;
+    case Kind::Shape:
+      OnTriggerEnterWithShape(other, Find<Shape>(o));
+      break;
+    case Kind::Event:
+      OnTriggerEnterWithEvent(other, Find<Event>(o));
+      break;
+    case Kind::Coin:
+      OnTriggerEnterWithCoin(other, Find<Coin>(o));
+      break;
+    case Kind::Boost:
+      OnTriggerEnterWithBoost(other, Find<Boost>(o));
+      break;
+    default:
+      break;
   }
 }
 
 void Element::OnZoneExit(Collider* other) {
   Engine::GameObject* o = OwnerOf(other);
   switch (KindOf(o)) {
-    case Kind::Ball: OnTriggerExitWithBall(other, Find<Ball>(o)); break;
-    case Kind::Character: OnTriggerExitWithCharacter(other, Find<Ball>(o)); break;
-    case Kind::Shape: OnTriggerExitWithShape(other, Find<Shape>(o)); break;
-    case Kind::Event: OnTriggerExitWithEvent(other, Find<Event>(o)); break;
-    case Kind::Coin: OnTriggerExitWithCoin(other, Find<Coin>(o)); break;
-    case Kind::Boost: OnTriggerExitWithBoost(other, Find<Boost>(o)); break;
-    default: break;
+    case Kind::Ball:
+      OnTriggerExitWithBall(other, Find<Ball>(o));
+      break;
+    case Kind::Character:
+      OnTriggerExitWithCharacter(other, Find<Ball>(o));
+      break;
+    case Kind::Shape:
+      OnTriggerExitWithShape(other, Find<Shape>(o));
+      break;
+    case Kind::Event:
+      OnTriggerExitWithEvent(other, Find<Event>(o));
+      break;
+    case Kind::Coin:
+      OnTriggerExitWithCoin(other, Find<Coin>(o));
+      break;
+    case Kind::Boost:
+      OnTriggerExitWithBoost(other, Find<Boost>(o));
+      break;
+    default:
+      break;
   }
 }
 
@@ -119,9 +163,14 @@ void Element::OnZoneStay(Collider* other) {
   switch (KindOf(o)) {
     // The player's ball staying in a trigger counts as any ball staying there.
     case Kind::Ball:
-    case Kind::Character: OnTriggerStayWithBall(other, Find<Ball>(o)); break;
-    case Kind::Shape: OnTriggerStayWithShape(other, Find<Shape>(o)); break;
-    default: break;
+    case Kind::Character:
+      OnTriggerStayWithBall(other, Find<Ball>(o));
+      break;
+    case Kind::Shape:
+      OnTriggerStayWithShape(other, Find<Shape>(o));
+      break;
+    default:
+      break;
   }
 }
 

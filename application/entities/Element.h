@@ -7,10 +7,9 @@
 //  - vertex colouring: an element with a mesh keeps its own copy of it and can repaint it;
 //  - removal behind the camera: an element more than 100 units behind the main camera destroys
 //    itself (a pooled one goes back to its pool).
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "application/Entity.h"
 #include "engine/scene/Component.h"
@@ -95,9 +94,9 @@ class Element : public Entity {
   void OnTriggerExit(const Engine::Contact& c) override { OnZoneExit(c.other); }
   void OnTriggerStay(const Engine::Contact& c) override { OnZoneStay(c.other); }
 
-  Engine::Mesh* mesh = nullptr;      // this element's own mesh instance, or empty
-  std::vector<glm::vec4> colors;     // one per vertex, the colours last written
-  std::vector<glm::vec3> vertices;   // the mesh's vertex positions, read at wake-up
+  Engine::Mesh* mesh = nullptr;     // this element's own mesh instance, or empty
+  std::vector<glm::vec4> colors;    // one per vertex, the colours last written
+  std::vector<glm::vec3> vertices;  // the mesh's vertex positions, read at wake-up
 
  protected:
   // The main camera's world z, or false when there is no camera to measure against.

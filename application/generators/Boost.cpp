@@ -19,8 +19,7 @@ void Boost::Reset() {
 
 bool Boost::State() {
   if (!controller || !controller->race) return false;
-  return Within(kLookAhead) &&
-         position < double(controller->race->GetTrackDistance()) - kEndMargin;
+  return Within(kLookAhead) && position < double(controller->race->GetTrackDistance()) - kEndMargin;
 }
 
 void Boost::Create() {

@@ -14,13 +14,13 @@ class Boost : public Components {
   static constexpr double kEndMargin = 100.0;  // no pad this close to the track's end
   static constexpr float kRangeX = 4.0f;       // pads lie at x in [-4, 4]
   static constexpr float kY = 0.1f;
-  static constexpr float kHalfExtent = 3.0f;   // of the free-spot box, on every axis
+  static constexpr float kHalfExtent = 3.0f;  // of the free-spot box, on every axis
   static constexpr double kBlockedStep = 10.0;
   static constexpr double kStep = 50.0;
 
   std::string ClassName() const override { return "Generators.Boost"; }
 
-  void Reset() override;   // position = the generator's look-ahead
+  void Reset() override;  // position = the generator's look-ahead
   bool State() override;
   void Create() override;
 };

@@ -36,7 +36,8 @@ void Bot::Create() {
   Pool* pool = controller->elements.bot;
   // Under the store or the calendar the track goes on as in the state they were opened from.
   Controller::State state = controller->state;
-  if (state == Controller::State::STORE || state == Controller::State::PROMOTION) state = controller->p;
+  if (state == Controller::State::STORE || state == Controller::State::PROMOTION)
+    state = controller->p;
   switch (state) {
     case Controller::State::MENU: {
       // The starting grid: one bot per call, alternating sides.

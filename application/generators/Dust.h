@@ -15,10 +15,10 @@ class Dust : public Components {
   void Reset() override;  // position = the generator's look-ahead + 10
   void Create() override;
 
-  int32_t countMin = 1, countMax = 1;  // motes per batch
+  int32_t countMin = 1, countMax = 1;              // motes per batch
   float positionMinX = 0.0f, positionMaxX = 0.0f;  // distance from the centre line
   float positionMinY = 0.0f, positionMaxY = 0.0f;  // height
-  int32_t stepMin = 1, stepMax = 1;    // z gap between batches
+  int32_t stepMin = 1, stepMax = 1;                // z gap between batches
 };
 
 }  // namespace Corvel::Application::Generators

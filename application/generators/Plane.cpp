@@ -26,9 +26,8 @@ bool Plane::State() { return Within(kLookAhead); }
 void Plane::Create() {
   if (!State()) return;
   const Controller::Elements::Plane& pools = controller->elements.plane;
-  const bool finishLine =
-      !finish && controller->race &&
-      position >= static_cast<double>(controller->race->GetTrackDistance());
+  const bool finishLine = !finish && controller->race &&
+                          position >= static_cast<double>(controller->race->GetTrackDistance());
   if (finishLine) {
     if (Node* node = pools.finish ? pools.finish->Create() : nullptr) {
       SetRotation(node, 0.0, 0.0, 0.0);
@@ -48,8 +47,8 @@ void Plane::Create() {
       if (auto* element = dynamic_cast<Entities::Element*>(node))
         element->SetVertexColor(Environment::HsvToRgb(h, s, direction ? v - kStripe : v));
       const glm::vec4 sky = Environment::HsvToRgb(h, s, v + kSky);
-      Engine::Scene* scene = controller->gameObject() ? controller->gameObject()->scene()
-                                                      : Engine::Scene::Current();
+      Engine::Scene* scene =
+          controller->gameObject() ? controller->gameObject()->scene() : Engine::Scene::Current();
       if (Engine::RenderSystem* render = scene ? Engine::RenderSystem::Of(*scene) : nullptr)
         render->settings().fogColor = sky;
       Node* camera = controller->cameras.main;

@@ -36,8 +36,8 @@ void SignGen::Create() {
     label->Create(false);
     SetPosition(label, 0.0, kLabelY, z + float(kLabelAhead));
     const float playerZ = controller->character ? GetPositionZ(controller->character) : 0.0f;
-    const int32_t reached =
-        int32_t(kSpacing) * Corvel::Math::RoundToInt(Corvel::Math::Round(playerZ / float(kSpacing)));
+    const int32_t reached = int32_t(kSpacing) * Corvel::Math::RoundToInt(
+                                                    Corvel::Math::Round(playerZ / float(kSpacing)));
     label->SetData(std::vector<int32_t>{reached});
   }
   position += kSpacing;

@@ -15,7 +15,9 @@ namespace Corvel::Application::Misc {
 
 class DisplayPromotionCounter : public Entity {
  public:
-  std::string ClassName() const override { return "Corvel.Application.Misc.DisplayPromotionCounter"; }
+  std::string ClassName() const override {
+    return "Corvel.Application.Misc.DisplayPromotionCounter";
+  }
 
   void Tick() override;
   // The end of today's promotion day, in seconds on the clock of Times::Now.

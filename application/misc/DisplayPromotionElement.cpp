@@ -45,10 +45,17 @@ void DisplayPromotionElement::ChangeState(State s) {
   p = state;
   state = s;
   switch (s) {
-    case State::NORMAL: OnNormal(); break;
-    case State::CURRENT: OnCurrent(); break;
-    case State::COMPLETE: OnComplete(); break;
-    default: break;
+    case State::NORMAL:
+      OnNormal();
+      break;
+    case State::CURRENT:
+      OnCurrent();
+      break;
+    case State::COMPLETE:
+      OnComplete();
+      break;
+    default:
+      break;
   }
 }
 

@@ -21,7 +21,9 @@ class DisplayPromotionElement : public Corvel::Entities::Button {
  public:
   enum class State : int32_t { NONE = 0, NORMAL = 1, COMPLETE = 2, CURRENT = 3 };
 
-  std::string ClassName() const override { return "Corvel.Application.Misc.DisplayPromotionElement"; }
+  std::string ClassName() const override {
+    return "Corvel.Application.Misc.DisplayPromotionElement";
+  }
 
   void OnCreate() override;
   void OnDestroy() override;

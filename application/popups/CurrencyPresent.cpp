@@ -64,13 +64,14 @@ void CurrencyPresent::Burst() {
     SetRotation(coin, 0.0, 0.0, 0.0);
     SetPosition(coin, Math::Random(-400.0f, 400.0f), Math::Random(-600.0f, 600.0f), 0.0);
     // Each coin pops up, waits a moment, then drops away while it fades and goes back to the pool.
-    coin->Sequence({Delay(coin, 0.0, 0.1), Curve(Scale(coin, 0.6, 1.0), Ease::OutElastic, 3.0f, 0.0f),
-                    Delay(coin, 0.0, 0.2), Tweener_Misc::Finish(coin, [coin] {
-                      coin->Sequence({Curve(Fade(coin, 0.2, 0.0), Ease::InSine),
-                                      Tweener_Misc::Finish(coin, [coin] { coin->Destroy(true); })});
-                      coin->Sequence({Curve(MoveBy(coin, 0.2, 0.0, Math::Random(-400.0f, -200.0f)),
-                                            Ease::InSine)});
-                    })});
+    coin->Sequence(
+        {Delay(coin, 0.0, 0.1), Curve(Scale(coin, 0.6, 1.0), Ease::OutElastic, 3.0f, 0.0f),
+         Delay(coin, 0.0, 0.2), Tweener_Misc::Finish(coin, [coin] {
+           coin->Sequence({Curve(Fade(coin, 0.2, 0.0), Ease::InSine),
+                           Tweener_Misc::Finish(coin, [coin] { coin->Destroy(true); })});
+           coin->Sequence(
+               {Curve(MoveBy(coin, 0.2, 0.0, Math::Random(-400.0f, -200.0f)), Ease::InSine)});
+         })});
   }
 }
 
@@ -82,7 +83,8 @@ void CurrencyPresent::ShowButtons() {
     SetScale(action, 1.0);
     SetPosition(action, 0.0, 250.0);
     action->SetInteractions(true);
-    action->Sequence({Delay(action, 1.5), Curve(MoveBy(action, 0.6, 0.0, 200.0), Ease::OutElastic)});
+    action->Sequence(
+        {Delay(action, 1.5), Curve(MoveBy(action, 0.6, 0.0, 200.0), Ease::OutElastic)});
     action->Sequence({Delay(action, 1.5), Curve(FadeOpacity(action, 0.6, 1.0), Ease::OutElastic)});
   }
   if (Corvel::Entities::Button* close = buttons.close) {
@@ -140,7 +142,8 @@ bool CurrencyPresent::CustomHide() {
     action->SetInteractions(false);
     if (action->gameObject()->activeInHierarchy()) {
       action->StopTweens();
-      action->Sequence({Delay(action, 0.1), Curve(MoveBy(action, 0.2, 0.0, -100.0), Ease::InElastic)});
+      action->Sequence(
+          {Delay(action, 0.1), Curve(MoveBy(action, 0.2, 0.0, -100.0), Ease::InElastic)});
       action->Sequence({Delay(action, 0.1), Curve(FadeOpacity(action, 0.2, 0.0), Ease::InElastic)});
     }
   }

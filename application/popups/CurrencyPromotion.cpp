@@ -32,13 +32,15 @@ bool CurrencyPromotion::CustomShow() {
     SetFade(coin, 0.0);
     SetScale(coin, 0.0);
     const int32_t amount = value;
-    coin->Sequence({Delay(coin, kGrantDelay), Tweener_Misc::Finish(coin, [this, amount] {
-                      if (controller && controller->counter) {
-                        controller->counter->OnCoin(amount);
-                        controller->counter->Save();
-                      }
-                      if (audio.action) Sound::Play(audio.action, 1.0, 1.0);
-                    }),
+    coin->Sequence({Delay(coin, kGrantDelay),
+                    Tweener_Misc::Finish(coin,
+                                         [this, amount] {
+                                           if (controller && controller->counter) {
+                                             controller->counter->OnCoin(amount);
+                                             controller->counter->Save();
+                                           }
+                                           if (audio.action) Sound::Play(audio.action, 1.0, 1.0);
+                                         }),
                     Curve(Scale(coin, 0.6, 1.0), Ease::OutElastic)});
     coin->Sequence({Delay(coin, kGrantDelay), Curve(Fade(coin, 0.6, 1.0), Ease::OutElastic)});
   } else if (controller && controller->counter) {

@@ -11,8 +11,10 @@ using namespace Corvel::Helpers;
 using Engine::Ease;
 
 void SetOpacity(Node* node, double alpha) {
-  if (auto* group = node->gameObject()->GetComponent<Engine::CanvasGroup>()) SetFade(node, group, alpha);
-  else SetFade(node, alpha);
+  if (auto* group = node->gameObject()->GetComponent<Engine::CanvasGroup>())
+    SetFade(node, group, alpha);
+  else
+    SetFade(node, alpha);
 }
 
 Tween FadeOpacity(Node* node, double time, double alpha) {
@@ -31,7 +33,8 @@ void FlashIn(Node* background) {
   background->gameObject()->SetActive(true);
   background->StopTweens();
   SetColor(background, 1.0, 1.0, 1.0, 1.0);
-  background->Sequence({Delay(background, 0.05), Tweener_Color::Color(background, 0.3, 0.12, 0.12, 0.12, 1.0)});
+  background->Sequence(
+      {Delay(background, 0.05), Tweener_Color::Color(background, 0.3, 0.12, 0.12, 0.12, 1.0)});
 }
 
 void ShineIn(Node* shine) {
@@ -60,7 +63,8 @@ void GlowIn(Node* glow) {
 void FlashOut(Node* background) {
   if (!background || !background->gameObject()->activeInHierarchy()) return;
   background->StopTweens();
-  background->Sequence({Delay(background, 0.3), Curve(Fade(background, 0.2, 0.0), Ease::InElastic)});
+  background->Sequence(
+      {Delay(background, 0.3), Curve(Fade(background, 0.2, 0.0), Ease::InElastic)});
 }
 
 void ShineOut(Node* shine) {

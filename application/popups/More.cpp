@@ -14,8 +14,10 @@ namespace {
 template <typename State>
 void Paint(UI::Button* button, State state, const UI::Icon& disabled, const UI::Icon& enabled) {
   if (!button) return;
-  if (state == State::DISABLE) button->ShowIcon(disabled);
-  else if (state == State::ENABLE) button->ShowIcon(enabled);
+  if (state == State::DISABLE)
+    button->ShowIcon(disabled);
+  else if (state == State::ENABLE)
+    button->ShowIcon(enabled);
 }
 
 }  // namespace
@@ -57,11 +59,16 @@ void More::UpdateButtons() {
 }
 
 void More::UpdateVibration() {
-  Paint(buttons.vibration, Vibration::GetState(), sprites.vibrationDisable, sprites.vibrationEnable);
+  Paint(buttons.vibration, Vibration::GetState(), sprites.vibrationDisable,
+        sprites.vibrationEnable);
 }
 
-void More::UpdateSound() { Paint(buttons.sound, Sound::GetState(), sprites.soundDisable, sprites.soundEnable); }
+void More::UpdateSound() {
+  Paint(buttons.sound, Sound::GetState(), sprites.soundDisable, sprites.soundEnable);
+}
 
-void More::UpdateMusic() { Paint(buttons.music, Music::GetState(), sprites.musicDisable, sprites.musicEnable); }
+void More::UpdateMusic() {
+  Paint(buttons.music, Music::GetState(), sprites.musicDisable, sprites.musicEnable);
+}
 
 }  // namespace Corvel::Application::Popups

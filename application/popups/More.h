@@ -12,7 +12,8 @@ namespace Corvel::Application::Popups {
 class More : public Popup {
  public:
   struct Sprites {
-    UI::Icon soundEnable, soundDisable, musicEnable, musicDisable, vibrationEnable, vibrationDisable;
+    UI::Icon soundEnable, soundDisable, musicEnable, musicDisable, vibrationEnable,
+        vibrationDisable;
   };
   struct Buttons {
     UI::Button* vibration = nullptr;

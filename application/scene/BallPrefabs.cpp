@@ -12,9 +12,9 @@
 #include "application/entities/Element.h"
 #include "application/entities/Plane.h"
 #include "application/scene/Content.h"
-#include "application/scene/SoundPrefabs.h"
 #include "application/scene/Layers.h"
 #include "application/scene/PrefabKit.h"
+#include "application/scene/SoundPrefabs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -111,12 +111,14 @@ void AddFinishGate(Engine::Mesh& mesh) {
   const glm::vec4 white(1.0f), black(0.05f, 0.05f, 0.05f, 1.0f);
   const float side = Plane::kWidth * 0.5f + 0.35f;
   constexpr float kHeight = 4.6f, kBanner = 1.0f, kSquare = 0.5f;
-  for (float x : {-side, side}) AppendBox(mesh, {x, kHeight * 0.5f, 0.0f}, {0.4f, kHeight, 0.4f}, white);
+  for (float x : {-side, side})
+    AppendBox(mesh, {x, kHeight * 0.5f, 0.0f}, {0.4f, kHeight, 0.4f}, white);
   const int columns = int(2.0f * side / kSquare);
   const float left = -columns * kSquare * 0.5f;
   for (int i = 0; i < columns; ++i)
     for (int j = 0; j < int(kBanner / kSquare); ++j)
-      AppendBox(mesh, {left + (float(i) + 0.5f) * kSquare, kHeight - (float(j) + 0.5f) * kSquare, 0.0f},
+      AppendBox(mesh,
+                {left + (float(i) + 0.5f) * kSquare, kHeight - (float(j) + 0.5f) * kSquare, 0.0f},
                 {kSquare, kSquare, 0.25f}, (i + j) % 2 ? black : white);
 }
 
@@ -132,7 +134,8 @@ std::shared_ptr<Engine::Mesh> FinishMesh() {
       const float x0 = -Plane::kWidth * 0.5f + float(i), z0 = -Plane::kLength * 0.5f + float(j);
       const glm::vec4 c = (i + j) % 2 ? glm::vec4(0.05f, 0.05f, 0.05f, 1.0f) : glm::vec4(1.0f);
       const auto base = uint32_t(mesh->positions.size());
-      for (const glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, 0)}) {
+      for (const glm::vec2 corner :
+           {glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, 0)}) {
         mesh->positions.emplace_back(x0 + corner.x, y, z0 + corner.y);
         mesh->normals.emplace_back(0.0f, 1.0f, 0.0f);
         mesh->uvs.push_back(corner);
@@ -222,22 +225,23 @@ void BuildFollowerPools(Engine::Scene& scene, Controller& controller, const Ball
                         AddElement<Entities::BallTrail>(o, c);
                         return o;
                       }});
-  controller.elements.ball.info =
-      AddPool(scene, holder, {"ball.info", [c, labelSize = t.labelSize, labelScreen = t.labelScreen](Engine::Scene& s) {
-                                Engine::GameObject* o = s.CreateObject("ball.info");
-                                auto* info = AddElement<Entities::BallInfo>(o, c);
-                                Engine::GameObject* label = s.CreateObject("Label", o);
-                                label->transform().SetLocalPosition({0.0f, 1.6f, 0.0f});
-                                auto* mesh = label->AddComponent<Engine::TextMesh>();
-                                mesh->characterSize = labelSize;
-                                mesh->screenHeight = labelScreen;
-                                mesh->outline = true;
-                                info->mesh = mesh;
-                                info->text = label->AddComponent<Corvel::Entities::Text>();
-                                info->text->autocreate = true;
-                                info->text->parameter = "^1";
-                                return o;
-                              }});
+  controller.elements.ball.info = AddPool(
+      scene, holder,
+      {"ball.info", [c, labelSize = t.labelSize, labelScreen = t.labelScreen](Engine::Scene& s) {
+         Engine::GameObject* o = s.CreateObject("ball.info");
+         auto* info = AddElement<Entities::BallInfo>(o, c);
+         Engine::GameObject* label = s.CreateObject("Label", o);
+         label->transform().SetLocalPosition({0.0f, 1.6f, 0.0f});
+         auto* mesh = label->AddComponent<Engine::TextMesh>();
+         mesh->characterSize = labelSize;
+         mesh->screenHeight = labelScreen;
+         mesh->outline = true;
+         info->mesh = mesh;
+         info->text = label->AddComponent<Corvel::Entities::Text>();
+         info->text->autocreate = true;
+         info->text->parameter = "^1";
+         return o;
+       }});
   controller.elements.ball.destroyDecoration1 =
       AddPool(scene, holder, EffectPrefab("ball.destroyDecoration1", c, t.flashColor, 1.0f));
   controller.elements.ball.destroyDecoration2 =

@@ -28,7 +28,8 @@ void Sketch(const nlohmann::ordered_json& j, std::string& out, int depth) {
   }
   const bool object = j.is_object();
   out += object ? '{' : '[';
-  if (depth >= 2 && !j.empty()) out += "...";
+  if (depth >= 2 && !j.empty())
+    out += "...";
   else {
     bool first = true;
     for (auto it = j.begin(); it != j.end() && out.size() <= kShownLength; ++it) {
@@ -80,7 +81,9 @@ ContentReader ContentReader::Parse(const std::string& text, const std::string& f
 ContentReader ContentReader::Load(const std::string& name) {
   const std::string file = DisplayName(name);
   std::optional<std::string> text = Engine::Resources::LoadJson(name);
-  if (!text) throw ContentError(file + ": missing or unreadable (" + Engine::Resources::PathOf(name, ".json") + ")");
+  if (!text)
+    throw ContentError(file + ": missing or unreadable (" +
+                       Engine::Resources::PathOf(name, ".json") + ")");
   return Parse(*text, file);
 }
 
@@ -125,7 +128,8 @@ double ContentReader::Number(double min, double max) const {
   };
   if (!node_->is_number()) Fail("expected a number from " + range() + ", got " + Shown(*node_));
   const double v = node_->get<double>();
-  if (!std::isfinite(v) || v < min || v > max) Fail("expected a number from " + range() + ", got " + Shown(*node_));
+  if (!std::isfinite(v) || v < min || v > max)
+    Fail("expected a number from " + range() + ", got " + Shown(*node_));
   return v;
 }
 
@@ -144,7 +148,8 @@ float ContentReader::Float(float min, float max) const {
 
 int32_t ContentReader::Int(int32_t min, int32_t max) const {
   const std::string range = std::to_string(min) + " to " + std::to_string(max);
-  if (!node_->is_number_integer()) Fail("expected a whole number from " + range + ", got " + Shown(*node_));
+  if (!node_->is_number_integer())
+    Fail("expected a whole number from " + range + ", got " + Shown(*node_));
   const int64_t v = node_->get<int64_t>();
   if (v < min || v > max) Fail("expected a whole number from " + range + ", got " + Shown(*node_));
   return static_cast<int32_t>(v);

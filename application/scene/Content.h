@@ -5,13 +5,12 @@
 // Loading throws ContentError; the command line catches it, prints it and exits with status 2.
 // Only scene composition reads content; game code gets plain values.
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace Corvel::Application::SceneData {
 
@@ -31,7 +30,7 @@ class ContentReader {
   ContentReader operator[](const std::string& key) const;
   ContentReader At(size_t index) const;
   bool Has(const std::string& key) const;
-  size_t Size() const;  // elements of an array (throws when this is not an array)
+  size_t Size() const;                    // elements of an array (throws when this is not an array)
   std::vector<std::string> Keys() const;  // members of an object, in file order
 
   // Values of this node, checked; the ranges include both ends.
@@ -41,14 +40,18 @@ class ContentReader {
   int32_t Int(int32_t min, int32_t max) const;
   bool Bool() const;
   std::string String() const;
-  glm::vec2 Vec2() const;                      // [x, y]
-  glm::vec3 Vec3() const;                      // [x, y, z]
-  glm::vec4 Color() const;                     // [r, g, b] or [r, g, b, a], each 0 to 1
+  glm::vec2 Vec2() const;   // [x, y]
+  glm::vec3 Vec3() const;   // [x, y, z]
+  glm::vec4 Color() const;  // [r, g, b] or [r, g, b, a], each 0 to 1
   std::vector<float> Floats(float min, float max) const;
 
   // Shorthands for a member: reader.Float("speed", 0, 100) == reader["speed"].Float(0, 100).
-  float Float(const std::string& key, float min, float max) const { return (*this)[key].Float(min, max); }
-  int32_t Int(const std::string& key, int32_t min, int32_t max) const { return (*this)[key].Int(min, max); }
+  float Float(const std::string& key, float min, float max) const {
+    return (*this)[key].Float(min, max);
+  }
+  int32_t Int(const std::string& key, int32_t min, int32_t max) const {
+    return (*this)[key].Int(min, max);
+  }
   bool Bool(const std::string& key) const { return (*this)[key].Bool(); }
   std::string String(const std::string& key) const { return (*this)[key].String(); }
   glm::vec3 Vec3(const std::string& key) const { return (*this)[key].Vec3(); }
@@ -62,8 +65,9 @@ class ContentReader {
   const nlohmann::ordered_json& json() const { return *node_; }
 
  private:
-  ContentReader(std::shared_ptr<const nlohmann::ordered_json> doc, const nlohmann::ordered_json* node,
-                std::shared_ptr<const std::string> file, std::string path)
+  ContentReader(std::shared_ptr<const nlohmann::ordered_json> doc,
+                const nlohmann::ordered_json* node, std::shared_ptr<const std::string> file,
+                std::string path)
       : doc_(std::move(doc)), node_(node), file_(std::move(file)), path_(std::move(path)) {}
   std::shared_ptr<const nlohmann::ordered_json> doc_;
   const nlohmann::ordered_json* node_;

@@ -41,8 +41,10 @@ std::vector<Span> Merged(std::vector<Span> spans) {
   std::sort(spans.begin(), spans.end());
   std::vector<Span> out;
   for (const Span& s : spans) {
-    if (!out.empty() && s.first <= out.back().second + kEps) out.back().second = std::max(out.back().second, s.second);
-    else out.push_back(s);
+    if (!out.empty() && s.first <= out.back().second + kEps)
+      out.back().second = std::max(out.back().second, s.second);
+    else
+      out.push_back(s);
   }
   return out;
 }
@@ -61,7 +63,7 @@ std::vector<float> Starts(float halfWidth) {
 // Where the way past closes, for the message.
 struct Pinch {
   bool found = false;
-  float z0 = 0.0f, z1 = 0.0f;  // the stretch of road over which the ball had to move
+  float z0 = 0.0f, z1 = 0.0f;      // the stretch of road over which the ball had to move
   float need = 0.0f, have = 0.0f;  // sideways distance needed, and what a finger gives
 };
 
@@ -192,11 +194,13 @@ class Sweep {
     return Merged(std::move(out));
   }
 
-  void NotePinch(const std::vector<Span>& moved, const std::vector<Span>& ahead, float z0, float z1) {
+  void NotePinch(const std::vector<Span>& moved, const std::vector<Span>& ahead, float z0,
+                 float z1) {
     if (pinch_.found || moved.empty() || ahead.empty()) return;
     float need = 1e9f;
     for (const Span& m : moved)
-      for (const Span& a : ahead) need = std::min(need, std::max(a.first - m.second, m.first - a.second));
+      for (const Span& a : ahead)
+        need = std::min(need, std::max(a.first - m.second, m.first - a.second));
     const float d = Reach((z1 - z0) / speed_);
     pinch_ = {true, z0, z1, need + d, d};
   }
@@ -236,8 +240,8 @@ class Sweep {
                                     : height + top - 0.5f * s_.gravity * (t - rise) * (t - rise);
       const float z = ramp.z1 + d;
       for (const Box& b : boxes_) {
-        if (Harmful(b) && Overlaps(x - r, x + r, b.x0, b.x1) && Overlaps(z - r, z + r, b.z0, b.z1) &&
-            Overlaps(bottom, bottom + 2.0f * r, b.y0, b.y1))
+        if (Harmful(b) && Overlaps(x - r, x + r, b.x0, b.x1) &&
+            Overlaps(z - r, z + r, b.z0, b.z1) && Overlaps(bottom, bottom + 2.0f * r, b.y0, b.y1))
           return false;
       }
       if (bottom <= Support(x, z) + kEps) return Reach(z, {{x, x}}, depth + 1);
@@ -338,9 +342,9 @@ std::string FigureCheck::SlidingPinch(const FigureLayout& figure, bool turned) c
         char moment[64];
         std::snprintf(moment, sizeof moment, "%.2f", static_cast<double>(phase));
         return "no way a finger can steer past it sliding" + Turn(turned) + ": at " + Place(speed) +
-               " a second, meeting it " + moment + " s into its slide from -" + Place(s_.slideEdge) +
-               ", the way closes at z = " + Place(z - dz) + " (" + Place(s_.lateral) +
-               " a second sideways)";
+               " a second, meeting it " + moment + " s into its slide from -" +
+               Place(s_.slideEdge) + ", the way closes at z = " + Place(z - dz) + " (" +
+               Place(s_.lateral) + " a second sideways)";
       }
     }
   }

@@ -19,10 +19,9 @@
 // out, met at every moment of the slide. With `lateral` 0 the ball steers freely within a stretch
 // and only the standing check is made.
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace Corvel::Application::SceneData {
 
@@ -43,21 +42,21 @@ struct FigurePart {
 // A figure template as the data describes it.
 struct FigureLayout {
   std::string name;
-  int32_t space = 0;   // half its length along z
-  int32_t index = 0;   // 1: slides from side to side
+  int32_t space = 0;  // half its length along z
+  int32_t index = 0;  // 1: slides from side to side
   bool trampoline = false;
   std::vector<glm::vec2> positions;  // lateral ranges (min, max) it may be laid in; empty: anywhere
   std::vector<FigurePart> parts;
 };
 
 struct FigureCheckSettings {
-  float gap = 1.5f;          // narrowest gap a ball is asked to steer through
-  float halfWidth = 4.5f;    // the road runs from -halfWidth to halfWidth
-  float reach = 4.0f;        // lateral centres the scenarios lay figures at: -reach to reach
-  float radius = 0.5f;       // the ball's radius
-  float gravity = 9.81f;     // pull while falling
-  float pull = 10.0f;        // extra downward pull per unit of speed while rising off a ramp
-  float step = 0.1f;         // spacing of the lateral positions tried
+  float gap = 1.5f;        // narrowest gap a ball is asked to steer through
+  float halfWidth = 4.5f;  // the road runs from -halfWidth to halfWidth
+  float reach = 4.0f;      // lateral centres the scenarios lay figures at: -reach to reach
+  float radius = 0.5f;     // the ball's radius
+  float gravity = 9.81f;   // pull while falling
+  float pull = 10.0f;      // extra downward pull per unit of speed while rising off a ramp
+  float step = 0.1f;       // spacing of the lateral positions tried
   std::vector<float> speeds{20.0f, 60.0f};  // forward speeds the figure must be passable at
   float lateral = 0.0f;   // fastest sideways speed a finger gives the ball; 0: steering is free
   float reaction = 0.0f;  // seconds from making out the figure to the ball starting to move

@@ -72,7 +72,8 @@ FigureCheckSettings LoadCheck(const ContentReader& c) {
 
   const ContentReader player = ContentReader::Load("ball")["player"];
   const float slowest = player.Float("minSpeed", 1.0f, 500.0f);
-  const float fastest = player.Float("maxSpeed", 1.0f, 500.0f) + player.Float("maxBoost", 0.0f, 500.0f);
+  const float fastest =
+      player.Float("maxSpeed", 1.0f, 500.0f) + player.Float("maxBoost", 0.0f, 500.0f);
   s.speeds = {slowest, std::max(slowest, fastest)};
   const ContentReader control = ContentReader::Load("track")["control"];
   s.lateral = finger / control.Float("scale", 0.01f, 10000.0f);
@@ -84,15 +85,21 @@ FigureCheckSettings LoadCheck(const ContentReader& c) {
 FigurePart LoadPart(const ContentReader& p) {
   FigurePart part;
   const std::string kind = p.String("kind");
-  if (kind == "block") part.kind = Kind::Block;
-  else if (kind == "chi") part.kind = Kind::Chi;
-  else if (kind == "ramp") part.kind = Kind::Ramp;
-  else p["kind"].Fail("expected \"block\", \"chi\" or \"ramp\", got \"" + kind + "\"");
+  if (kind == "block")
+    part.kind = Kind::Block;
+  else if (kind == "chi")
+    part.kind = Kind::Chi;
+  else if (kind == "ramp")
+    part.kind = Kind::Ramp;
+  else
+    p["kind"].Fail("expected \"block\", \"chi\" or \"ramp\", got \"" + kind + "\"");
   part.at = p["at"].Vec2();
   part.size = p.Vec3("size");
-  if (part.size.x <= 0 || part.size.y <= 0 || part.size.z <= 0) p["size"].Fail("expected three positive sizes");
+  if (part.size.x <= 0 || part.size.y <= 0 || part.size.z <= 0)
+    p["size"].Fail("expected three positive sizes");
   if (part.kind == Kind::Block && p.Has("y")) part.y = p.Float("y", 0.0f, 10.0f);
-  if (part.kind == Kind::Chi && part.size.y > 2.4f) p["size"].Fail("a spike higher than 2.4 cannot sink into the road");
+  if (part.kind == Kind::Chi && part.size.y > 2.4f)
+    p["size"].Fail("a spike higher than 2.4 cannot sink into the road");
   if (part.kind == Kind::Ramp && p.Has("rising")) part.rising = p.Bool("rising");
   return part;
 }
@@ -113,7 +120,8 @@ FigureLayout LoadLayout(const ContentReader& f, const std::string& name) {
   for (size_t i = 0; i < parts.Size(); ++i) {
     FigurePart part = LoadPart(parts.At(i));
     const float front = part.at.y - part.size.z * 0.5f, back = part.at.y + part.size.z * 0.5f;
-    if (front < -static_cast<float>(layout.space) - 1e-4f || back > static_cast<float>(layout.space) + 1e-4f)
+    if (front < -static_cast<float>(layout.space) - 1e-4f ||
+        back > static_cast<float>(layout.space) + 1e-4f)
       parts.At(i).Fail("reaches beyond the figure's space of " + std::to_string(layout.space));
     if (part.kind == Kind::Ramp) layout.trampoline = true;
     layout.parts.push_back(part);
@@ -154,7 +162,8 @@ Figures LoadFigures(const ContentReader& doc) {
 // A box mesh of the given size with its origin at the middle of its base.
 std::shared_ptr<Engine::Mesh> BaseBox(glm::vec3 size) {
   auto mesh = Engine::Mesh::Box();
-  for (glm::vec3& p : mesh->positions) p = glm::vec3(p.x * size.x, (p.y + 0.5f) * size.y, p.z * size.z);
+  for (glm::vec3& p : mesh->positions)
+    p = glm::vec3(p.x * size.x, (p.y + 0.5f) * size.y, p.z * size.z);
   mesh->MarkChanged();
   return mesh;
 }
@@ -267,25 +276,32 @@ constexpr const char* kTemplate = "template";
 
 }  // namespace
 
-std::vector<FigureLayout> LoadFigureLayouts(const ContentReader& doc) { return LoadFigures(doc).layouts; }
+std::vector<FigureLayout> LoadFigureLayouts(const ContentReader& doc) {
+  return LoadFigures(doc).layouts;
+}
 
-std::vector<FigureLayout> LoadFigureLayouts() { return LoadFigureLayouts(ContentReader::Load("figures")); }
+std::vector<FigureLayout> LoadFigureLayouts() {
+  return LoadFigureLayouts(ContentReader::Load("figures"));
+}
 
 FigureCheckSettings LoadFigureCheck() { return LoadCheck(ContentReader::Load("figures")["check"]); }
 
 FigureLook LoadFigureLook() { return LoadLook(ContentReader::Load("figures")["look"]); }
 
-Engine::Prefab FigurePrefab(const FigureLayout& layout, const FigureLook& look, Controller* controller) {
+Engine::Prefab FigurePrefab(const FigureLayout& layout, const FigureLook& look,
+                            Controller* controller) {
   return MakeFigurePrefab(layout, look, controller);
 }
 
-Engine::GameObject* BuildFigurePart(Engine::Scene& scene, Engine::GameObject* parent, const FigurePart& part,
-                                    const FigureLook& look, Controller* controller, size_t index) {
+Engine::GameObject* BuildFigurePart(Engine::Scene& scene, Engine::GameObject* parent,
+                                    const FigurePart& part, const FigureLook& look,
+                                    Controller* controller, size_t index) {
   return BuildPart(scene, parent, MakePart(part, look), look, controller, index);
 }
 
 void BuildFigures(Engine::Scene& scene, Controller& controller) {
-  const Figures figures = LoadFigures(ContentReader::Load("figures"));  // throws before anything exists
+  const Figures figures =
+      LoadFigures(ContentReader::Load("figures"));  // throws before anything exists
   Controller* c = &controller;
   Engine::GameObject* holder = scene.CreateObject("Figure Pools", controller.gameObject());
   for (const FigureLayout& layout : figures.layouts) {

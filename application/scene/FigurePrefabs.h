@@ -60,11 +60,13 @@ void BuildFigures(Engine::Scene& scene, Controller& controller);
 
 // The prefab of a pool of `layout`'s figure: a Figure carrying the layout's data, one child per
 // part.
-Engine::Prefab FigurePrefab(const FigureLayout& layout, const FigureLook& look, Controller* controller);
+Engine::Prefab FigurePrefab(const FigureLayout& layout, const FigureLook& look,
+                            Controller* controller);
 // One piece of a figure under `parent` (call inside a prefab's factory): a block, a spike or a
 // ramp, as `part` describes it in the parent's frame. Returns the piece's object.
-Engine::GameObject* BuildFigurePart(Engine::Scene& scene, Engine::GameObject* parent, const FigurePart& part,
-                                    const FigureLook& look, Controller* controller, size_t index = 0);
+Engine::GameObject* BuildFigurePart(Engine::Scene& scene, Engine::GameObject* parent,
+                                    const FigurePart& part, const FigureLook& look,
+                                    Controller* controller, size_t index = 0);
 
 // The figure data of a pool made by BuildFigures (its template, which is never laid): positions,
 // space, index. Empty for any other pool.

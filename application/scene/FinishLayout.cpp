@@ -27,7 +27,8 @@ Node* RewardBar(Engine::Scene& scene, const std::string& name, Engine::GameObjec
   fill = Picture(scene, "Fill", bar->gameObject(), ui["barFill"], "horizontal");
   const float width = bar->gameObject()->GetComponent<Engine::RectTransform>()->sizeDelta.x;
   for (int k = 1; k < steps; ++k) {
-    Node* divider = Picture(scene, "Divider" + std::to_string(k), bar->gameObject(), ui["barDivider"]);
+    Node* divider =
+        Picture(scene, "Divider" + std::to_string(k), bar->gameObject(), ui["barDivider"]);
     auto* rect = divider->gameObject()->GetComponent<Engine::RectTransform>();
     rect->SetAnchoredPosition({width * (float(k) / float(steps) - 0.5f), 0.0f});
   }
@@ -68,7 +69,8 @@ void LayOutFinish(Engine::Scene& scene, Screens::Finish& finish, const ContentRe
   t.endlessLvGet = Label(scene, "Coins", endless, ui["endlessCoins"]);
   CoinLabel(scene, endless, ui["endlessCoinsIcon"]);
   Node* distanceBar = Group(scene, "Bar", endless, ui["bar"]);
-  finish.endlessRewadProgress = Picture(scene, "Fill", distanceBar->gameObject(), ui["barFill"], "horizontal");
+  finish.endlessRewadProgress =
+      Picture(scene, "Fill", distanceBar->gameObject(), ui["barFill"], "horizontal");
   t.disAward = Label(scene, "Reward", endless, ui["reward"]);
   CoinLabel(scene, endless, ui["rewardIcon"]);
 

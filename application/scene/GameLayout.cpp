@@ -25,28 +25,36 @@ void LayOutGame(Engine::Scene& scene, Controller& c, Screens::Game& game, const 
   Engine::GameObject* bar = game.progress->gameObject();
   game.texts.track = Label(scene, "Track", bar, ui["track"]);
   Picture(scene, "Background", bar, ui["progressBackground"]);
-  game.progressForeground = Picture(scene, "Foreground", bar, ui["progressForeground"], "horizontal");
+  game.progressForeground =
+      Picture(scene, "Foreground", bar, ui["progressForeground"], "horizontal");
   game.progressElement = Picture(scene, "Marker", bar, ui["progressElement"]);
 
   game.componentPosition = Group(scene, "Position", root, ui["position"]);
-  game.texts.positionValue = Label(scene, "Value", game.componentPosition->gameObject(), ui["positionValue"]);
-  game.texts.positionIndex = Label(scene, "Index", game.componentPosition->gameObject(), ui["positionIndex"]);
+  game.texts.positionValue =
+      Label(scene, "Value", game.componentPosition->gameObject(), ui["positionValue"]);
+  game.texts.positionIndex =
+      Label(scene, "Index", game.componentPosition->gameObject(), ui["positionIndex"]);
 
   Node* endless = Group(scene, "Endless", root, ui["endless"]);
   game.endless.componentEndless = endless;
-  game.endless.distanceTitle = Label(scene, "DistanceTitle", endless->gameObject(), ui["distanceTitle"]);
+  game.endless.distanceTitle =
+      Label(scene, "DistanceTitle", endless->gameObject(), ui["distanceTitle"]);
   game.endless.distance = Label(scene, "Distance", endless->gameObject(), ui["distance"]);
-  game.endless.distanceBestT = Label(scene, "BestTitle", endless->gameObject(), ui["distanceBestT"]);
+  game.endless.distanceBestT =
+      Label(scene, "BestTitle", endless->gameObject(), ui["distanceBestT"]);
   game.endless.distanceBest = Label(scene, "Best", endless->gameObject(), ui["distanceBest"]);
 
   // The gauge ring sits behind the button, the time left above it.
   game.componentFly = Group(scene, "FlyTime", root, ui["fly"]);
-  game.flyProgress = Picture(scene, "Gauge", game.componentFly->gameObject(), ui["flyProgress"], "radial");
+  game.flyProgress =
+      Picture(scene, "Gauge", game.componentFly->gameObject(), ui["flyProgress"], "radial");
   game.texts.flyTime = Label(scene, "Time", game.componentFly->gameObject(), ui["flyTime"]);
 
   Screens::Game* screen = &game;
-  game.buttons.btnFly = Press(scene, "BtnFly", root, ui["btnFly"], [screen] { screen->BtnUseFly(); });
-  Corvel::Entities::Text* count = Label(scene, "Count", game.buttons.btnFly->gameObject(), ui["flyCount"]);
+  game.buttons.btnFly =
+      Press(scene, "BtnFly", root, ui["btnFly"], [screen] { screen->BtnUseFly(); });
+  Corvel::Entities::Text* count =
+      Label(scene, "Count", game.buttons.btnFly->gameObject(), ui["flyCount"]);
   if (c.counter) {
     if (Corvel::Entities::Text* old = c.counter->texts.fly) old->gameObject()->SetActive(false);
     c.counter->texts.fly = count;

@@ -18,11 +18,11 @@
 #include "application/scene/BallPrefabs.h"
 #include "application/scene/BotPrefabs.h"
 #include "application/scene/Content.h"
+#include "application/scene/FigurePrefabs.h"
 #include "application/scene/PiecePrefabs.h"
 #include "application/scene/ScenarioPrefabs.h"
 #include "application/scene/ScreenPrefabs.h"
 #include "application/scene/SoundPrefabs.h"
-#include "application/scene/FigurePrefabs.h"
 #include "application/scene/TrackPrefabs.h"
 #include "application/screens/Finish.h"
 #include "application/screens/Game.h"
@@ -33,7 +33,6 @@
 #include "application/screens/Store.h"
 #include "application/screens/Task.h"
 #include "engine/audio/AudioSource.h"
-#include "platform/OcMessage.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -45,6 +44,7 @@
 #include "framework/Pool.h"
 #include "framework/entities/Text.h"
 #include "framework/post/Grayscale.h"
+#include "platform/OcMessage.h"
 
 namespace Corvel::Application::SceneData {
 
@@ -209,10 +209,10 @@ void BuildInterface(Engine::Scene& scene, Controller& c, const Tuning& t) {
   s.store = AddPanel<Screens::Store>(scene, "Store", canvasObject, &c);
   s.promotion = AddPanel<Screens::Promotion>(scene, "Promotion", canvasObject, &c);
   c.popups.more = AddPanel<Popups::More>(scene, "More", canvasObject, &c);
-  c.popups.promotion = AddPanel<Popups::CurrencyPromotion>(scene, "CurrencyPromotion", canvasObject, &c);
+  c.popups.promotion =
+      AddPanel<Popups::CurrencyPromotion>(scene, "CurrencyPromotion", canvasObject, &c);
   c.popups.present = AddPanel<Popups::CurrencyPresent>(scene, "CurrencyPresent", canvasObject, &c);
   c.popups.leaderboard = AddPanel<Popups::Leaderboard>(scene, "Leaderboard", canvasObject, &c);
-
 }
 
 // Every pool no builder made gets a blank template, so the registry is complete and every reset
@@ -281,7 +281,8 @@ Controller* BuildGameScene(Engine::Scene& scene) {
   BuildEnvironment(scene, *controller, tuning);
   BuildProgress(scene, *controller);
   BuildInterface(scene, *controller, tuning);
-  BuildScreens(scene, *controller);  // the race display, results, revive offer, coin overlay, banner
+  BuildScreens(scene,
+               *controller);  // the race display, results, revive offer, coin overlay, banner
   BuildTrack(scene, *controller);
   BuildBalls(scene, *controller);
   // Generator components run in the order they are built: the road, the bots, the obstacle

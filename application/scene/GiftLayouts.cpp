@@ -52,7 +52,10 @@ Backdrop GiftBackdrop(Engine::Scene& scene, Engine::GameObject* root, const Cont
 
   b.glow = Group(scene, "Glow", root, ui["glow"]);
   b.glow->gameObject()->AddComponent<Engine::CanvasGroup>();
-  Label(scene, "Halo", b.glow->gameObject(), ui["halo"])->gameObject()->GetComponent<Engine::Text>()->outline = false;
+  Label(scene, "Halo", b.glow->gameObject(), ui["halo"])
+      ->gameObject()
+      ->GetComponent<Engine::Text>()
+      ->outline = false;
   for (Node* part : {b.background, b.shine, b.glow}) part->gameObject()->SetActive(false);
   return b;
 }

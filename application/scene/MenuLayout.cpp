@@ -31,8 +31,10 @@ void LayOutMenu(Engine::Scene& scene, Screens::Menu& menu, const ContentReader& 
 
   Node* choice = Group(scene, "GameType", root, ui["gameType"]);
   Engine::GameObject* row = choice->gameObject();
-  Corvel::Entities::Button* normal = Press(scene, "Normal", row, ui["normal"], [m] { m->OnPlay(); });
-  Corvel::Entities::Button* endless = Press(scene, "Endless", row, ui["endless"], [m] { m->OnEndless(); });
+  Corvel::Entities::Button* normal =
+      Press(scene, "Normal", row, ui["normal"], [m] { m->OnPlay(); });
+  Corvel::Entities::Button* endless =
+      Press(scene, "Endless", row, ui["endless"], [m] { m->OnEndless(); });
   menu.txtNormal = Label(scene, "Text", normal->gameObject(), ui["txtNormal"]);
   menu.txtEndless = Label(scene, "Text", endless->gameObject(), ui["txtEndless"]);
   menu.normalLine = Picture(scene, "Line", normal->gameObject(), ui["normalLine"]);
@@ -55,7 +57,8 @@ void LayOutMenu(Engine::Scene& scene, Screens::Menu& menu, const ContentReader& 
   menu.buttom = Group(scene, "buttom", other, ui["buttom"]);
   Engine::GameObject* bar = menu.buttom->gameObject();
   menu.buttons.btnShop = Press(scene, "btnShop", bar, ui["shop"], [m] { m->OnShop(); });
-  menu.buttons.btnFacebook = Press(scene, "btnFacebook", bar, ui["facebook"], [m] { m->OnFacebook(); });
+  menu.buttons.btnFacebook =
+      Press(scene, "btnFacebook", bar, ui["facebook"], [m] { m->OnFacebook(); });
   menu.buttons.btnPraise = Press(scene, "btnPraise", bar, ui["praise"], [m] { m->OnRate(); });
   menu.buttons.btnSound = IconPress(scene, "btnSound", bar, ui["sound"], [m] { m->OnSound(); });
   menu.spriteButtonSoundEnabled = LoadIcon(ui["soundEnabled"]);

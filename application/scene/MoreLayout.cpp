@@ -24,7 +24,8 @@ void LayOutMore(Engine::Scene& scene, Popups::More& more, const ContentReader& u
   card->GetComponent<Engine::Image>()->raycastTarget = true;
   Label(scene, "Title", card, ui["title"]);
   Press(scene, "Close", card, ui["close"], [m] { m->OnClose(); });
-  more.buttons.vibration = IconPress(scene, "Vibration", card, ui["vibration"], [m] { m->OnVibration(); });
+  more.buttons.vibration =
+      IconPress(scene, "Vibration", card, ui["vibration"], [m] { m->OnVibration(); });
   more.buttons.sound = IconPress(scene, "Sound", card, ui["sound"], [m] { m->OnSound(); });
   more.buttons.music = IconPress(scene, "Music", card, ui["music"], [m] { m->OnMusic(); });
   const UI::Icon on = LoadIcon(ui["enabled"]), off = LoadIcon(ui["disabled"]);

@@ -13,7 +13,8 @@ using namespace Widgets;
 void LayOutPause(Engine::Scene& scene, Screens::Pause& pause, const ContentReader& ui) {
   Engine::GameObject* root = pause.gameObject();
   Screens::Pause* p = &pause;
-  Corvel::Entities::Button* backdrop = Press(scene, "Background", root, ui["background"], [p] { p->Resume(); });
+  Corvel::Entities::Button* backdrop =
+      Press(scene, "Background", root, ui["background"], [p] { p->Resume(); });
   backdrop->scale = {};  // the whole screen does not shrink under the finger
   Label(scene, "Title", root, ui["title"]);
   Label(scene, "Hint", root, ui["hint"]);

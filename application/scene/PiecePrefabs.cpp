@@ -1,12 +1,11 @@
 #include "application/scene/PiecePrefabs.h"
 
 #include <cmath>
-#include <stdexcept>
+#include <glm/gtc/constants.hpp>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/constants.hpp>
 
 #include "application/Controller.h"
 #include "application/entities/Boost.h"
@@ -65,8 +64,7 @@ struct PieceTuning {
   };
   std::vector<Column> columns;
   int32_t countMin, countMax, stepMin, stepMax;
-  float dustMinX, dustMaxX, dustMinY, dustMaxY, speedMin, speedMax, dustSize, trailTime,
-      trailWidth;
+  float dustMinX, dustMaxX, dustMinY, dustMaxY, speedMin, speedMax, dustSize, trailTime, trailWidth;
   glm::vec4 dustColor;
   glm::vec4 postColor, flagColor, labelColor;
   float labelSize;
@@ -168,10 +166,10 @@ std::shared_ptr<Engine::Mesh> PadMesh(const PieceTuning& t) {
   for (int i = 0; i < 3; ++i) {
     const float z = -t.padLength * 0.3f + float(i) * t.padLength * 0.3f;
     // Left arm from (-half, z) up to the tip (0, z + half), right arm back down.
-    const glm::vec3 left[4] = {{-half, y, z}, {-half, y, z + arm}, {0.0f, y, z + half + arm},
-                               {0.0f, y, z + half}};
-    const glm::vec3 right[4] = {{0.0f, y, z + half}, {0.0f, y, z + half + arm},
-                                {half, y, z + arm}, {half, y, z}};
+    const glm::vec3 left[4] = {
+        {-half, y, z}, {-half, y, z + arm}, {0.0f, y, z + half + arm}, {0.0f, y, z + half}};
+    const glm::vec3 right[4] = {
+        {0.0f, y, z + half}, {0.0f, y, z + half + arm}, {half, y, z + arm}, {half, y, z}};
     AddFlatQuad(*mesh, left, t.chevronColor);
     AddFlatQuad(*mesh, right, t.chevronColor);
   }
@@ -304,8 +302,8 @@ void BuildComponents(Engine::Scene& scene, Controller& c, const PieceTuning& t) 
   add(scene.CreateObject("CoinsGen", generator)->AddComponent<Generators::CoinsGen>(), t.coinOn);
   add(scene.CreateObject("Decoration", generator)->AddComponent<Generators::Decoration>(),
       t.decorationOn);
-  auto* dust = add(scene.CreateObject("Dust", generator)->AddComponent<Generators::Dust>(),
-                   t.dustOn);
+  auto* dust =
+      add(scene.CreateObject("Dust", generator)->AddComponent<Generators::Dust>(), t.dustOn);
   dust->countMin = t.countMin;
   dust->countMax = t.countMax;
   dust->positionMinX = t.dustMinX;

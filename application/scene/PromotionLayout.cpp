@@ -26,8 +26,9 @@ using namespace Widgets;
 namespace {
 
 // One day's tile; its parts start switched off, the tile's state switches them on.
-Misc::DisplayPromotionElement* DayTile(Engine::Scene& scene, Controller& c, Engine::GameObject* panel,
-                                       const ContentReader& ui, int32_t day) {
+Misc::DisplayPromotionElement* DayTile(Engine::Scene& scene, Controller& c,
+                                       Engine::GameObject* panel, const ContentReader& ui,
+                                       int32_t day) {
   const ContentReader place = ui["days"].At(size_t(day - 1));
   // A day may have its own look for a part (the wide seventh day), else the common one.
   auto part = [&](const std::string& key) { return place.Has(key) ? place[key] : ui[key]; };
@@ -46,11 +47,15 @@ Misc::DisplayPromotionElement* DayTile(Engine::Scene& scene, Controller& c, Engi
     return node;
   };
   tile->decoration1 = off(Picture(scene, "Today", object, part("today")));
-  tile->text1 = static_cast<Corvel::Entities::Text*>(off(Label(scene, "Caption", object, part("caption"))));
-  tile->text2 = static_cast<Corvel::Entities::Text*>(off(Label(scene, "CaptionToday", object, part("captionToday"))));
-  for (Corvel::Entities::Text* caption : {tile->text1, tile->text2}) caption->SetData(std::vector<int32_t>{day});
+  tile->text1 =
+      static_cast<Corvel::Entities::Text*>(off(Label(scene, "Caption", object, part("caption"))));
+  tile->text2 = static_cast<Corvel::Entities::Text*>(
+      off(Label(scene, "CaptionToday", object, part("captionToday"))));
+  for (Corvel::Entities::Text* caption : {tile->text1, tile->text2})
+    caption->SetData(std::vector<int32_t>{day});
   tile->coinIcon = Label(scene, "Coin", object, part("coin"));
-  Label(scene, "Reward", object, part("reward"))->SetData(std::vector<int32_t>{Screens::Promotion::Reward(day)});
+  Label(scene, "Reward", object, part("reward"))
+      ->SetData(std::vector<int32_t>{Screens::Promotion::Reward(day)});
   tile->decoration2 = off(Picture(scene, "Claimed", object, part("claimed")));
   tile->complete = off(Label(scene, "Tick", object, part("tick")));
   object->SetActive(false);
@@ -84,8 +89,10 @@ void LayOutPromotion(Engine::Scene& scene, Controller& c, Screens::Promotion& pr
 
   Node* buttons = Group(scene, "Buttons", box, ui["buttons"]);
   Screens::Promotion* p = &promotion;
-  promotion.buttons.claim = Press(scene, "Claim", buttons->gameObject(), ui["claim"], [p] { p->OnClick(); });
-  promotion.buttons.close = Press(scene, "Close", buttons->gameObject(), ui["close"], [p] { p->OnClose(); });
+  promotion.buttons.claim =
+      Press(scene, "Claim", buttons->gameObject(), ui["claim"], [p] { p->OnClick(); });
+  promotion.buttons.close =
+      Press(scene, "Close", buttons->gameObject(), ui["close"], [p] { p->OnClose(); });
 
   promotion.tomorrow = Label(scene, "Tomorrow", buttons->gameObject(), ui["tomorrow"]);
   promotion.tomorrow->gameObject()->SetActive(false);

@@ -30,7 +30,8 @@ void LayOutRevive(Engine::Scene& scene, Screens::Revive& revive, const ContentRe
   Screens::Revive* r = &revive;
   revive.buttons.action = Press(scene, "Video", row, ui["action"], [r] { r->OnAction(); });
   revive.buttons.revive = Press(scene, "Coin", row, ui["revive"], [r] { r->OnBuy(); });
-  revive.texts.reviveCost = Label(scene, "Cost", revive.buttons.revive->gameObject(), ui["reviveCost"]);
+  revive.texts.reviveCost =
+      Label(scene, "Cost", revive.buttons.revive->gameObject(), ui["reviveCost"]);
   revive.buttons.close = Press(scene, "Close", row, ui["close"], [r] { r->OnClose(); });
 }
 

@@ -37,10 +37,10 @@ using Generators::Scenario;
 // from the first level; the families the level table brings in one level each (spike rows, walls,
 // sliding blocks, pillars) in the columns only one early level counts, and again in the pools of
 // the columns every later level counts, so every family keeps coming back and the last levels
-// draw from all of them. Column 11 is counted by no level: a figure slot there is refused. The blank stretch is
-// one empty step (20) long: while the tutorial waits for the fly, each blank lengthens the race by
-// 40, which one blank step plus the 20 gap between scenarios uses up exactly, so the road ahead
-// keeps its length.
+// draw from all of them. Column 11 is counted by no level: a figure slot there is refused. The
+// blank stretch is one empty step (20) long: while the tutorial waits for the fly, each blank
+// lengthens the race by 40, which one blank step plus the 20 gap between scenarios uses up exactly,
+// so the road ahead keeps its length.
 struct ScenarioEntry {
   std::string name;
   std::string className;
@@ -67,7 +67,8 @@ ScenarioEntry ReadEntry(const ContentReader& node, const Controller::Elements::F
   const std::unique_ptr<Scenario> kind = Generators::MakeScenario(s.className);
   if (!kind) {
     std::string known;
-    for (const std::string& n : Generators::ScenarioClassNames()) known += (known.empty() ? "" : ", ") + n;
+    for (const std::string& n : Generators::ScenarioClassNames())
+      known += (known.empty() ? "" : ", ") + n;
     node["class"].Fail("unknown scenario class \"" + s.className + "\" (known: " + known + ")");
   }
   s.distanceMin = node.Int("distanceMin", 1, 100000);
@@ -129,7 +130,8 @@ Scenario* Make(Engine::Scene& scene, Controller& c, Engine::GameObject* holder,
   s->distanceMax = entry.distanceMax;
   for (size_t i = 0; i < entry.pools.size(); ++i) {
     Pool* pool = FigurePool(c, entry.pools[i]);
-    if (!pool) entry.at["pools"].At(i).Fail("the figure pool \"" + entry.pools[i] + "\" has not been built");
+    if (!pool)
+      entry.at["pools"].At(i).Fail("the figure pool \"" + entry.pools[i] + "\" has not been built");
     if (!Scenario::TemplateFigure(pool))
       entry.at["pools"].At(i).Fail("the pool \"" + entry.pools[i] + "\" does not hold figures");
     s->elements.push_back(pool);
@@ -166,7 +168,8 @@ void BuildScenarios(Engine::Scene& scene, Controller& controller, const std::str
   const ContentReader slots = doc["slots"];
   if (slots.Size() != static_cast<size_t>(LevelData::kColumns))
     slots.Fail("expected " + std::to_string(LevelData::kColumns) +
-               " scenarios, one per column of the level table, got " + std::to_string(slots.Size()));
+               " scenarios, one per column of the level table, got " +
+               std::to_string(slots.Size()));
   std::vector<ScenarioEntry> entries;
   const Controller::Elements::Figure& figures = controller.elements.figure;
   for (size_t i = 0; i < slots.Size(); ++i) {
@@ -193,7 +196,8 @@ void BuildScenarios(Engine::Scene& scene, Controller& controller, const std::str
 
   LevelData& level = *controller.levelData;
   std::vector<Scenario*> made;
-  for (const ScenarioEntry& entry : entries) made.push_back(Make(scene, controller, holder, scheduler, entry));
+  for (const ScenarioEntry& entry : entries)
+    made.push_back(Make(scene, controller, holder, scheduler, entry));
   Scenario* blankScenario = Make(scene, controller, holder, scheduler, blank);
   Scenario* coinScenario = Make(scene, controller, holder, scheduler, coin);
   level.allScenarios = made;

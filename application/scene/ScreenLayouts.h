@@ -38,7 +38,8 @@ void LayOutRevive(Engine::Scene& scene, Screens::Revive& revive, const ContentRe
 void LayOutMenu(Engine::Scene& scene, Screens::Menu& menu, const ContentReader& ui);
 // Also reads the skins of content/store.json, paints their textures and gives the counter its
 // fly labels of the ITEM tab.
-void LayOutStore(Engine::Scene& scene, Controller& c, Screens::Store& store, const ContentReader& ui);
+void LayOutStore(Engine::Scene& scene, Controller& c, Screens::Store& store,
+                 const ContentReader& ui);
 void LayOutMore(Engine::Scene& scene, Popups::More& more, const ContentReader& ui);
 
 // An icon picture of the menu or the settings popup: {"icon": glyph, "color": [r, g, b, a]}.

@@ -7,12 +7,12 @@
 
 #include "application/Controller.h"
 #include "application/Counter.h"
+#include "application/popups/More.h"
 #include "application/scene/Content.h"
 #include "application/scene/ScreenLayouts.h"
 #include "application/scene/ScreenWidgets.h"
 #include "application/scene/SoundPrefabs.h"
 #include "application/screens/Finish.h"
-#include "application/popups/More.h"
 #include "application/screens/Game.h"
 #include "application/screens/Menu.h"
 #include "application/screens/Msg.h"
@@ -82,8 +82,7 @@ void Arrange(Engine::GameObject* canvas, const Controller& c) {
     return 2;
   };
   std::vector<Engine::GameObject*> order = canvas->children();
-  std::stable_sort(order.begin(), order.end(),
-                   [&](auto* a, auto* b) { return rank(a) < rank(b); });
+  std::stable_sort(order.begin(), order.end(), [&](auto* a, auto* b) { return rank(a) < rank(b); });
   if (order == canvas->children()) return;
   for (Engine::GameObject* child : order) {
     child->SetParent(nullptr);
@@ -104,10 +103,12 @@ void LayOutTask(Engine::Scene& scene, Controller& c, Screens::Task& task, const 
   task.bumpTime = bump.Float("time", 0.05f, 2.0f);
   task.sparkleScale = bump.Float("sparkleScale", 0.5f, 5.0f);
   task.sparkleTime = bump.Float("sparkleTime", 0.05f, 2.0f);
-  Corvel::Entities::Text* value = Widgets::Label(scene, "Value", coins->gameObject(), ui["coinValue"]);
+  Corvel::Entities::Text* value =
+      Widgets::Label(scene, "Value", coins->gameObject(), ui["coinValue"]);
   if (c.counter) {
     // A label made earlier for the counter steps aside for this one.
-    if (Corvel::Entities::Text* old = c.counter->texts.currencyGame) old->gameObject()->SetActive(false);
+    if (Corvel::Entities::Text* old = c.counter->texts.currencyGame)
+      old->gameObject()->SetActive(false);
     c.counter->texts.currencyGame = value;
   }
   Engine::GameObject* flight = CoinFlight(scene, root, ui["flight"]);
@@ -141,7 +142,8 @@ Engine::GameObject* CoinFlight(Engine::Scene& scene, Engine::GameObject* parent,
   const glm::vec2 target = entry["target"].Vec2();  // from the top right corner
   std::vector<Engine::GameObject*> coins;
   for (int i = 0; i < count; ++i) {
-    Engine::GameObject* coin = Widgets::Place(scene, "Coin" + std::to_string(i), flight, entry["coin"]);
+    Engine::GameObject* coin =
+        Widgets::Place(scene, "Coin" + std::to_string(i), flight, entry["coin"]);
     auto* glyph = coin->AddComponent<Engine::Text>();
     glyph->text = entry.String("glyph");
     glyph->fontSize = entry.Int("font", 8, 400);
@@ -166,7 +168,8 @@ Engine::GameObject* CoinFlight(Engine::Scene& scene, Engine::GameObject* parent,
           const float angle = 2.399963f * float(i);  // golden angle: an even scatter
           const glm::vec2 start{std::cos(angle) * spread, std::sin(angle) * spread};
           const float e = u * u * (3.0f - 2.0f * u);
-          coins[i]->GetComponent<Engine::RectTransform>()->SetAnchoredPosition(start + (end - start) * e);
+          coins[i]->GetComponent<Engine::RectTransform>()->SetAnchoredPosition(start +
+                                                                               (end - start) * e);
         }
         (void)time;
       },

@@ -42,10 +42,14 @@ void Fitting(const ContentReader& entry, Engine::Text& text) {
   if (entry.Has("minFont")) text.minFontSize = entry.Int("minFont", 6, 400);
   if (!entry.Has("align")) return;
   const std::string align = entry.String("align");
-  if (align == "left") text.alignment = Engine::TextAnchor::MiddleLeft;
-  else if (align == "right") text.alignment = Engine::TextAnchor::MiddleRight;
-  else if (align == "center") text.alignment = Engine::TextAnchor::MiddleCenter;
-  else entry["align"].Fail("expected \"left\", \"center\" or \"right\"");
+  if (align == "left")
+    text.alignment = Engine::TextAnchor::MiddleLeft;
+  else if (align == "right")
+    text.alignment = Engine::TextAnchor::MiddleRight;
+  else if (align == "center")
+    text.alignment = Engine::TextAnchor::MiddleCenter;
+  else
+    entry["align"].Fail("expected \"left\", \"center\" or \"right\"");
 }
 
 // The entry's texture ("circle", "rounded", or one the game painted) on the image. A rounded
@@ -58,7 +62,8 @@ void Shape(Engine::Image* image, const ContentReader& entry, glm::vec2 size) {
     const int w = static_cast<int>(size.x * 0.5f), h = static_cast<int>(size.y * 0.5f);
     texture = "plate." + std::to_string(w) + "x" + std::to_string(h);
     if (!Engine::TextureLibrary::Find(texture))
-      Engine::TextureLibrary::Add(texture, PaintPlate(glm::vec4(1.0f), w, h, std::min(std::min(w, h) * 0.3f, 22.0f)));
+      Engine::TextureLibrary::Add(
+          texture, PaintPlate(glm::vec4(1.0f), w, h, std::min(std::min(w, h) * 0.3f, 22.0f)));
   }
   image->sprite = Engine::Sprite::Make(texture, size, texture);
 }
@@ -86,7 +91,8 @@ T* MakePress(Engine::Scene& scene, const std::string& name, Engine::GameObject* 
     auto* glyph = icon->AddComponent<Engine::Text>();
     glyph->text = entry.String("icon");
     glyph->fontSize = int(size.y * 0.5f);
-    glyph->color = entry.Has("textColor") ? entry.Color("textColor") : glm::vec4(0.15f, 0.15f, 0.2f, 1.0f);
+    glyph->color =
+        entry.Has("textColor") ? entry.Color("textColor") : glm::vec4(0.15f, 0.15f, 0.2f, 1.0f);
   }
   if (entry.Has("text")) {
     Engine::GameObject* caption = scene.CreateObject("Label", object);
@@ -96,7 +102,8 @@ T* MakePress(Engine::Scene& scene, const std::string& name, Engine::GameObject* 
     auto* text = caption->AddComponent<Engine::Text>();
     text->text = entry.String("text");
     text->fontSize = entry.Has("font") ? entry.Int("font", 8, 400) : int(size.y * 0.4f);
-    text->color = entry.Has("textColor") ? entry.Color("textColor") : glm::vec4(0.15f, 0.15f, 0.2f, 1.0f);
+    text->color =
+        entry.Has("textColor") ? entry.Color("textColor") : glm::vec4(0.15f, 0.15f, 0.2f, 1.0f);
     Fitting(entry, *text);
     caption->AddComponent<Platform::LocalizationText>()->key = text->text;
   }

@@ -32,7 +32,8 @@ float Fbm(float u, float v, int base) {
   float sum = 0.0f, amplitude = 0.5f, total = 0.0f;
   int period = base;
   for (int octave = 0; octave < 4; ++octave) {
-    sum += amplitude * Noise(u * static_cast<float>(period), v * static_cast<float>(period) * 0.5f, period);
+    sum += amplitude *
+           Noise(u * static_cast<float>(period), v * static_cast<float>(period) * 0.5f, period);
     total += amplitude;
     amplitude *= 0.5f;
     period *= 2;
@@ -65,15 +66,17 @@ glm::vec4 Shade(const SkinLook& look, float u, float v) {
     const glm::vec2 cell{u * n, v * n * 0.5f};
     const glm::vec2 local = glm::fract(cell) - 0.5f;
     const int k = static_cast<int>(cell.x) + static_cast<int>(cell.y);
-    return glm::length(local) < 0.3f ? Pick(c, 1 + k % std::max<int>(1, static_cast<int>(c.size()) - 1))
-                                     : Pick(c, 0);
+    return glm::length(local) < 0.3f
+               ? Pick(c, 1 + k % std::max<int>(1, static_cast<int>(c.size()) - 1))
+               : Pick(c, 0);
   }
   if (p == "rings") return glm::fract(v * n) < 0.22f ? Pick(c, 1) : Pick(c, 0);
   if (p == "gradient") {
     if (c.size() < 2) return Pick(c, 0);
     const float t = v * static_cast<float>(c.size() - 1);
     const int i = std::min(static_cast<int>(t), static_cast<int>(c.size()) - 2);
-    return glm::mix(c[static_cast<size_t>(i)], c[static_cast<size_t>(i) + 1], Smooth(0.0f, 1.0f, t - static_cast<float>(i)));
+    return glm::mix(c[static_cast<size_t>(i)], c[static_cast<size_t>(i) + 1],
+                    Smooth(0.0f, 1.0f, t - static_cast<float>(i)));
   }
   if (p == "marble") {
     const float t = std::sin((u * 4.0f + v * 3.0f + 3.0f * Fbm(u, v, 4)) * kPi);
@@ -123,12 +126,15 @@ glm::vec4 Shade(const SkinLook& look, float u, float v) {
   return Pick(c, 0);  // plain
 }
 
-uint8_t Byte(float x) { return static_cast<uint8_t>(std::lround(std::clamp(x, 0.0f, 1.0f) * 255.0f)); }
+uint8_t Byte(float x) {
+  return static_cast<uint8_t>(std::lround(std::clamp(x, 0.0f, 1.0f) * 255.0f));
+}
 
 glm::vec4 Sample(const Engine::TexturePixels& skin, float u, float v) {
   // Bilinear, wrapping around the ball and clamped at the poles.
   const float x = u * static_cast<float>(skin.width) - 0.5f;
-  const float y = std::clamp(v * static_cast<float>(skin.height) - 0.5f, 0.0f, static_cast<float>(skin.height - 1));
+  const float y = std::clamp(v * static_cast<float>(skin.height) - 0.5f, 0.0f,
+                             static_cast<float>(skin.height - 1));
   const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
   const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
   auto at = [&skin](int i, int j) {
@@ -146,8 +152,8 @@ glm::vec4 Sample(const Engine::TexturePixels& skin, float u, float v) {
 
 const std::vector<std::string>& SkinPatterns() {
   static const std::vector<std::string> patterns = {
-      "plain",  "stripes", "segments", "checks", "dots",  "rings", "gradient", "marble",
-      "metal",  "planet",  "bands",    "lava",   "face",  "flag"};
+      "plain",  "stripes", "segments", "checks", "dots", "rings", "gradient",
+      "marble", "metal",   "planet",   "bands",  "lava", "face",  "flag"};
   return patterns;
 }
 
@@ -181,7 +187,8 @@ Engine::TexturePixels PaintPreview(const Engine::TexturePixels& skin, int size) 
       const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
       const float y = (static_cast<float>(j) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
       const float r2 = x * x + y * y;
-      const float edge = std::clamp((1.0f - std::sqrt(r2)) * static_cast<float>(size) * 0.5f, 0.0f, 1.0f);
+      const float edge =
+          std::clamp((1.0f - std::sqrt(r2)) * static_cast<float>(size) * 0.5f, 0.0f, 1.0f);
       if (edge <= 0.0f) continue;
       const glm::vec3 view{x, y, std::sqrt(std::max(0.0f, 1.0f - r2))};  // towards the viewer
       // Into the ball's frame: tipped towards the viewer, whose side of the ball faces -z.

@@ -11,10 +11,9 @@
 //   lava      glowing cracks on dark rock;    face     a smiling face on the front;
 //   flag      vertical bands on the front half and the back half.
 // Every pattern is deterministic: no random draw of the game is used.
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/render/TextureLibrary.h"
 
@@ -36,6 +35,7 @@ Engine::TexturePixels PaintSkin(const SkinLook& look, int width = 256, int heigh
 Engine::TexturePixels PaintPreview(const Engine::TexturePixels& skin, int size = 160);
 
 // A plate of one colour with rounded corners (`radius` pixels), transparent around them.
-Engine::TexturePixels PaintPlate(glm::vec4 color, int width = 128, int height = 64, float radius = 20.0f);
+Engine::TexturePixels PaintPlate(glm::vec4 color, int width = 128, int height = 64,
+                                 float radius = 20.0f);
 
 }  // namespace Corvel::Application::SceneData

@@ -33,9 +33,9 @@ namespace {
 //                       hz/toHz (pitch of 'x' hits), step (beats per pattern character), gate
 //                       (0.05..1: how much of each step a note sounds), pattern (chord tones
 //                       '0'..'9', 'x' hits, '-' hold, '.' rest) and notes [[beat, beats, note]]
-constexpr const char* kRequired[] = {"collision", "boost",  "destroy", "botDestroy",
-                                     "fly",       "coin",   "sign",    "button",
-                                     "select",    "error",  "reward",  "music"};
+constexpr const char* kRequired[] = {"collision", "boost", "destroy", "botDestroy",
+                                     "fly",       "coin",  "sign",    "button",
+                                     "select",    "error", "reward",  "music"};
 
 Engine::SynthWave ReadWave(const ContentReader& r) {
   const std::optional<Engine::SynthWave> wave = Engine::ClipSynth::WaveNamed(r.String());
@@ -59,7 +59,9 @@ float ReadPitch(const ContentReader& r, const char* hzKey, const char* noteKey,
   return *fallback;
 }
 
-float ReadLowpass(const ContentReader& r) { return r.Has("lowpass") ? r.Float("lowpass", 0, 20000) : 0.0f; }
+float ReadLowpass(const ContentReader& r) {
+  return r.Has("lowpass") ? r.Float("lowpass", 0, 20000) : 0.0f;
+}
 
 Engine::SynthVoice ReadVoice(const ContentReader& r) {
   Engine::SynthVoice v;
@@ -142,7 +144,8 @@ SoundBank::Entry ReadMusic(const Engine::ClipSynth& synth, const ContentReader& 
 
 const SoundBank::Entry& SoundBank::Get(const std::string& name) const {
   auto it = sounds.find(name);
-  if (it == sounds.end()) throw ContentError("content/sounds.json: /sounds: no sound named \"" + name + "\"");
+  if (it == sounds.end())
+    throw ContentError("content/sounds.json: /sounds: no sound named \"" + name + "\"");
   return it->second;
 }
 

@@ -70,11 +70,13 @@ std::vector<Skin> LoadSkins(const ContentReader& doc) {
     r.Index = e.Int("index", 1000, 999999);
     if (!indices.insert(r.Index).second) e["index"].Fail("used by another skin");
     r.name = e.String("name");
-    r.category = Choice<Reference::Category>(e, "category", {{"NORMAL", Reference::Category::NORMAL},
-                                                             {"EPIC", Reference::Category::EPIC}});
-    r.state = Choice<Reference::State>(e, "state", {{"LOCKED", Reference::State::LOCKED},
-                                                    {"NORMAL", Reference::State::NORMAL},
-                                                    {"SELECTED", Reference::State::SELECTED}});
+    r.category = Choice<Reference::Category>(
+        e, "category",
+        {{"NORMAL", Reference::Category::NORMAL}, {"EPIC", Reference::Category::EPIC}});
+    r.state = Choice<Reference::State>(e, "state",
+                                       {{"LOCKED", Reference::State::LOCKED},
+                                        {"NORMAL", Reference::State::NORMAL},
+                                        {"SELECTED", Reference::State::SELECTED}});
     if (r.state == Reference::State::SELECTED && ++selected > 1)
       e["state"].Fail("only one skin may be selected");
     r.price = e.Int("price", 0, 1000000);
@@ -104,41 +106,48 @@ void Paint(Skin& skin, glm::vec2 pictureSize) {
 }
 
 Screens::Store::SpritePtr Plate(const std::string& name, glm::vec4 color, glm::vec2 size) {
-  Engine::TextureLibrary::Add(name, PaintPlate(color, static_cast<int>(size.x), static_cast<int>(size.y),
-                                               size.y * 0.3f));
+  Engine::TextureLibrary::Add(
+      name, PaintPlate(color, static_cast<int>(size.x), static_cast<int>(size.y), size.y * 0.3f));
   return Engine::Sprite::Make(name, size, name);
 }
 
-glm::vec2 SizeOf(Node* node) { return node->gameObject()->GetComponent<Engine::RectTransform>()->sizeDelta; }
+glm::vec2 SizeOf(Node* node) {
+  return node->gameObject()->GetComponent<Engine::RectTransform>()->sizeDelta;
+}
 
 // One row of the skin list (see UI::Store::Element): frames, card, picture, lock, price, and a
 // transparent press area on top that hands drags on to the scroll view.
 Engine::Prefab RowPrefab(const ContentReader& ui) {
-  return {"store.element", [ui](Engine::Scene& s) {
-            Engine::GameObject* o = Place(s, "store.element", nullptr, ui["row"]);
-            auto* row = o->AddComponent<UI::Store::Element>();
-            row->unSel = Picture(s, "unSel", o, ui["rowUnSel"]);
-            row->sel = Picture(s, "sel", o, ui["rowSel"]);
-            Picture(s, "Card", o, ui["rowCard"]);
-            Label(s, "Check", row->sel->gameObject(), ui["rowCheck"]);
-            row->element = Picture(s, "element", o, ui["rowPicture"]);
-            row->home = row->element->gameObject()->GetComponent<Engine::RectTransform>()->anchoredPosition();
-            row->hide = Picture(s, "hide", o, ui["rowHide"]);
-            Label(s, "Lock", row->hide->gameObject(), ui["rowLock"]);
-            row->actions.price.element = Picture(s, "price", o, ui["rowPrice"]);
-            Label(s, "Coin", row->actions.price.element->gameObject(), ui["rowPriceIcon"]);
-            row->actions.price.text = Label(s, "Text", row->actions.price.element->gameObject(), ui["rowPriceText"]);
-            UI::Store::Element* r = row;
-            Corvel::Entities::Button* press = Press(s, "Press", o, ui["rowPress"], [r] { r->OnAction(); });
-            press->scale = {};
-            press->pointerDown.push_back([r] { r->OnPointerDown(); });
-            press->pointerUp.push_back([r] { r->OnPointerUp(); });
-            row->audio_select = UiSound(s, "select");
-            return o;
-          }};
+  return {
+      "store.element", [ui](Engine::Scene& s) {
+        Engine::GameObject* o = Place(s, "store.element", nullptr, ui["row"]);
+        auto* row = o->AddComponent<UI::Store::Element>();
+        row->unSel = Picture(s, "unSel", o, ui["rowUnSel"]);
+        row->sel = Picture(s, "sel", o, ui["rowSel"]);
+        Picture(s, "Card", o, ui["rowCard"]);
+        Label(s, "Check", row->sel->gameObject(), ui["rowCheck"]);
+        row->element = Picture(s, "element", o, ui["rowPicture"]);
+        row->home =
+            row->element->gameObject()->GetComponent<Engine::RectTransform>()->anchoredPosition();
+        row->hide = Picture(s, "hide", o, ui["rowHide"]);
+        Label(s, "Lock", row->hide->gameObject(), ui["rowLock"]);
+        row->actions.price.element = Picture(s, "price", o, ui["rowPrice"]);
+        Label(s, "Coin", row->actions.price.element->gameObject(), ui["rowPriceIcon"]);
+        row->actions.price.text =
+            Label(s, "Text", row->actions.price.element->gameObject(), ui["rowPriceText"]);
+        UI::Store::Element* r = row;
+        Corvel::Entities::Button* press =
+            Press(s, "Press", o, ui["rowPress"], [r] { r->OnAction(); });
+        press->scale = {};
+        press->pointerDown.push_back([r] { r->OnPointerDown(); });
+        press->pointerUp.push_back([r] { r->OnPointerUp(); });
+        row->audio_select = UiSound(s, "select");
+        return o;
+      }};
 }
 
-void LayOutTabs(Engine::Scene& scene, Screens::Store& store, Engine::GameObject* root, const ContentReader& ui) {
+void LayOutTabs(Engine::Scene& scene, Screens::Store& store, Engine::GameObject* root,
+                const ContentReader& ui) {
   Screens::Store* st = &store;
   Node* tabs = Group(scene, "Tabs", root, ui["tabs"]);
   Engine::GameObject* row = tabs->gameObject();
@@ -157,7 +166,8 @@ void LayOutTabs(Engine::Scene& scene, Screens::Store& store, Engine::GameObject*
   store.spButtonBallOff = Plate("store.tab.ball.off", off, size);
 }
 
-void LayOutVideoTab(Engine::Scene& scene, Screens::Store& store, Engine::GameObject* root, const ContentReader& ui) {
+void LayOutVideoTab(Engine::Scene& scene, Screens::Store& store, Engine::GameObject* root,
+                    const ContentReader& ui) {
   Screens::Store* st = &store;
   store.tabStore = Group(scene, "tabStore", root, ui["tab"]);
   Node* card = Picture(scene, "Card", store.tabStore->gameObject(), ui["videoCard"]);
@@ -169,8 +179,9 @@ void LayOutVideoTab(Engine::Scene& scene, Screens::Store& store, Engine::GameObj
 }
 
 // A card of the ITEM tab: icon, name, pack size, the stock on hand and its button.
-Corvel::Entities::Text* ItemCard(Engine::Scene& scene, const std::string& name, Engine::GameObject* tab,
-                                 const ContentReader& ui, const std::string& card, const std::string& glyph,
+Corvel::Entities::Text* ItemCard(Engine::Scene& scene, const std::string& name,
+                                 Engine::GameObject* tab, const ContentReader& ui,
+                                 const std::string& card, const std::string& glyph,
                                  const std::string& title, const std::string& pack, int32_t price,
                                  std::function<void()> onClick) {
   Engine::GameObject* c = Picture(scene, name, tab, ui[card])->gameObject();
@@ -191,27 +202,27 @@ Corvel::Entities::Text* ItemCard(Engine::Scene& scene, const std::string& name, 
   return stock;
 }
 
-void LayOutItemTab(Engine::Scene& scene, Controller& c, Screens::Store& store, Engine::GameObject* root,
-                   const ContentReader& ui) {
+void LayOutItemTab(Engine::Scene& scene, Controller& c, Screens::Store& store,
+                   Engine::GameObject* root, const ContentReader& ui) {
   Screens::Store* st = &store;
   store.tabItem = Group(scene, "tabItem", root, ui["tab"]);
   Engine::GameObject* tab = store.tabItem->gameObject();
   store.shieldCount = ItemCard(scene, "Shield", tab, ui, "shieldCard", "\uf132", "SHIELD",
-                               "x" + std::to_string(Screens::Store::kShieldPack), Screens::Store::kShieldPrice,
-                               [st] { st->OnBuyShield(); });
+                               "x" + std::to_string(Screens::Store::kShieldPack),
+                               Screens::Store::kShieldPrice, [st] { st->OnBuyShield(); });
   Corvel::Entities::Text* fly = ItemCard(scene, "Fly", tab, ui, "flyCard", "\uf072", "FLY",
-                                         "x" + std::to_string(Screens::Store::kFlyPack), Screens::Store::kFlyPrice,
-                                         [st] { st->OnBuyFly(); });
-  Corvel::Entities::Text* freeFly = ItemCard(scene, "FreeFly", tab, ui, "freeFlyCard", "\uf072", "FLY", "x1", 0,
-                                             [st] { st->OnFreeFly(); });
+                                         "x" + std::to_string(Screens::Store::kFlyPack),
+                                         Screens::Store::kFlyPrice, [st] { st->OnBuyFly(); });
+  Corvel::Entities::Text* freeFly = ItemCard(scene, "FreeFly", tab, ui, "freeFlyCard", "\uf072",
+                                             "FLY", "x1", 0, [st] { st->OnFreeFly(); });
   if (c.counter) {
     c.counter->texts.flyStore = fly;
     c.counter->texts.flyFree = freeFly;
   }
 }
 
-void LayOutBallTab(Engine::Scene& scene, Controller& c, Screens::Store& store, Engine::GameObject* root,
-                   const ContentReader& ui) {
+void LayOutBallTab(Engine::Scene& scene, Controller& c, Screens::Store& store,
+                   Engine::GameObject* root, const ContentReader& ui) {
   store.tabBall = Group(scene, "tabBall", root, ui["tab"]);
   // The view: everything below the title bar and the tabs; rows outside it are cut off.
   Engine::GameObject* view = scene.CreateObject("Scroll", store.tabBall->gameObject());
@@ -247,7 +258,8 @@ void LayOutBallTab(Engine::Scene& scene, Controller& c, Screens::Store& store, E
 
 }  // namespace
 
-void LayOutStore(Engine::Scene& scene, Controller& c, Screens::Store& store, const ContentReader& ui) {
+void LayOutStore(Engine::Scene& scene, Controller& c, Screens::Store& store,
+                 const ContentReader& ui) {
   if (store.background) return;  // laid out already
   std::vector<Skin> skins = LoadSkins(ContentReader::Load("store"));
   const glm::vec2 pictureSize = ui["rowPicture"]["size"].Vec2();

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 
-#include "application/screens/ScreenHelpers.h"
 #include "application/Controller.h"
 #include "application/Counter.h"
 #include "application/Environment.h"
 #include "application/Places.h"
 #include "application/entities/Character.h"
+#include "application/screens/ScreenHelpers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "framework/Helpers.h"
@@ -33,7 +33,9 @@ void ShowText(Corvel::Entities::Text* text, const std::string& value) {
   if (text) text->SetValue(value);
 }
 
-void ShowText(Corvel::Entities::Text* text, int32_t value) { ShowText(text, std::to_string(value)); }
+void ShowText(Corvel::Entities::Text* text, int32_t value) {
+  ShowText(text, std::to_string(value));
+}
 
 // The helper is named like this screen, so it gets a name of its own here.
 Tween Done(Node* node, std::function<void()> callback) {
@@ -97,7 +99,8 @@ void Finish::Tick() {
   const int32_t coins = controller->counter->values.lvAddCoin;
   if (coins == coinsShown_) return;
   coinsShown_ = coins;
-  ShowText(controller->gameType == Controller::GameType::ENDLESS ? texts.endlessLvGet : texts.lvGet, coins);
+  ShowText(controller->gameType == Controller::GameType::ENDLESS ? texts.endlessLvGet : texts.lvGet,
+           coins);
 }
 
 bool Finish::won() const {
@@ -129,8 +132,7 @@ void Finish::LayOut() {
   // A crashed run did not finish: it has no place to show.
   const int32_t place = controller->counter->place;
   SetActive(texts.position, place >= 1);
-  if (place >= 1)
-    ShowText(texts.position, PlaceOf(place).Whole());
+  if (place >= 1) ShowText(texts.position, PlaceOf(place).Whole());
   ShowText(texts.normalReward, v.track.passLvCoin);
 
   Node* bar = progressLv5;
@@ -283,9 +285,7 @@ void Finish::OnHome() {
   Hide();
 }
 
-bool Finish::WaitingForVideo() const {
-  return videoWait_ != 0 && AdsManager::Instance().Pending();
-}
+bool Finish::WaitingForVideo() const { return videoWait_ != 0 && AdsManager::Instance().Pending(); }
 
 // One video at a time, one reward per video: taps while one plays do nothing.
 void Finish::OnVideo() {

@@ -67,7 +67,7 @@ class Finish : public Screen {
   Node* normalReward = nullptr;
   Node *progressLv3 = nullptr, *progressLv4 = nullptr, *progressLv5 = nullptr;
   Node *imgLv3 = nullptr, *imgLv4 = nullptr, *imgLv5 = nullptr;  // filled images of the bars
-  Node* norProgress = nullptr;  // the bar in use for this race
+  Node* norProgress = nullptr;                                   // the bar in use for this race
   Node* endlessReward = nullptr;
   Node* endlessRewadProgress = nullptr;  // filled image of the distance-reward bar
 

@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <vector>
 
-#include "application/screens/ScreenHelpers.h"
-#include "application/Eased.h"
 #include "application/Controller.h"
 #include "application/Counter.h"
+#include "application/Eased.h"
 #include "application/Environment.h"
 #include "application/LevelData.h"
 #include "application/Places.h"
 #include "application/Race.h"
 #include "application/entities/Character.h"
+#include "application/screens/ScreenHelpers.h"
 #include "application/screens/Store.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -117,7 +117,8 @@ void Game::OnGame() {
     PopIn(componentPosition);
   }
   if (Corvel::Entities::Text* track = texts.track)
-    track->Sequence({Fade(track, 0.2, 0.0), Tweener_Misc::Finish(track, [track] { SetActive(track, false); })});
+    track->Sequence(
+        {Fade(track, 0.2, 0.0), Tweener_Misc::Finish(track, [track] { SetActive(track, false); })});
 }
 
 void Game::Tick() {
@@ -154,7 +155,8 @@ void Game::UpdateRacePosition(bool update) {
   Fill(texts.positionIndex, place.after);
   if (!update || !componentPosition) return;
   componentPosition->StopTweens();
-  componentPosition->Sequence({Scale(componentPosition, 0.1, 1.1), Scale(componentPosition, 0.2, 1.0)});
+  componentPosition->Sequence(
+      {Scale(componentPosition, 0.1, 1.1), Scale(componentPosition, 0.2, 1.0)});
 }
 
 void Game::BtnUseFly() {
@@ -167,7 +169,8 @@ void Game::BtnUseFly() {
   Entities::Character* ball = controller->character;
   if (!counter || !ball) return;
   if (!counter->CanUseFly()) {
-    controller->ShowMsg(Platform::I18NManager::Instance().GetValue("Not enough props to buy in the shop"));
+    controller->ShowMsg(
+        Platform::I18NManager::Instance().GetValue("Not enough props to buy in the shop"));
     return;
   }
   if (ball->IsInFly()) return;
@@ -216,8 +219,9 @@ void Game::ShowTutorialFly() {
     finger->StopTweens();
     const double x = GetPositionX(finger);
     SetPositionY(finger, kFingerLowY);
-    finger->Sequence({Delay(finger, 0.5), Move(finger, 0.2, x, kFingerHighY, 0.0), Delay(finger, 0.5),
-                      Move(finger, 0.2, x, kFingerLowY, 0.0), Loops(finger, LoopType::Yoyo)});
+    finger->Sequence({Delay(finger, 0.5), Move(finger, 0.2, x, kFingerHighY, 0.0),
+                      Delay(finger, 0.5), Move(finger, 0.2, x, kFingerLowY, 0.0),
+                      Loops(finger, LoopType::Yoyo)});
   }
 }
 

@@ -50,10 +50,13 @@ void Menu::Entrance() {
   const struct {
     Node* button;
     double wait;
-  } pops[] = {{buttons.btnShop, 0.3}, {buttons.btnFacebook, 0.4}, {buttons.btnPraise, 0.5},
+  } pops[] = {{buttons.btnShop, 0.3},
+              {buttons.btnFacebook, 0.4},
+              {buttons.btnPraise, 0.5},
               {buttons.btnSound, 0.6}};
   for (const auto& pop : pops)
-    if (pop.button) pop.button->Sequence({Delay(pop.button, pop.wait), Scale(pop.button, 0.2, 1.0)});
+    if (pop.button)
+      pop.button->Sequence({Delay(pop.button, pop.wait), Scale(pop.button, 0.2, 1.0)});
 }
 
 void Menu::OnShow() {
@@ -135,8 +138,12 @@ void Menu::OnSettings() {
 void Menu::UpdateButtonsStates() {
   if (!buttons.btnSound) return;
   switch (Sound::GetState()) {
-    case Sound::State::DISABLE: buttons.btnSound->ShowIcon(spriteButtonSoundDisabled); break;
-    case Sound::State::ENABLE: buttons.btnSound->ShowIcon(spriteButtonSoundEnabled); break;
+    case Sound::State::DISABLE:
+      buttons.btnSound->ShowIcon(spriteButtonSoundDisabled);
+      break;
+    case Sound::State::ENABLE:
+      buttons.btnSound->ShowIcon(spriteButtonSoundEnabled);
+      break;
   }
 }
 

@@ -7,9 +7,8 @@
 // short one (only the game-type choice), shown after the finish screen's next-race and restart
 // buttons so the next race can start at once. Both flash a cover that fades out, and both show a
 // pulsing hint that a touch starts the race.
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "framework/app/Button.h"
 #include "framework/app/Screen.h"
@@ -60,8 +59,8 @@ class Menu : public Screen {
   Node* background = nullptr;  // the cover that flashes in and fades out
   Node* other = nullptr;       // title and bottom bar: the full menu only
   Node* title = nullptr;
-  Node* buttom = nullptr;      // the bottom bar
-  Node* hint = nullptr;        // "tap to play", pulsing
+  Node* buttom = nullptr;  // the bottom bar
+  Node* hint = nullptr;    // "tap to play", pulsing
 
  private:
   void Entrance();

@@ -19,7 +19,8 @@ void Msg::ShowMsg(const std::string& text) {
   if (txtMsg) txtMsg->SetValue(text);
   if (autoHide > 0.0) {
     StopTween(kAutoHideTween);
-    Sequence({Delay(this, autoHide), Name(this, kAutoHideTween), Tweener_Misc::Finish(this, [this] { Hide(); })});
+    Sequence({Delay(this, autoHide), Name(this, kAutoHideTween),
+              Tweener_Misc::Finish(this, [this] { Hide(); })});
   }
 }
 

@@ -28,7 +28,7 @@ class Msg : public Screen {
 
   Corvel::Entities::Text* txtMsg = nullptr;
   Node* imgBg = nullptr;
-  double autoHide = 0.0;  // seconds a message stays up; 0: until tapped
+  double autoHide = 0.0;                      // seconds a message stays up; 0: until tapped
   Engine::AudioSource* errorSound = nullptr;  // played with each message (every one is a refusal)
 
   std::string msg;  // the text last shown

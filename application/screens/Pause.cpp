@@ -9,7 +9,9 @@
 namespace Corvel::Application::Screens {
 
 namespace {
-Engine::Scene* SceneOf(Node& node) { return node.gameObject() ? node.gameObject()->scene() : nullptr; }
+Engine::Scene* SceneOf(Node& node) {
+  return node.gameObject() ? node.gameObject()->scene() : nullptr;
+}
 }  // namespace
 
 bool Pause::PauseGame() {
@@ -49,8 +51,10 @@ void Pause::Tick() {
 }
 
 void Pause::Toggle() {
-  if (paused_) Resume();
-  else PauseGame();
+  if (paused_)
+    Resume();
+  else
+    PauseGame();
 }
 
 bool Pause::Back() {

@@ -121,9 +121,12 @@ void Promotion::OnClose() {
     const S before = c->p;
     // The rating prompt follows a calendar seen from the menu, never one that interrupted a run.
     if (before != S::GAME && before != S::REVIVE) Platform::AdsManager::Instance().ShowAppRate();
-    if (before == S::REVIVE || before == S::GAME) c->ChangeState(S::FINISH, 0);
-    else if (before == S::NONE) c->ChangeState(S::MENU, 0);
-    else c->ChangeState(S::NONE, 0);
+    if (before == S::REVIVE || before == S::GAME)
+      c->ChangeState(S::FINISH, 0);
+    else if (before == S::NONE)
+      c->ChangeState(S::MENU, 0);
+    else
+      c->ChangeState(S::NONE, 0);
   });
 }
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "application/screens/ScreenHelpers.h"
-#include "application/Eased.h"
 #include "application/Controller.h"
 #include "application/Counter.h"
+#include "application/Eased.h"
 #include "application/Environment.h"
 #include "application/entities/Character.h"
+#include "application/screens/ScreenHelpers.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
@@ -68,11 +68,16 @@ bool Revive::CustomShow() {
     circle->StopTweens();
     SetRotation(circle, 0.0, 0.0, 0.0);
     // Half a turn per second, a tick after each; the fifth tick gives up.
-    circle->Sequence({Rotate(circle, 1.0, 0.0, 0.0, 180.0), Tweener_Misc::Finish(circle, [this] { CountTick(false); }),
-                      Rotate(circle, 1.0, 0.0, 0.0, 360.0), Tweener_Misc::Finish(circle, [this] { CountTick(false); }),
-                      Rotate(circle, 1.0, 0.0, 0.0, 180.0), Tweener_Misc::Finish(circle, [this] { CountTick(false); }),
-                      Rotate(circle, 1.0, 0.0, 0.0, 360.0), Tweener_Misc::Finish(circle, [this] { CountTick(false); }),
-                      Rotate(circle, 1.0, 0.0, 0.0, 180.0), Tweener_Misc::Finish(circle, [this] { CountTick(true); })});
+    circle->Sequence({Rotate(circle, 1.0, 0.0, 0.0, 180.0),
+                      Tweener_Misc::Finish(circle, [this] { CountTick(false); }),
+                      Rotate(circle, 1.0, 0.0, 0.0, 360.0),
+                      Tweener_Misc::Finish(circle, [this] { CountTick(false); }),
+                      Rotate(circle, 1.0, 0.0, 0.0, 180.0),
+                      Tweener_Misc::Finish(circle, [this] { CountTick(false); }),
+                      Rotate(circle, 1.0, 0.0, 0.0, 360.0),
+                      Tweener_Misc::Finish(circle, [this] { CountTick(false); }),
+                      Rotate(circle, 1.0, 0.0, 0.0, 180.0),
+                      Tweener_Misc::Finish(circle, [this] { CountTick(true); })});
   }
   if (buttons.action) buttons.action->gameObject()->SetActive(true);
   PopIn(buttons.action, 0.5);
@@ -118,9 +123,7 @@ void Revive::StopCountdown() {
   if (imgCircle) imgCircle->StopTweens();
 }
 
-bool Revive::WaitingForVideo() const {
-  return videoWait_ != 0 && AdsManager::Instance().Pending();
-}
+bool Revive::WaitingForVideo() const { return videoWait_ != 0 && AdsManager::Instance().Pending(); }
 
 void Revive::OnAction() {
   if (hiding_ || !states.create || WaitingForVideo()) return;
@@ -150,7 +153,8 @@ void Revive::OnAction() {
     Hide([this, c] {
       if (c->counter) c->counter->reset = false;
       c->ChangeState(Controller::State::GAME, 0);
-      AdsManager::Instance().UmEvent(AnalyticsEvents::VideoRevive(c->counter ? c->counter->values.track.current : 0));
+      AdsManager::Instance().UmEvent(
+          AnalyticsEvents::VideoRevive(c->counter ? c->counter->values.track.current : 0));
       BackToColour(c);
       Hide([this, c] {
         if (c->counter) c->counter->reviveTime += 1;
@@ -201,9 +205,9 @@ void Revive::CameraFieldOfView(Node* camera, float fieldOfView) {
   if (!camera) return;
   auto* lens = camera->gameObject()->GetComponent<Engine::Camera>();
   if (!lens) return;
-  Engine::TweenPtr t = camera->Tweens().To([lens] { return lens->fieldOfView; },
-                                            [lens](float v) { lens->fieldOfView = v; },
-                                            fieldOfView, 0.5f);
+  Engine::TweenPtr t =
+      camera->Tweens().To([lens] { return lens->fieldOfView; },
+                          [lens](float v) { lens->fieldOfView = v; }, fieldOfView, 0.5f);
   if (t) t->SetTarget(camera);
 }
 

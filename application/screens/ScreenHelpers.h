@@ -13,6 +13,8 @@ inline void SetActive(Node* node, bool active) {
   if (node) node->gameObject()->SetActive(active);
 }
 
-inline std::string Word(const std::string& key) { return Platform::I18NManager::Instance().GetValue(key); }
+inline std::string Word(const std::string& key) {
+  return Platform::I18NManager::Instance().GetValue(key);
+}
 
 }  // namespace Corvel::Application::Screens

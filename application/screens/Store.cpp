@@ -61,7 +61,8 @@ void Store::OnCreate() {
     // Named after the skin, so a script can press a row by its path.
     row->gameObject()->SetName("Element" + std::to_string(r.Index));
     const int32_t column = listed % columns, line = listed / columns;
-    SetPosition(row, (static_cast<float>(column) - static_cast<float>(columns - 1) * 0.5f) * rowWidth,
+    SetPosition(row,
+                (static_cast<float>(column) - static_cast<float>(columns - 1) * 0.5f) * rowWidth,
                 -kFirstRow - static_cast<float>(line) * rowHeight);
     row->SetReference(&r);
     ++listed;
@@ -81,7 +82,8 @@ void Store::OnShow() {
   AdsManager::Instance().HideBanner();
   Screen::OnShow();
   AdsManager::Instance().ReportEvent(AnalyticsEvents::ShopShow());
-  AdsManager::Instance().ReportEvent(AnalyticsEvents::VideoEntranceShow(AnalyticsEvents::Entrance::STORE));
+  AdsManager::Instance().ReportEvent(
+      AnalyticsEvents::VideoEntranceShow(AnalyticsEvents::Entrance::STORE));
   storeTab = StoreTab::STORE;
   ShowTab(StoreTab::STORE);
 }
@@ -131,14 +133,15 @@ void Store::UpdateItems() {
   if (shieldCount) shieldCount->SetData(std::vector<int32_t>{controller->counter->values.shield});
 }
 
-Store::ScrollPlan Store::PlanScroll(float rowY, float contentHeight, float viewHeight, float current) {
+Store::ScrollPlan Store::PlanScroll(float rowY, float contentHeight, float viewHeight,
+                                    float current) {
   ScrollPlan plan;
   // Never below 0, so a list shorter than its view stays at its top.
   const float highest = std::max(0.0f, contentHeight - (viewHeight - kHeader));
   plan.target = Math::Range(-kFirstRow - rowY, 0.0f, highest);
   const float distance = std::fabs(current - plan.target);
   plan.overshoot = distance >= kGlideLimit;
-  plan.first = !plan.overshoot ? plan.target
+  plan.first = !plan.overshoot         ? plan.target
                : plan.target > current ? plan.target + kOvershoot
                                        : plan.target - kOvershoot;
   return plan;
@@ -154,8 +157,8 @@ void Store::ScrollToSelected() {
   const Engine::RectTransform* view = gameObject()->GetComponent<Engine::RectTransform>();
   if (!content || !view) return;
   // The view's height in canvas units, the unit the list is laid out in.
-  const ScrollPlan plan = PlanScroll(GetPositionY(selected), content->sizeDelta.y, view->rect().height(),
-                                     GetPositionY(background));
+  const ScrollPlan plan = PlanScroll(GetPositionY(selected), content->sizeDelta.y,
+                                     view->rect().height(), GetPositionY(background));
   scroll->movementType = Engine::ScrollRect::MovementType::Clamped;
   scroll->SetEnabled(false);
   Engine::ScrollRect* view2 = scroll;
@@ -165,11 +168,13 @@ void Store::ScrollToSelected() {
   };
   background->StopTweens();
   if (plan.overshoot) {
-    background->Sequence({Eased(Move(background, 1.0, 0.0, plan.first, 0.0), Engine::Ease::InOutSine),
-                          Eased(Move(background, 0.3, 0.0, plan.target, 0.0), Engine::Ease::InSine),
-                          Tweener_Misc::Finish(background, release)});
+    background->Sequence(
+        {Eased(Move(background, 1.0, 0.0, plan.first, 0.0), Engine::Ease::InOutSine),
+         Eased(Move(background, 0.3, 0.0, plan.target, 0.0), Engine::Ease::InSine),
+         Tweener_Misc::Finish(background, release)});
   } else {
-    background->Sequence({Move(background, 0.5, 0.0, plan.target, 0.0), Tweener_Misc::Finish(background, release)});
+    background->Sequence(
+        {Move(background, 0.5, 0.0, plan.target, 0.0), Tweener_Misc::Finish(background, release)});
   }
 }
 

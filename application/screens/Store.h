@@ -115,9 +115,9 @@ class Store : public Screen {
   Engine::ScrollRect* scroll = nullptr;
   std::vector<Reference> references;  // made once with the scene; never resized afterwards
   Corvel::Entities::Text* shieldCount = nullptr;  // the shields in stock, on the ITEM tab
-  int32_t columns = 3;       // rows side by side in the list
-  float rowWidth = 230.0f;   // the pitch of the list across
-  float rowHeight = 300.0f;  // and down
+  int32_t columns = 3;                            // rows side by side in the list
+  float rowWidth = 230.0f;                        // the pitch of the list across
+  float rowHeight = 300.0f;                       // and down
 
  private:
   void ShowTab(StoreTab tab);

@@ -8,14 +8,14 @@
 #include "application/Counter.h"
 #include "application/LevelData.h"
 #include "application/entities/Character.h"
-#include "application/screens/Revive.h"
 #include "application/scene/Layers.h"
+#include "application/screens/Revive.h"
 #include "apps/rollway/ScriptPlayer.h"
-#include "platform/AdsManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "platform/AdsManager.h"
 
 namespace Rollway {
 namespace {
@@ -32,8 +32,7 @@ constexpr int kRewardWait = 600;     // frames the results may take before the p
 
 bool Ignored(const Engine::GameObject* o) {
   const std::string& tag = o->tag();
-  return tag == "COIN" || tag == "BOOST" || tag == "EVENT" || tag == "TRAMPOLINE" ||
-         tag == "PLANE";
+  return tag == "COIN" || tag == "BOOST" || tag == "EVENT" || tag == "TRAMPOLINE" || tag == "PLANE";
 }
 
 }  // namespace
@@ -45,7 +44,8 @@ void Autoplay::BeforeFrame(int64_t frame) {
     stateSince_ = frame;
     if (controller_.state == Controller::State::MENU) ++menus_;
     // Back from the store is the same result, not a new one.
-    if (controller_.state == Controller::State::FINISH && controller_.p != Controller::State::STORE) {
+    if (controller_.state == Controller::State::FINISH &&
+        controller_.p != Controller::State::STORE) {
       ++finishes_;
       shoppedAtFinish_ = false;
     }
@@ -55,9 +55,15 @@ void Autoplay::BeforeFrame(int64_t frame) {
   }
   if (Popups(frame)) return;
   switch (controller_.state) {
-    case Controller::State::MENU: Menu(frame); break;
-    case Controller::State::GAME: Race(frame); break;
-    default: Screens(frame); break;
+    case Controller::State::MENU:
+      Menu(frame);
+      break;
+    case Controller::State::GAME:
+      Race(frame);
+      break;
+    default:
+      Screens(frame);
+      break;
   }
 }
 
@@ -94,11 +100,13 @@ std::vector<Autoplay::Lane> Autoplay::ScanLanes(const glm::vec3& ball, float loo
     const glm::vec3 scale = o->transform().lossyScale();
     const glm::vec3 at = o->transform().TransformPoint(c->center);
     glm::vec3 halfSize{0.5f};
-    if (const auto* box = dynamic_cast<const Engine::BoxCollider*>(c)) halfSize = box->size * scale * 0.5f;
+    if (const auto* box = dynamic_cast<const Engine::BoxCollider*>(c))
+      halfSize = box->size * scale * 0.5f;
     else if (const auto* sphere = dynamic_cast<const Engine::SphereCollider*>(c))
       halfSize = glm::vec3(sphere->radius * std::max({scale.x, scale.y, scale.z}));
     // Turned pieces: take the larger horizontal extent both ways.
-    if (std::abs(o->transform().eulerAngles().y) > 1.0f) halfSize.x = halfSize.z = std::max(halfSize.x, halfSize.z);
+    if (std::abs(o->transform().eulerAngles().y) > 1.0f)
+      halfSize.x = halfSize.z = std::max(halfSize.x, halfSize.z);
     if (at.y - halfSize.y > 1.05f) continue;  // high enough to roll under
     const float zNear = at.z - halfSize.z - ball.z, zFar = at.z + halfSize.z - ball.z;
     if (zFar < -0.6f) continue;  // already behind
@@ -122,7 +130,8 @@ float Autoplay::ChooseTarget(const std::vector<Lane>& lanes, float ballX, float 
     bool reachable = true;
     for (const Lane& between : lanes) {
       const bool inBetween = (between.x - ballX) * (between.x - l.x) <= 0.0f;
-      if (inBetween && between.clear < Passing(speed, std::abs(between.x - ballX))) reachable = false;
+      if (inBetween && between.clear < Passing(speed, std::abs(between.x - ballX)))
+        reachable = false;
     }
     if (!reachable) continue;
     // Prefer lanes that stay clear longest, then the nearest one.
@@ -150,11 +159,14 @@ void Autoplay::Race(int64_t frame) {
   if (!character || !control || !character->gameObject() ||
       !character->gameObject()->activeInHierarchy())
     return;
-  const float w = static_cast<float>(scene_.screenWidth), h = static_cast<float>(scene_.screenHeight);
+  const float w = static_cast<float>(scene_.screenWidth),
+              h = static_cast<float>(scene_.screenHeight);
   if (swipe_ > 0) {  // an upward swipe in progress: three drags then the release
     ++swipe_;
-    if (swipe_ <= 4) Drag({finger_.x, finger_.y + 90.0f});
-    else Release(), swipe_ = 0;
+    if (swipe_ <= 4)
+      Drag({finger_.x, finger_.y + 90.0f});
+    else
+      Release(), swipe_ = 0;
     return;
   }
   const glm::vec3 ball = character->gameObject()->transform().position();
@@ -173,7 +185,8 @@ void Autoplay::Race(int64_t frame) {
   const bool flying = character->IsInFly();
   // The first run's fly lesson waits for a swipe; otherwise fly only when every way is blocked.
   const bool lesson = controller_.levelData && controller_.levelData->beginFly;
-  const bool cornered = open < speed * 0.3f && controller_.counter && controller_.counter->values.fly > 0;
+  const bool cornered =
+      open < speed * 0.3f && controller_.counter && controller_.counter->values.fly > 0;
   if (!flying && (lesson || cornered)) {
     if (held_) Release();
     Press({w * 0.5f, h * 0.25f});
@@ -205,9 +218,10 @@ void Autoplay::Screens(int64_t frame) {
   if (controller_.state == Controller::State::REVIVE) {
     // Pay with coins when there are enough, else watch a video (once per offer), else give up.
     const auto* revive = controller_.screens.revive;
-    const bool canPay = revive && controller_.counter &&
-                        controller_.counter->values.currency >= revive->reviveCost;
-    if (canPay) clicked = ClickFirst({"Canvas/Revive/Buttons/Coin"});
+    const bool canPay =
+        revive && controller_.counter && controller_.counter->values.currency >= revive->reviveCost;
+    if (canPay)
+      clicked = ClickFirst({"Canvas/Revive/Buttons/Coin"});
     else if (videoTriedAt_ < stateSince_) {
       clicked = ClickFirst({"Canvas/Revive/Buttons/Video"});
       if (clicked) videoTriedAt_ = frame;

@@ -7,11 +7,10 @@
 // (AutoplayStore.h). It claims today's reward in the daily calendar, and answers the coin-gift
 // popups and the leaderboard panel in whatever state they open (AutoplayPopups.cpp).
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "apps/rollway/AutoplayStore.h"
 #include "apps/rollway/HumanTouch.h"
@@ -37,7 +36,9 @@ class Autoplay {
   // Steers like a person from now on: seeing obstacles only out of the fog and a reaction time
   // later, with a finger of limited speed (see HumanTouch). Off by default: the built-in player
   // then sees a fixed way ahead and moves the finger at once.
-  void PlayLikeAPerson(HumanTouch::Settings settings, int fps = 60) { human_.emplace(settings, fps); }
+  void PlayLikeAPerson(HumanTouch::Settings settings, int fps = 60) {
+    human_.emplace(settings, fps);
+  }
 
   // Lateral clear distance ahead for each lane (for tests and tuning).
   struct Lane {
@@ -69,8 +70,8 @@ class Autoplay {
   int32_t lastState_ = -1;
   int64_t stateSince_ = 0;
   int64_t lastClick_ = -1000;
-  int64_t videoTriedAt_ = -1;  // frame of the last video asked for at a revive offer
-  int64_t popupSince_ = -1;    // frame the shown popup was first seen (-1: none shown)
+  int64_t videoTriedAt_ = -1;    // frame of the last video asked for at a revive offer
+  int64_t popupSince_ = -1;      // frame the shown popup was first seen (-1: none shown)
   bool giftVideoTried_ = false;  // the shown gift's video was asked for
   bool held_ = false;
   bool anchored_ = false;

@@ -18,16 +18,18 @@ namespace {
 using Corvel::Application::Screens::Store;
 using State = Store::Reference::State;
 
-constexpr int kWait = 30;         // frames between two actions, so each one is seen to land
-constexpr int kGlide = 90;        // frames the list may take to glide to the worn skin
-constexpr int kVideo = 330;       // frames a rewarded video takes to answer (5 s and a margin)
-constexpr int kVideos = 1;        // coin videos a visit
-constexpr int kGiveUp = 1800;     // frames after which a visit leaves whatever it was doing
+constexpr int kWait = 30;      // frames between two actions, so each one is seen to land
+constexpr int kGlide = 90;     // frames the list may take to glide to the worn skin
+constexpr int kVideo = 330;    // frames a rewarded video takes to answer (5 s and a margin)
+constexpr int kVideos = 1;     // coin videos a visit
+constexpr int kGiveUp = 1800;  // frames after which a visit leaves whatever it was doing
 constexpr int kMaxDrags = 10;
 constexpr float kDragStep = 80.0f;  // pixels per drag event; four make one scroll
 constexpr const char* kList = "Canvas/Store/tabBall/Scroll";
 
-std::string RowPath(int32_t index) { return std::string(kList) + "/background/Element" + std::to_string(index); }
+std::string RowPath(int32_t index) {
+  return std::string(kList) + "/background/Element" + std::to_string(index);
+}
 
 }  // namespace
 
@@ -140,7 +142,8 @@ void StoreVisit::Step(int64_t frame) {
     case Stage::Back:
       if (Click("Canvas/Store/Buttons/Back")) stage_ = Stage::Done;
       return;
-    case Stage::Done: return;
+    case Stage::Done:
+      return;
   }
 }
 

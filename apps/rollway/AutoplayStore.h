@@ -5,10 +5,9 @@
 // refused; then a pack of flies when it has none, and back. Rows out of view are first scrolled
 // into it with a drag, as a finger would. Every step is a pointer event, one step at a time.
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/scene/Input.h"
 
@@ -45,8 +44,8 @@ class StoreVisit {
   Engine::Scene& scene_;
   Corvel::Application::Controller& controller_;
   Stage stage_ = Stage::Done;
-  int64_t since_ = 0;     // frame the visit began
-  int64_t last_ = 0;      // frame of the last action
+  int64_t since_ = 0;  // frame the visit began
+  int64_t last_ = 0;   // frame of the last action
   int32_t visits_ = 0;
   int32_t attempts_ = 0;  // drags made to bring the row into view
   int32_t videos_ = 0;    // coin videos watched in this visit

@@ -5,8 +5,8 @@
 #include "application/Controller.h"
 #include "application/Counter.h"
 #include "application/entities/Character.h"
-#include "framework/Pool.h"
 #include "engine/scene/GameObject.h"
+#include "framework/Pool.h"
 
 namespace Rollway {
 
@@ -29,7 +29,8 @@ void GameTrace::AfterFrame(int64_t frame) {
   }
   if (frame % 60 != 0) return;
   nlohmann::json fields;
-  if (const Engine::GameObject* ball = controller_.character ? controller_.character->gameObject() : nullptr) {
+  if (const Engine::GameObject* ball =
+          controller_.character ? controller_.character->gameObject() : nullptr) {
     const glm::vec3 p = ball->transform().position();
     fields["x"] = p.x;
     fields["y"] = p.y;

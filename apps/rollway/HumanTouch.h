@@ -10,9 +10,9 @@ namespace Rollway {
 class HumanTouch {
  public:
   struct Settings {
-    double reaction = 0.25;   // seconds from making an obstacle out to the finger moving
+    double reaction = 0.25;    // seconds from making an obstacle out to the finger moving
     float fingerSpeed = 2085;  // fastest sideways drag, in canvas units a second
-    float sight = 100;        // how far ahead obstacles are made out through the fog
+    float sight = 100;         // how far ahead obstacles are made out through the fog
   };
 
   HumanTouch(Settings settings, int fps) : s_(settings), fps_(fps > 0 ? fps : 60) {}

@@ -18,7 +18,8 @@ int CheckLanguageFiles(const Engine::Scene& scene) {
   namespace Check = Corvel::Platform::LanguageCheck;
   std::set<std::string> keys(Check::CodeKeys().begin(), Check::CodeKeys().end());
   scene.ForEachObject([&keys](const Engine::GameObject& object) {
-    if (const auto* text = object.GetComponent<Corvel::Platform::LocalizationText>()) keys.insert(text->key);
+    if (const auto* text = object.GetComponent<Corvel::Platform::LocalizationText>())
+      keys.insert(text->key);
   });
   int problems = 0;
   for (std::string_view code : {I18NManager::english, I18NManager::chinese, I18NManager::chineseTW,
@@ -30,7 +31,8 @@ int CheckLanguageFiles(const Engine::Scene& scene) {
       ++problems;
       continue;
     }
-    for (const std::string& problem : Check::Check(Engine::Resources::PathOf(name, ".txt"), *text, keys)) {
+    for (const std::string& problem :
+         Check::Check(Engine::Resources::PathOf(name, ".txt"), *text, keys)) {
       Engine::Log::Warn(problem);
       ++problems;
     }

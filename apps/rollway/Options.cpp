@@ -10,7 +10,8 @@ namespace Rollway {
 namespace {
 
 // Stops the parse: status 2 with the flag, what it takes and what it was given.
-[[noreturn]] void Refuse(const std::string& flag, const std::string& expected, const std::string& got) {
+[[noreturn]] void Refuse(const std::string& flag, const std::string& expected,
+                         const std::string& got) {
   throw CLI::ValidationError(flag, "expected " + expected + ", got '" + got + "'");
 }
 
@@ -25,7 +26,8 @@ std::string Shown(double v) {
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   CLI::App app{"Rollway: steer a rolling ball down an endless bending track.", "rollway"};
   app.set_version_flag("--version", std::string("rollway ") + ROLLWAY_VERSION);
-  auto* headless = app.add_flag("--headless", o.headless, "No window and no audio device; fixed frame time");
+  auto* headless =
+      app.add_flag("--headless", o.headless, "No window and no audio device; fixed frame time");
   using namespace NumberArgs;
   auto* frames = app.add_option_function<std::string>(
       "--frames",
@@ -38,7 +40,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
          "--seconds",
          [&o](const std::string& s) {
            o.seconds = Real(s, 0.0, kMaxSeconds, true);
-           if (!o.seconds) Refuse("--seconds", "a number above 0 and up to " + Shown(kMaxSeconds), s);
+           if (!o.seconds)
+             Refuse("--seconds", "a number above 0 and up to " + Shown(kMaxSeconds), s);
          },
          "Stop after S seconds of frame time")
       ->excludes(frames);
@@ -82,9 +85,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       "Window size in pixels (default 540x960)");
   app.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
   app.add_option("--screenshot", o.screenshot, "Write the final frame as PNG");
-  app.add_flag("--benchmark", o.benchmark,
-               "Play an autoplayed race in the window (--frames, default 1800) and print frame-time "
-               "percentiles and frames per second")
+  app.add_flag(
+         "--benchmark", o.benchmark,
+         "Play an autoplayed race in the window (--frames, default 1800) and print frame-time "
+         "percentiles and frames per second")
       ->excludes(headless);
   app.add_option("--video-result", o.videoResult, "Answer of the stand-in rewarded video")
       ->check(CLI::IsMember({"ok", "fail"}));

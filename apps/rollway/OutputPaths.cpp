@@ -44,7 +44,8 @@ std::string WhyNotWritable(const std::string& path) {
   if (fs::exists(status)) return access(path.c_str(), W_OK) == 0 ? "" : "is not writable";
   fs::path parent = fs::absolute(path, ec).parent_path();
   if (!fs::is_directory(parent, ec)) return "its folder '" + parent.string() + "' does not exist";
-  if (access(parent.c_str(), W_OK | X_OK) != 0) return "its folder '" + parent.string() + "' is not writable";
+  if (access(parent.c_str(), W_OK | X_OK) != 0)
+    return "its folder '" + parent.string() + "' is not writable";
   return "";
 }
 

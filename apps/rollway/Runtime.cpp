@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "application/Controller.h"
-#include "application/screens/Pause.h"
+#include "application/popups/Leaderboard.h"
 #include "application/scene/Content.h"
 #include "application/scene/GameScene.h"
+#include "application/screens/Pause.h"
 #include "apps/rollway/Autoplay.h"
 #include "apps/rollway/GameTrace.h"
 #include "apps/rollway/LanguageFiles.h"
@@ -35,7 +36,6 @@
 #include "platform/Services.h"
 #include "platform/desktop/DesktopNative.h"
 #include "platform/desktop/DesktopSocial.h"
-#include "application/popups/Leaderboard.h"
 
 namespace Rollway {
 namespace {
@@ -103,7 +103,8 @@ class Session {
 bool Session::CheckFiles(std::string& error) {
   dataDir_ = o_.dataDir.empty() ? Engine::Prefs::DefaultDataDir() : o_.dataDir;
   if (!o_.script.empty() && !CheckScript(o_.script, scriptSummary_, error)) return false;
-  const std::string database = (std::filesystem::path(dataDir_) / Engine::Prefs::kFileName).string();
+  const std::string database =
+      (std::filesystem::path(dataDir_) / Engine::Prefs::kFileName).string();
   const std::vector<NamedPath> outputs = {{"--trace", o_.trace},
                                           {"--record", o_.record},
                                           {"--dump-scene", o_.dumpScene},
@@ -185,7 +186,9 @@ void Session::WireRecording() {
     step.frame = trace_.currentFrame;
     record_.WriteLine(FormatScriptStep(step));
   };
-  scene_.input().onPush = [recordStep](const Engine::PointerEvent& e) { recordStep(FromPointerEvent(e)); };
+  scene_.input().onPush = [recordStep](const Engine::PointerEvent& e) {
+    recordStep(FromPointerEvent(e));
+  };
   auto deliver = [this, recordStep](const std::string& message) {
     ScriptStep step;
     step.kind = ScriptStep::Kind::Native;
@@ -212,9 +215,9 @@ int64_t Session::FrameBudget() const {
   if (o_.frames) return *o_.frames;
   if (o_.seconds) return std::max<int64_t>(1, std::llround(*o_.seconds * o_.fps));
   if (o_.benchmark) return kBenchmarkFrames;
-  if (o_.autoplay) return int64_t{600} * o_.fps;               // ten minutes of play
-  if (!script_) return o_.headless ? o_.fps : -1;              // a window runs until closed
-  return scriptSummary_.lastFrame + int64_t{60} * o_.fps;      // a minute past the script's end
+  if (o_.autoplay) return int64_t{600} * o_.fps;           // ten minutes of play
+  if (!script_) return o_.headless ? o_.fps : -1;          // a window runs until closed
+  return scriptSummary_.lastFrame + int64_t{60} * o_.fps;  // a minute past the script's end
 }
 
 Engine::FrameHooks Session::MakeHooks() {
@@ -274,7 +277,8 @@ int Session::PlayWindowed(const Engine::FrameHooks& hooks, int64_t maxFrames) {
   }
   const int status = Engine::Gl::RunWindowed(scene_, window, hooks);
   if (o_.benchmark && status == 0) {
-    std::printf("%s\n", Engine::Gl::FormatSummary(frameStats.Summary(), o_.width, o_.height).c_str());
+    std::printf("%s\n",
+                Engine::Gl::FormatSummary(frameStats.Summary(), o_.width, o_.height).c_str());
     std::fflush(stdout);
   }
   return status;
@@ -319,8 +323,9 @@ int Session::Run() {
   }
   if (o_.checkContent) {
     const int warnings = CheckLanguageFiles(scene_);
-    std::printf("rollway: content is valid%s\n",
-                warnings ? (" (" + std::to_string(warnings) + " language file warnings)").c_str() : "");
+    std::printf(
+        "rollway: content is valid%s\n",
+        warnings ? (" (" + std::to_string(warnings) + " language file warnings)").c_str() : "");
     prefs_.Close();
     return 0;
   }

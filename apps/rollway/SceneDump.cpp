@@ -25,8 +25,10 @@ nlohmann::ordered_json DumpObject(const Engine::GameObject& o) {
   const glm::vec3 p = o.transform().localPosition();
   j["position"] = {p.x, p.y, p.z};
   // A label's text as it is drawn, so scripted checks can read the screens.
-  if (const auto* text = o.GetComponent<Engine::Text>()) j["text"] = text->text;
-  else if (const auto* mesh = o.GetComponent<Engine::TextMesh>()) j["text"] = mesh->text;
+  if (const auto* text = o.GetComponent<Engine::Text>())
+    j["text"] = text->text;
+  else if (const auto* mesh = o.GetComponent<Engine::TextMesh>())
+    j["text"] = mesh->text;
   nlohmann::ordered_json kids = nlohmann::ordered_json::array();
   for (const Engine::GameObject* ch : o.children()) kids.push_back(DumpObject(*ch));
   j["children"] = kids;

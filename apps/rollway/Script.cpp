@@ -78,14 +78,15 @@ bool ScriptReader::Next(ScriptStep& s, std::string& error) {
     s = ScriptStep{};
     s.frame = f->get<int64_t>();
     if (s.frame < lastFrame_)
-      return Fail(error, file, lineNo, "frames must not go back (" + std::to_string(s.frame) +
-                                           " after " + std::to_string(lastFrame_) + ")");
+      return Fail(error, file, lineNo,
+                  "frames must not go back (" + std::to_string(s.frame) + " after " +
+                      std::to_string(lastFrame_) + ")");
     lastFrame_ = s.frame;
     auto d = j.find("do");
     if (d == j.end() || !d->is_string()) return Fail(error, file, lineNo, "\"do\" is missing");
     const std::string what = d->get<std::string>();
     if (what == "press" || what == "drag" || what == "release") {
-      s.kind = what == "press" ? ScriptStep::Kind::Press
+      s.kind = what == "press"  ? ScriptStep::Kind::Press
                : what == "drag" ? ScriptStep::Kind::Drag
                                 : ScriptStep::Kind::Release;
       if (!ReadCoordinate(j, "x", s.x) || !ReadCoordinate(j, "y", s.y))
@@ -122,8 +123,8 @@ bool ScriptReader::Next(ScriptStep& s, std::string& error) {
                       "\"open\" \"promotion\" needs a \"value\" from 1 to 100000");
         s.value = v->get<int32_t>();
       } else if (s.popup != "leaderboard") {
-        return Fail(error, file, lineNo, "unknown \"popup\": \"" + s.popup +
-                                             "\" (present, promotion or leaderboard)");
+        return Fail(error, file, lineNo,
+                    "unknown \"popup\": \"" + s.popup + "\" (present, promotion or leaderboard)");
       }
     } else if (what == "quit") {
       s.kind = ScriptStep::Kind::Quit;

@@ -72,8 +72,8 @@ struct ScriptSummary {
 bool CheckScript(const std::string& path, ScriptSummary& summary, std::string& error);
 
 // Parses a whole script text; on error returns false with "FILE:LINE: problem" in `error`.
-bool ParseScript(const std::string& text, const std::string& fileName,
-                 std::vector<ScriptStep>& out, std::string& error);
+bool ParseScript(const std::string& text, const std::string& fileName, std::vector<ScriptStep>& out,
+                 std::string& error);
 // Reads and parses a script file.
 bool LoadScript(const std::string& path, std::vector<ScriptStep>& out, std::string& error);
 // One step as a script line (the --record format).

@@ -48,8 +48,10 @@ void ScriptPlayer::Apply(int64_t frame) {
         Click(s);
         break;
       case K::Native:
-        if (native_) native_(s.message);
-        else Engine::Log::Warn("script: no native side to deliver '" + s.message + "' to");
+        if (native_)
+          native_(s.message);
+        else
+          Engine::Log::Warn("script: no native side to deliver '" + s.message + "' to");
         break;
       case K::Open:
         Open(s);
@@ -75,12 +77,16 @@ void ScriptPlayer::Open(const ScriptStep& step) {
   const Engine::GameObject* root = scene_.Find("Controller");
   auto* c = root ? root->GetComponent<Corvel::Application::Controller>() : nullptr;
   if (!c) {
-    Engine::Log::Warn("script: frame " + std::to_string(step.frame) + ": no game to open '" + step.popup + "' in");
+    Engine::Log::Warn("script: frame " + std::to_string(step.frame) + ": no game to open '" +
+                      step.popup + "' in");
     return;
   }
-  if (step.popup == "present" && c->popups.present) c->popups.present->Show(step.value);
-  else if (step.popup == "promotion" && c->popups.promotion) c->popups.promotion->Show(step.value);
-  else if (step.popup == "leaderboard") Corvel::Platform::AdsManager::Instance().ShowLeaderboard();
+  if (step.popup == "present" && c->popups.present)
+    c->popups.present->Show(step.value);
+  else if (step.popup == "promotion" && c->popups.promotion)
+    c->popups.promotion->Show(step.value);
+  else if (step.popup == "leaderboard")
+    Corvel::Platform::AdsManager::Instance().ShowLeaderboard();
 }
 
 void ScriptPlayer::Click(const ScriptStep& step) {

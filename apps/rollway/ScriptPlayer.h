@@ -13,7 +13,7 @@
 namespace Engine {
 class Scene;
 class GameObject;
-}
+}  // namespace Engine
 
 namespace Rollway {
 

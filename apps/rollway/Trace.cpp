@@ -51,7 +51,8 @@ void Trace::Flush() {
   if (!file_) return;
   // After a failure the rest is dropped: the file is already incomplete and the run says so.
   if (error_.empty() && !buffer_.empty()) {
-    if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) Fail("write failed");
+    if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
+      Fail("write failed");
   }
   buffer_.clear();
   if (error_.empty() && std::fflush(file_) != 0) Fail("write failed");

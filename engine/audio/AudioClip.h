@@ -19,7 +19,9 @@ class AudioClip {
 
   AudioClip() = default;
   AudioClip(std::string clipName, std::vector<float> clipSamples, int rate)
-      : name(std::move(clipName)), sampleRate(rate), samples_(std::move(clipSamples)),
+      : name(std::move(clipName)),
+        sampleRate(rate),
+        samples_(std::move(clipSamples)),
         count_(samples_.size()) {}
   // A clip of `count` samples made by `make` on first read (it must return exactly that many).
   AudioClip(std::string clipName, size_t count, int rate, Maker make)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/constants.hpp>
 
 namespace Engine {
@@ -82,21 +81,23 @@ std::shared_ptr<const AudioClip> ClipSynth::Make(std::string name,
 std::shared_ptr<const AudioClip> ClipSynth::Make(std::string name, std::span<const Voice> voices,
                                                  const SynthMix& mix) const {
   float end = 0.0f;
-  for (const Voice& v : voices) end = std::max(end, std::max(v.start, 0.0f) + std::max(v.duration, 0.0f));
+  for (const Voice& v : voices)
+    end = std::max(end, std::max(v.start, 0.0f) + std::max(v.duration, 0.0f));
   const size_t count =
-      mix.length > 0.0f ? static_cast<size_t>(std::lround(mix.length * static_cast<double>(sampleRate_)))
-                        : static_cast<size_t>(std::ceil(end * static_cast<float>(sampleRate_)));
+      mix.length > 0.0f
+          ? static_cast<size_t>(std::lround(mix.length * static_cast<double>(sampleRate_)))
+          : static_cast<size_t>(std::ceil(end * static_cast<float>(sampleRate_)));
   std::vector<Voice> kept(voices.begin(), voices.end());
   const int rate = sampleRate_;
-  return std::make_shared<AudioClip>(std::move(name), count, rate,
-                                     [kept = std::move(kept), mix, rate, end] {
-                                       return Mix(kept, mix, rate, end);
-                                     });
+  return std::make_shared<AudioClip>(
+      std::move(name), count, rate,
+      [kept = std::move(kept), mix, rate, end] { return Mix(kept, mix, rate, end); });
 }
 
 std::vector<float> ClipSynth::Mix(std::span<const Voice> voices, const SynthMix& mix,
                                   int sampleRate, float end) {
-  std::vector<float> buffer(static_cast<size_t>(std::ceil(end * static_cast<float>(sampleRate))), 0.0f);
+  std::vector<float> buffer(static_cast<size_t>(std::ceil(end * static_cast<float>(sampleRate))),
+                            0.0f);
   const double rate = sampleRate;
   uint32_t voiceIndex = 0;
   for (const Voice& v : voices) {
@@ -134,7 +135,8 @@ std::vector<float> ClipSynth::Mix(std::span<const Voice> voices, const SynthMix&
     buffer = std::move(folded);
   }
   if (mix.lowpassHz > 0.0f && !buffer.empty()) {
-    const float k = 1.0f - static_cast<float>(std::exp(-2.0 * glm::pi<double>() * mix.lowpassHz / rate));
+    const float k =
+        1.0f - static_cast<float>(std::exp(-2.0 * glm::pi<double>() * mix.lowpassHz / rate));
     float y = 0.0f;
     // A loop starts from the filter's state at its own end, so the seam stays continuous.
     if (mix.length > 0.0f)

@@ -115,8 +115,8 @@ unsigned OpenALDevice::BufferFor(const AudioClipPtr& clip) {
   ALuint buffer = 0;
   alGetError();
   alGenBuffers(1, &buffer);
-  alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(int16_t)),
-               clip->sampleRate);
+  alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(),
+               static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), clip->sampleRate);
   if (alGetError() != AL_NO_ERROR) {
     alDeleteBuffers(1, &buffer);
     return 0;

@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 
 namespace Engine {
 

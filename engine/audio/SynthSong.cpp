@@ -45,7 +45,8 @@ void ArrangePattern(const Song& song, const SongTrack& track, std::vector<SynthV
     if (c >= '0' && c <= '9') {
       const auto bar = static_cast<size_t>(beat / static_cast<float>(song.beatsPerBar));
       const std::vector<float> none;
-      const std::vector<float>& chord = song.chords.empty() ? none : song.chords[bar % song.chords.size()];
+      const std::vector<float>& chord =
+          song.chords.empty() ? none : song.chords[bar % song.chords.size()];
       hz = ClipSynth::NoteHz(ChordTone(chord, c - '0') + track.transpose);
     } else if (c == 'x') {
       hz = track.hz;
@@ -68,8 +69,8 @@ std::vector<SynthVoice> Song::Arrange() const {
   for (const SongTrack& track : tracks) {
     ArrangePattern(*this, track, voices);
     for (const SongNote& n : track.notes)
-      voices.push_back(Voice(track, ClipSynth::NoteHz(n.note + track.transpose), 0.0f, n.beat,
-                             n.beats, spb));
+      voices.push_back(
+          Voice(track, ClipSynth::NoteHz(n.note + track.transpose), 0.0f, n.beat, n.beats, spb));
   }
   return voices;
 }

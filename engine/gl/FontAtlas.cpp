@@ -1,10 +1,10 @@
 #include "engine/gl/FontAtlas.h"
 
+#include <stb/stb_truetype.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-
-#include <stb/stb_truetype.h>
 
 namespace Engine::Gl {
 
@@ -151,9 +151,9 @@ void FontAtlas::AppendText(std::vector<Vertex>& out, std::string_view utf8, cons
                            const TextStyle& style) {
   if (style.outline) {
     const float w = style.lineHeight * kOutlineWidth;
-    static constexpr glm::vec2 kDirections[8] = {{1, 0},  {-1, 0}, {0, 1},   {0, -1},
-                                                 {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f},
-                                                 {-0.7f, -0.7f}};
+    static constexpr glm::vec2 kDirections[8] = {{1, 0},        {-1, 0},       {0, 1},
+                                                 {0, -1},       {0.7f, 0.7f},  {-0.7f, 0.7f},
+                                                 {0.7f, -0.7f}, {-0.7f, -0.7f}};
     for (glm::vec2 d : kDirections) AppendGlyphs(out, utf8, box, style, d * w, style.outlineColor);
   }
   AppendGlyphs(out, utf8, box, style, {0.0f, 0.0f}, style.color);
@@ -200,8 +200,10 @@ void FontAtlas::AppendGlyphs(std::vector<Vertex>& out, std::string_view utf8, co
         Vertex q[4];
         const glm::vec2 lo = r.min, hi = r.max();
         const glm::vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
-        const glm::vec2 uvs[4] = {{g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMax.y},
-                                  {g.uvMax.x, g.uvMin.y}, {g.uvMin.x, g.uvMin.y}};
+        const glm::vec2 uvs[4] = {{g.uvMin.x, g.uvMax.y},
+                                  {g.uvMax.x, g.uvMax.y},
+                                  {g.uvMax.x, g.uvMin.y},
+                                  {g.uvMin.x, g.uvMin.y}};
         for (int k = 0; k < 4; ++k) {
           q[k].position = {corners[k], 0.0f};
           q[k].color = color;

@@ -7,13 +7,12 @@
 // The atlas is plain memory: the GL side uploads it when `dirty()`. When it fills up it is wiped
 // and refilled with the glyphs asked for from then on (generation() counts the wipes).
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/gl/Vertex.h"
 #include "engine/render/TextAnchor.h"
@@ -24,8 +23,8 @@ namespace Engine::Gl {
 
 class FontAtlas : public GlyphMetrics {
  public:
-  static constexpr int kSize = 2048;             // atlas width and height in pixels
-  static constexpr float kPixelHeight = 48.0f;   // rasterised line height
+  static constexpr int kSize = 2048;            // atlas width and height in pixels
+  static constexpr float kPixelHeight = 48.0f;  // rasterised line height
 
   struct Glyph {
     glm::vec2 uvMin{0.0f}, uvMax{0.0f};
@@ -73,7 +72,9 @@ class FontAtlas : public GlyphMetrics {
   uint64_t generation() const { return generation_; }
 
   // Decodes one UTF-8 character at `i` and moves `i` past it; malformed bytes give U+FFFD.
-  static uint32_t NextCodepoint(std::string_view s, size_t& i) { return Engine::NextCodepoint(s, i); }
+  static uint32_t NextCodepoint(std::string_view s, size_t& i) {
+    return Engine::NextCodepoint(s, i);
+  }
 
  private:
   struct Font;

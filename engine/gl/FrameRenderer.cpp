@@ -1,8 +1,8 @@
 #include "engine/gl/FrameRenderer.h"
 
-#include <algorithm>
-
 #include <stb/stb_image_write.h>
+
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/gl/Shaders.h"

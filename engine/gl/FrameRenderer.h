@@ -8,10 +8,9 @@
 // Post effects: the grayscale shader ("Corvel/PostProcessing/Grayscale", parameter
 // "intensity") is built in; an effect with any other shader passes the frame through unchanged.
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/gl/FontAtlas.h"
 #include "engine/gl/FontTexture.h"
@@ -89,8 +88,8 @@ class FrameRenderer {
   int64_t frames_ = 0;
   bool countFragments_ = false;
   bool keepFrame_ = false;
-  bool direct_ = false;       // the last frame was drawn straight into the window's buffer
-  glm::ivec2 frameSize_{0};   // the last frame's size
+  bool direct_ = false;      // the last frame was drawn straight into the window's buffer
+  glm::ivec2 frameSize_{0};  // the last frame's size
   bool counted_ = false;
   int copies_ = 0;  // whole-frame copies of the last frame (post effects, presentation)
   GLuint fragmentQuery_ = 0;

@@ -34,11 +34,12 @@ FrameSummary FrameStats::Summary() const {
 
 std::string FormatSummary(const FrameSummary& s, int width, int height) {
   char line[256];
-  std::snprintf(line, sizeof line,
-                "benchmark: %lld frames at %dx%d: p50 %.2f ms, p95 %.2f ms, p99 %.2f ms, worst %.2f ms, "
-                "%.1f fps",
-                static_cast<long long>(s.frames), width, height, s.p50 * 1000.0, s.p95 * 1000.0,
-                s.p99 * 1000.0, s.worst * 1000.0, s.fps);
+  std::snprintf(
+      line, sizeof line,
+      "benchmark: %lld frames at %dx%d: p50 %.2f ms, p95 %.2f ms, p99 %.2f ms, worst %.2f ms, "
+      "%.1f fps",
+      static_cast<long long>(s.frames), width, height, s.p50 * 1000.0, s.p95 * 1000.0,
+      s.p99 * 1000.0, s.worst * 1000.0, s.fps);
   std::string out = line;
   if (s.overdraw > 0.0) {
     std::snprintf(line, sizeof line, ", overdraw %.2f fragments per pixel", s.overdraw);

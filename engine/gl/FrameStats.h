@@ -41,8 +41,8 @@ class FrameStats {
 };
 
 // One line for people and scripts alike, e.g.
-// "benchmark: 1800 frames at 540x960: p50 4.10 ms, p95 6.02 ms, p99 7.95 ms, worst 12.31 ms, 231.4 fps"
-// followed by ", overdraw 1.84 fragments per pixel" when fragments were counted.
+// "benchmark: 1800 frames at 540x960: p50 4.10 ms, p95 6.02 ms, p99 7.95 ms, worst 12.31 ms, 231.4
+// fps" followed by ", overdraw 1.84 fragments per pixel" when fragments were counted.
 std::string FormatSummary(const FrameSummary& summary, int width, int height);
 
 }  // namespace Engine::Gl

@@ -46,8 +46,9 @@ Gamepads::Action Gamepads::Handle(const SDL_Event& e, KeyPointer& keys) {
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
         const float v = std::clamp(static_cast<float>(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
         // Past the dead zone the tilt counts from zero, so steering starts gently.
-        stick_ = std::abs(v) < kDeadZone ? 0.0f
-                                         : std::copysign((std::abs(v) - kDeadZone) / (1.0f - kDeadZone), v);
+        stick_ = std::abs(v) < kDeadZone
+                     ? 0.0f
+                     : std::copysign((std::abs(v) - kDeadZone) / (1.0f - kDeadZone), v);
         steer();
       }
       return Action::None;
@@ -55,12 +56,25 @@ Gamepads::Action Gamepads::Handle(const SDL_Event& e, KeyPointer& keys) {
     case SDL_CONTROLLERBUTTONUP: {
       const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
       switch (e.cbutton.button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: dpadLeft_ = down; steer(); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: dpadRight_ = down; steer(); break;
-        case SDL_CONTROLLER_BUTTON_A: if (down) keys.Swipe(); break;
-        case SDL_CONTROLLER_BUTTON_B: if (down) return Action::Back; break;
-        case SDL_CONTROLLER_BUTTON_START: if (down) return Action::Pause; break;
-        default: break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+          dpadLeft_ = down;
+          steer();
+          break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+          dpadRight_ = down;
+          steer();
+          break;
+        case SDL_CONTROLLER_BUTTON_A:
+          if (down) keys.Swipe();
+          break;
+        case SDL_CONTROLLER_BUTTON_B:
+          if (down) return Action::Back;
+          break;
+        case SDL_CONTROLLER_BUTTON_START:
+          if (down) return Action::Pause;
+          break;
+        default:
+          break;
       }
       return Action::None;
     }

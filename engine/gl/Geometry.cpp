@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-
 #include <glm/gtc/constants.hpp>
+#include <limits>
 
 namespace Engine::Gl {
 namespace {
@@ -59,7 +58,8 @@ void AppendRadial(std::vector<Vertex>& out, const Rect& rect, const glm::vec4& c
   }
   // At most four corners: a plain insertion sort.
   for (int i = 2; i < n; ++i)
-    for (int j = i; j > 1 && progress[j] < progress[j - 1]; --j) std::swap(progress[j], progress[j - 1]);
+    for (int j = i; j > 1 && progress[j] < progress[j - 1]; --j)
+      std::swap(progress[j], progress[j - 1]);
   progress[n++] = sweep;
   const glm::vec2 center = rect.center();
   for (int i = 0; i + 1 < n; ++i) {
@@ -114,8 +114,8 @@ void AppendTrail(std::vector<Vertex>& out, const TrailRenderer& trail, const glm
   if (n < 2) return;
   auto edge = [&](size_t i, glm::vec3& left, glm::vec3& right, glm::vec4& color) {
     const glm::vec3 p = trail.point(i).position;
-    const glm::vec3 along = trail.point(std::min(i + 1, n - 1)).position -
-                            trail.point(i == 0 ? 0 : i - 1).position;
+    const glm::vec3 along =
+        trail.point(std::min(i + 1, n - 1)).position - trail.point(i == 0 ? 0 : i - 1).position;
     glm::vec3 side = glm::cross(along, eye - p);
     const float len = glm::length(side);
     side = len > 1e-6f ? side / len : glm::vec3(1.0f, 0.0f, 0.0f);
@@ -140,16 +140,16 @@ void AppendTrail(std::vector<Vertex>& out, const TrailRenderer& trail, const glm
     };
     const float u0 = static_cast<float>(i - 1) / static_cast<float>(n - 1);
     const float u1 = static_cast<float>(i) / static_cast<float>(n - 1);
-    out.insert(out.end(), {v(l0, c0, u0, 0), v(r0, c0, u0, 1), v(r1, c1, u1, 1),
-                           v(l0, c0, u0, 0), v(r1, c1, u1, 1), v(l1, c1, u1, 0)});
+    out.insert(out.end(), {v(l0, c0, u0, 0), v(r0, c0, u0, 1), v(r1, c1, u1, 1), v(l0, c0, u0, 0),
+                           v(r1, c1, u1, 1), v(l1, c1, u1, 0)});
     l0 = l1;
     r0 = r1;
     c0 = c1;
   }
 }
 
-void AppendParticles(std::vector<Vertex>& out, const ParticleSystem& system,
-                     const glm::vec3& right, const glm::vec3& up) {
+void AppendParticles(std::vector<Vertex>& out, const ParticleSystem& system, const glm::vec3& right,
+                     const glm::vec3& up) {
   for (const ParticleSystem::Particle& p : system.particles()) {
     glm::vec4 color = p.color;
     if (p.lifetime > 0.0f) {

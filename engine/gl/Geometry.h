@@ -2,9 +2,8 @@
 // Geometry the backend builds on the CPU every frame: quads, the filled parts of UI images, trail
 // ribbons and camera-facing particle squares. Pure functions over vertex lists (triangles, three
 // vertices each), so they are tested without a GL context.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/gl/Vertex.h"
 #include "engine/render/ParticleSystem.h"
@@ -32,7 +31,7 @@ void AppendTrail(std::vector<Vertex>& out, const TrailRenderer& trail, const glm
 
 // A square of the particle's size around each live particle, in the plane spanned by `right` and
 // `up` (the camera's axes). A particle fades out over the last third of its life.
-void AppendParticles(std::vector<Vertex>& out, const ParticleSystem& system,
-                     const glm::vec3& right, const glm::vec3& up);
+void AppendParticles(std::vector<Vertex>& out, const ParticleSystem& system, const glm::vec3& right,
+                     const glm::vec3& up);
 
 }  // namespace Engine::Gl

@@ -27,8 +27,9 @@ void InstanceAttributes(GLuint buffer) {
   const auto stride = static_cast<GLsizei>(sizeof(Instance));
   for (int i = 0; i < 4; ++i) {
     glEnableVertexAttribArray(4 + i);
-    glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Instance, model) + sizeof(glm::vec4) * i));
+    glVertexAttribPointer(
+        4 + i, 4, GL_FLOAT, GL_FALSE, stride,
+        reinterpret_cast<void*>(offsetof(Instance, model) + sizeof(glm::vec4) * i));
     glVertexAttribDivisor(4 + i, 1);
   }
   glEnableVertexAttribArray(8);

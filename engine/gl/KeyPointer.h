@@ -1,10 +1,10 @@
 #pragma once
 // Turns the keyboard (and a gamepad's stick) into the pointer gestures the game understands, so it
-// can be played without a mouse: holding left or right, or tilting the stick, presses at the screen's lower middle and drags sideways while
-// held (releasing when no steering key is held any more); the swipe key makes a quick upward
-// swipe (press, two drags up by 27% of the screen's height in all, release over three frames). The gestures are
-// pushed into the engine's input like real touches. While a real pointer is held the keyboard
-// stays out of its way.
+// can be played without a mouse: holding left or right, or tilting the stick, presses at the
+// screen's lower middle and drags sideways while held (releasing when no steering key is held any
+// more); the swipe key makes a quick upward swipe (press, two drags up by 27% of the screen's
+// height in all, release over three frames). The gestures are pushed into the engine's input like
+// real touches. While a real pointer is held the keyboard stays out of its way.
 #include <glm/glm.hpp>
 
 #include "engine/scene/Input.h"
@@ -13,8 +13,8 @@ namespace Engine::Gl {
 
 class KeyPointer {
  public:
-  static constexpr float kSteerSpeed = 0.8f;   // screen widths per second
-  static constexpr float kSwipeRise = 0.27f;   // screen heights
+  static constexpr float kSteerSpeed = 0.8f;  // screen widths per second
+  static constexpr float kSwipeRise = 0.27f;  // screen heights
 
   void SetLeft(bool held) { left_ = held; }
   void SetRight(bool held) { right_ = held; }

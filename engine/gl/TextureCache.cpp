@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
-
 #include <glm/glm.hpp>
 
 #include "engine/render/TextureLibrary.h"
@@ -22,10 +21,10 @@ Pattern PatternOf(const std::string& name) {
     const char* word;
     Pattern pattern;
   };
-  static constexpr Word kWords[] = {
-      {"stripe", Pattern::Stripes}, {"check", Pattern::Checks},  {"dot", Pattern::Dots},
-      {"gradient", Pattern::Gradient}, {"star", Pattern::Stars}, {"circle", Pattern::Circle},
-      {"rounded", Pattern::Rounded}, {"white", Pattern::White}};
+  static constexpr Word kWords[] = {{"stripe", Pattern::Stripes},  {"check", Pattern::Checks},
+                                    {"dot", Pattern::Dots},        {"gradient", Pattern::Gradient},
+                                    {"star", Pattern::Stars},      {"circle", Pattern::Circle},
+                                    {"rounded", Pattern::Rounded}, {"white", Pattern::White}};
   if (lower.empty()) return Pattern::White;
   for (const Word& w : kWords)
     if (lower.find(w.word) != std::string::npos) return w.pattern;
@@ -52,15 +51,18 @@ bool InStar(glm::vec2 p) {
 // Coverage (0..1) of a pixel for the patterns; the skins mix a dark and a light tone.
 float Coverage(Pattern p, glm::vec2 uv) {
   switch (p) {
-    case Pattern::White: return 1.0f;
-    case Pattern::Stripes: return std::fmod(uv.x * 4.0f, 1.0f) < 0.5f ? 1.0f : 0.0f;
+    case Pattern::White:
+      return 1.0f;
+    case Pattern::Stripes:
+      return std::fmod(uv.x * 4.0f, 1.0f) < 0.5f ? 1.0f : 0.0f;
     case Pattern::Checks:
       return (static_cast<int>(uv.x * 8.0f) + static_cast<int>(uv.y * 8.0f)) % 2 ? 1.0f : 0.0f;
     case Pattern::Dots: {
       const glm::vec2 cell = glm::fract(uv * 6.0f) - 0.5f;
       return glm::length(cell) < 0.28f ? 0.0f : 1.0f;
     }
-    case Pattern::Gradient: return uv.y;
+    case Pattern::Gradient:
+      return uv.y;
     case Pattern::Stars: {
       const glm::vec2 cell = (glm::fract(uv * 3.0f) - 0.5f) * 2.4f;
       return InStar(cell) ? 0.0f : 1.0f;

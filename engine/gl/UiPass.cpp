@@ -87,19 +87,22 @@ void UiPass::Flush() {
     const size_t end = i + 1 < batches_.size() ? batches_[i + 1].first : vertices_.size();
     if (end <= batches_[i].first) continue;
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, batches_[i].mode == Shaders::kCoverageTexture ? fontTexture
-                                                                               : batches_[i].texture);
+    glBindTexture(GL_TEXTURE_2D, batches_[i].mode == Shaders::kCoverageTexture
+                                     ? fontTexture
+                                     : batches_[i].texture);
     program_.Set("uTextureMode", batches_[i].mode);
     const Rect& clip = batches_[i].clip;
     if (clip.size.x > 0.0f || clip.size.y > 0.0f) {
       glEnable(GL_SCISSOR_TEST);
-      glScissor(static_cast<GLint>(std::floor(clip.min.x)), static_cast<GLint>(std::floor(clip.min.y)),
-                static_cast<GLsizei>(std::ceil(clip.size.x)), static_cast<GLsizei>(std::ceil(clip.size.y)));
+      glScissor(static_cast<GLint>(std::floor(clip.min.x)),
+                static_cast<GLint>(std::floor(clip.min.y)),
+                static_cast<GLsizei>(std::ceil(clip.size.x)),
+                static_cast<GLsizei>(std::ceil(clip.size.y)));
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    buffers_.DrawTriangles(std::span<const Vertex>(vertices_.data() + batches_[i].first,
-                                                   end - batches_[i].first));
+    buffers_.DrawTriangles(
+        std::span<const Vertex>(vertices_.data() + batches_[i].first, end - batches_[i].first));
     ++drawCalls_;
   }
   glDisable(GL_SCISSOR_TEST);

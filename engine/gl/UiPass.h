@@ -4,10 +4,9 @@
 // show their sprite's texture (or white) with their fill, texts use the font chain. Colours carry
 // the canvas-group alpha (Graphic::EffectiveColor). A RectMask clips its subtree with the scissor
 // test.
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/gl/FontAtlas.h"
 #include "engine/gl/FontTexture.h"

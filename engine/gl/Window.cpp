@@ -16,7 +16,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
   // limit would then play unseen forever. Off-screen rendering is for when it is asked for.
   const char* driver = SDL_GetCurrentVideoDriver();
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  const bool invisible = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  const bool invisible =
+      driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
   if (invisible && (!asked || !*asked) && o.maxFrames < 0) {
     error = std::string("no display to open a window on (only the \"") + driver +
             "\" video driver is available): run with --headless, or set SDL_VIDEODRIVER=offscreen "

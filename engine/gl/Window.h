@@ -3,10 +3,9 @@
 // driver (SDL_VIDEODRIVER=offscreen) the same code renders without a display, on Mesa's EGL.
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/glm.hpp>
 
 struct SDL_Window;
 

@@ -20,14 +20,21 @@ bool WindowedDriver::PollEvents(Scene& scene) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: return false;
-      case SDL_WINDOWEVENT: OnWindowEvent(e.window, input); break;
+      case SDL_QUIT:
+        return false;
+      case SDL_WINDOWEVENT:
+        OnWindowEvent(e.window, input);
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEMOTION:
-      case SDL_MOUSEBUTTONUP: OnMouse(e, input); break;
+      case SDL_MOUSEBUTTONUP:
+        OnMouse(e, input);
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
-      case SDL_FINGERUP: OnFinger(e.tfinger, input); break;
+      case SDL_FINGERUP:
+        OnFinger(e.tfinger, input);
+        break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         if (!OnKey(e.key)) return false;
@@ -55,7 +62,8 @@ void WindowedDriver::OnWindowEvent(const SDL_WindowEvent& e, Input& input) {
   if (e.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
   if (paused()) {
     // Let go of everything held, so nothing stays pressed across the pause.
-    if (mouseHeld_ || fingerHeld_ || keys_.active()) input.Push({Type::Release, input.pointerPosition});
+    if (mouseHeld_ || fingerHeld_ || keys_.active())
+      input.Push({Type::Release, input.pointerPosition});
     mouseHeld_ = fingerHeld_ = false;
     keys_.Reset();
   }
@@ -64,7 +72,8 @@ void WindowedDriver::OnWindowEvent(const SDL_WindowEvent& e, Input& input) {
 void WindowedDriver::OnMouse(const SDL_Event& e, Input& input) {
   if (e.type == SDL_MOUSEMOTION) {
     if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) return;
-    input.Push({Type::Drag, ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+    input.Push(
+        {Type::Drag, ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
     return;
   }
   if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
@@ -100,9 +109,17 @@ bool WindowedDriver::OnKey(const SDL_KeyboardEvent& e) {
   const bool down = e.type == SDL_KEYDOWN;
   const bool pressed = down && !e.repeat;
   switch (e.keysym.sym) {
-    case SDLK_LEFT: case SDLK_a: keys_.SetLeft(down); break;
-    case SDLK_RIGHT: case SDLK_d: keys_.SetRight(down); break;
-    case SDLK_UP: case SDLK_w: case SDLK_SPACE:
+    case SDLK_LEFT:
+    case SDLK_a:
+      keys_.SetLeft(down);
+      break;
+    case SDLK_RIGHT:
+    case SDLK_d:
+      keys_.SetRight(down);
+      break;
+    case SDLK_UP:
+    case SDLK_w:
+    case SDLK_SPACE:
       if (pressed) keys_.Swipe();
       break;
     case SDLK_ESCAPE:
@@ -114,7 +131,8 @@ bool WindowedDriver::OnKey(const SDL_KeyboardEvent& e) {
     case SDLK_F11:
       if (pressed) window_.ToggleFullscreen();
       break;
-    default: break;
+    default:
+      break;
   }
   return true;
 }
@@ -128,7 +146,8 @@ void WindowedDriver::OnPad(const SDL_Event& e) {
     case Gamepads::Action::Pause:
       if (options_.onPauseKey) options_.onPauseKey();
       break;
-    case Gamepads::Action::None: break;
+    case Gamepads::Action::None:
+      break;
   }
 }
 

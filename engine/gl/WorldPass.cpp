@@ -28,7 +28,8 @@ bool Drawable(const Renderer* r) {
 }  // namespace
 
 bool WorldPass::Init(std::string& error) {
-  return opaqueProgram_.Build(Shaders::kWorldVertex, Shaders::WorldFragment(false).c_str(), error) &&
+  return opaqueProgram_.Build(Shaders::kWorldVertex, Shaders::WorldFragment(false).c_str(),
+                              error) &&
          blendedProgram_.Build(Shaders::kWorldVertex, Shaders::WorldFragment(true).c_str(), error);
 }
 
@@ -37,8 +38,8 @@ void WorldPass::SetUniforms(Program& program, const RenderSettings& s, const Cam
   program.Use();
   program.Set("uViewProjection", camera.ViewProjection(size));
   program.Set("uEye", camera.transform().position());
-  program.Set("uCurvature", glm::vec2(s.GetGlobalFloat("_Curvature_x"),
-                                      s.GetGlobalFloat("_Curvature_y")));
+  program.Set("uCurvature",
+              glm::vec2(s.GetGlobalFloat("_Curvature_x"), s.GetGlobalFloat("_Curvature_y")));
   program.Set("uBendScale", Shaders::kBendScale);
   program.Set("uLightDirection", kLight);
   program.Set("uAmbient", glm::vec3(s.ambientColor));
@@ -94,8 +95,8 @@ void WorldPass::Collect(RenderSystem& render, const glm::vec3& eye, const glm::v
       item.mesh = m->mesh;
       const std::string& texture = m->material.texture;
       item.texture = texture.empty() ? 0 : textures_.Get(texture);
-      item.gloss = m->material.GetFloat(
-          "_Glossiness", m->mesh->vertexCount() >= kGlossyVertexCount ? 0.6f : 0.0f);
+      item.gloss = m->material.GetFloat("_Glossiness",
+                                        m->mesh->vertexCount() >= kGlossyVertexCount ? 0.6f : 0.0f);
       item.lit = m->material.shader.find("Unlit") == std::string::npos;
       item.instance.model = m->transform().localToWorld();
       item.instance.color = m->material.color;
@@ -174,8 +175,8 @@ void WorldPass::DrawTexts(const Camera& camera) {
       // The view's height at the label's depth, so the label keeps its size on screen.
       const glm::vec3 at = t->transform().position();
       const float depth = std::max(-(view * glm::vec4(at, 1.0f)).z, camera.nearClip);
-      style.lineHeight = t->screenHeight * 2.0f * depth *
-                         std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+      style.lineHeight =
+          t->screenHeight * 2.0f * depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     }
     style.anchor = t->anchor;
     style.color = t->color * t->material.color;
@@ -186,7 +187,8 @@ void WorldPass::DrawTexts(const Camera& camera) {
     for (size_t i = first; i < vertices_.size(); ++i)
       vertices_[i].position = glm::vec3(m * glm::vec4(vertices_[i].position, 1.0f));
   }
-  if (!vertices_.empty()) DrawDynamic(vertices_, fontTexture_.Get(), Shaders::kCoverageTexture, false);
+  if (!vertices_.empty())
+    DrawDynamic(vertices_, fontTexture_.Get(), Shaders::kCoverageTexture, false);
 }
 
 void WorldPass::DrawItems(const std::vector<Item>& items) {

@@ -5,9 +5,8 @@
 // within a slice and drawn instanced, with a program that never discards; then, blended and
 // without depth writes, translucent meshes (and meshes wearing a texture with clear parts) far to
 // near, sprites, trails, particle bursts and 3D text.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/gl/FontAtlas.h"
 #include "engine/gl/GpuBuffers.h"

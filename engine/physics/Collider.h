@@ -6,7 +6,6 @@
 // Sizes are in the object's local units: the object's world scale stretches them (a sphere takes
 // the largest scale component). `center` is an offset in the object's local frame.
 #include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"

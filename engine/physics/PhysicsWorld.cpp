@@ -50,7 +50,8 @@ void PhysicsWorld::OverlapBox(const glm::vec3& center, const glm::vec3& halfExte
                               const glm::quat& rotation, uint32_t layerMask,
                               std::vector<Collider*>& out) {
   out.clear();
-  impl_->overlap.Box(impl_->context, impl_->registry, center, halfExtents, rotation, layerMask, out);
+  impl_->overlap.Box(impl_->context, impl_->registry, center, halfExtents, rotation, layerMask,
+                     out);
 }
 
 size_t PhysicsWorld::objectCount() const { return impl_->registry.objectCount(); }

@@ -19,11 +19,10 @@
 // through thin walls (triggers are not swept: make them deeper than a step's travel plus the
 // ball's size). The same scene built the same way gives bit-identical results.
 #include <cstdint>
-#include <memory>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <vector>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"

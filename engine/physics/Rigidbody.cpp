@@ -11,16 +11,16 @@ glm::vec3 Freeze(glm::vec3 v, uint32_t c, uint32_t bx, uint32_t by, uint32_t bz)
 }  // namespace
 
 void Rigidbody::SetVelocity(const glm::vec3& v) {
-  velocity_ = kinematic_ ? glm::vec3(0.0f)
-                         : Freeze(v, constraints_, kFreezePositionX, kFreezePositionY,
-                                  kFreezePositionZ);
+  velocity_ = kinematic_
+                  ? glm::vec3(0.0f)
+                  : Freeze(v, constraints_, kFreezePositionX, kFreezePositionY, kFreezePositionZ);
   dirty |= kVelocity;
 }
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& w) {
-  angularVelocity_ = kinematic_ ? glm::vec3(0.0f)
-                                : Freeze(w, constraints_, kFreezeRotationX, kFreezeRotationY,
-                                         kFreezeRotationZ);
+  angularVelocity_ =
+      kinematic_ ? glm::vec3(0.0f)
+                 : Freeze(w, constraints_, kFreezeRotationX, kFreezeRotationY, kFreezeRotationZ);
   dirty |= kAngular;
 }
 

@@ -3,10 +3,9 @@
 // each step (only what code changed) and copies the simulated motion back after it.
 // Constraints freeze position axes and rotation axes, both along the world axes (freezing all
 // three rotations holds the body's orientation whatever it is); code that sets the transform is
-// not bound by them. A continuous force acts over the next step (velocity change = force * step / mass).
-// Making a body kinematic zeroes its velocity.
+// not bound by them. A continuous force acts over the next step (velocity change = force * step /
+// mass). Making a body kinematic zeroes its velocity.
 #include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
@@ -56,9 +55,17 @@ class Rigidbody : public Component {
   // Used by the physics world.
   void ClearForces() { force_ = glm::vec3(0.0f), torque_ = glm::vec3(0.0f); }
   uint32_t dirty = 0;  // which values code changed since the last sync
-  enum Dirty : uint32_t { kVelocity = 1, kAngular = 2, kKinematic = 4, kGravity = 8, kMass = 16,
-                          kConstraints = 32 };
-  void StoreSimulated(const glm::vec3& v, const glm::vec3& w) { velocity_ = v, angularVelocity_ = w; }
+  enum Dirty : uint32_t {
+    kVelocity = 1,
+    kAngular = 2,
+    kKinematic = 4,
+    kGravity = 8,
+    kMass = 16,
+    kConstraints = 32
+  };
+  void StoreSimulated(const glm::vec3& v, const glm::vec3& w) {
+    velocity_ = v, angularVelocity_ = w;
+  }
 
  private:
   glm::vec3 velocity_{0.0f};

@@ -70,7 +70,8 @@ bool Prefs::Open(const std::string& dataDir, std::string* error) {
   std::error_code ec;
   fs::create_directories(dataDir, ec);
   if (ec) return fail("cannot create data folder '" + dataDir + "': " + ec.message() + where);
-  if (!fs::is_directory(dataDir, ec)) return fail("data folder '" + dataDir + "' is not a folder" + where);
+  if (!fs::is_directory(dataDir, ec))
+    return fail("data folder '" + dataDir + "' is not a folder" + where);
   if (access(dataDir.c_str(), R_OK | W_OK | X_OK) != 0) {
     return fail("data folder '" + dataDir + "' cannot be written: " + std::strerror(errno) + where);
   }

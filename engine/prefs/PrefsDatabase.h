@@ -15,9 +15,9 @@ namespace Engine {
 class PrefsDatabase {
  public:
   enum class Status {
-    Ok,       // open, checked and loaded
-    Damaged,  // the file is there but is not a sound preference database
-    Failed,   // the file cannot be opened at all (permissions, not a file, ...)
+    Ok,        // open, checked and loaded
+    Damaged,   // the file is there but is not a sound preference database
+    Failed,    // the file cannot be opened at all (permissions, not a file, ...)
     ReadOnly,  // sound and loaded, but SQLite will not write it (a newer file format, ...)
   };
   using Values = std::map<std::string, int32_t, std::less<>>;

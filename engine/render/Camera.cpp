@@ -1,7 +1,6 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
-
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -58,8 +57,7 @@ Ray Camera::ScreenPointToRay(glm::vec2 pixel, glm::vec2 screenSize) const {
   return Ray{glm::vec3(nearP), glm::normalize(glm::vec3(farP - nearP))};
 }
 
-glm::vec3 Camera::ScreenToWorldPoint(glm::vec2 pixel, float distance,
-                                     glm::vec2 screenSize) const {
+glm::vec3 Camera::ScreenToWorldPoint(glm::vec2 pixel, float distance, glm::vec2 screenSize) const {
   const Ray r = ScreenPointToRay(pixel, screenSize);
   const GameObject* o = gameObject();
   const glm::vec3 fwd = o ? o->transform().forward() : glm::vec3(0, 0, 1);
@@ -89,6 +87,8 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
   return WorldToScreenPoint(world, screenSize());
 }
 
-Ray Camera::ScreenPointToRay(glm::vec2 pixel) const { return ScreenPointToRay(pixel, screenSize()); }
+Ray Camera::ScreenPointToRay(glm::vec2 pixel) const {
+  return ScreenPointToRay(pixel, screenSize());
+}
 
 }  // namespace Engine

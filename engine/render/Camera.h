@@ -7,9 +7,8 @@
 // from the viewer this pair is left-handed: a backend culling back faces must flip its front-face
 // winding accordingly.
 #include <cstdint>
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/render/Bounds.h"
 #include "engine/render/Ray.h"

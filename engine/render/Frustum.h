@@ -5,7 +5,6 @@
 // eight corners, and it is as conservative as the corner test: a box near a corner of the volume
 // may be reported inside.
 #include <array>
-
 #include <glm/glm.hpp>
 
 #include "engine/render/Bounds.h"

@@ -2,11 +2,10 @@
 // What a renderer draws with: a shader by name, a colour, an optional texture by name and named
 // float parameters. Renderers hold their material by value, so changing one renderer's material
 // never changes another's.
+#include <glm/glm.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace Engine {
 
@@ -15,9 +14,9 @@ class Material {
   Material() = default;
   explicit Material(std::string shaderName) : shader(std::move(shaderName)) {}
 
-  std::string shader;       // empty: the backend's default lit shader
-  glm::vec4 color{1.0f};    // multiplies the vertex colours and the texture
-  std::string texture;      // empty: no texture
+  std::string shader;     // empty: the backend's default lit shader
+  glm::vec4 color{1.0f};  // multiplies the vertex colours and the texture
+  std::string texture;    // empty: no texture
 
   void SetFloat(const std::string& name, float value);
   // The parameter's value, or `fallback` when it was never set.

@@ -5,10 +5,9 @@
 //
 // Triangles are wound so that (b - a) x (c - a) points along the face's outward normal.
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/render/Bounds.h"
 

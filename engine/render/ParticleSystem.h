@@ -12,11 +12,10 @@
 // Randomness: every Play() draws one number from Engine::Random to seed the system's own stream,
 // so effects are reproducible from the run's seed and cost the game's stream a single draw.
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <span>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/render/Renderer.h"
 

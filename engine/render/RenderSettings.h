@@ -2,11 +2,10 @@
 // Scene-wide drawing settings: linear fog and the global shader floats every material can read
 // (the world bend, "_Curvature_x" and "_Curvature_y"). One instance lives in each scene's
 // RenderSystem: reach it with RenderSystem::Of(scene)->settings().
+#include <glm/glm.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace Engine {
 

@@ -28,7 +28,8 @@ const std::vector<Renderer*>& RenderSystem::Advancing() {
     advancingMade_ = Renderer::instancesMade();
     advancing_.clear();
     for (Renderer* r : all)
-      if (dynamic_cast<TrailRenderer*>(r) || dynamic_cast<ParticleSystem*>(r)) advancing_.push_back(r);
+      if (dynamic_cast<TrailRenderer*>(r) || dynamic_cast<ParticleSystem*>(r))
+        advancing_.push_back(r);
   }
   return advancing_;
 }
@@ -42,10 +43,9 @@ void RenderSystem::OnLateFrame(Scene& scene) {
 
 void RenderSystem::UpdateVisibility() {
   Camera* cam = MainCamera();
-  const glm::mat4 vp =
-      cam ? cam->ViewProjection({static_cast<float>(scene_.screenWidth),
-                                 static_cast<float>(scene_.screenHeight)})
-          : glm::mat4(1.0f);
+  const glm::mat4 vp = cam ? cam->ViewProjection({static_cast<float>(scene_.screenWidth),
+                                                  static_cast<float>(scene_.screenHeight)})
+                           : glm::mat4(1.0f);
   const Frustum frustum(vp);
   const auto& list = renderers_.Get(scene_);
   // By index: a visibility hook may create objects (the list is re-read next frame).

@@ -1,9 +1,8 @@
 #pragma once
 // Draws a sprite centred on the object, in its xy plane, `sprite->bounds()` units large, tinted by
 // `color` and optionally mirrored.
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"

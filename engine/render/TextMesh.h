@@ -1,9 +1,8 @@
 #pragma once
 // Text drawn in the 3D world (rank labels above balls, the distance label), facing along the
 // object's -z like a sprite. One line is `characterSize` units high; '\n' starts a new line.
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/TextAnchor.h"

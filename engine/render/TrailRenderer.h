@@ -5,10 +5,9 @@
 // so a long-lived trail never grows: when full, the oldest point gives way. The width runs from
 // `startWidth` at the newest point to `endWidth` at the oldest.
 #include <cstddef>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/render/Renderer.h"
 
@@ -50,7 +49,7 @@ class TrailRenderer : public Renderer {
   void Push(const glm::vec3& p);
 
   std::vector<Point> ring_;
-  size_t head_ = 0;   // index of the oldest point
+  size_t head_ = 0;  // index of the oldest point
   size_t count_ = 0;
   float clock_ = 0.0f;
 };

@@ -120,7 +120,8 @@ std::string Resources::ContentDir() {
 
 std::string Resources::InstalledContentDir(const std::string& executable) {
   const std::filesystem::path dir =
-      (std::filesystem::path(executable).parent_path() / ROLLWAY_CONTENT_RELATIVE).lexically_normal();
+      (std::filesystem::path(executable).parent_path() / ROLLWAY_CONTENT_RELATIVE)
+          .lexically_normal();
   std::error_code ec;
   return std::filesystem::is_directory(dir, ec) ? dir.string() : std::string();
 }

@@ -116,8 +116,6 @@ GameObject* GameObject::Find(std::string_view path) const {
   return const_cast<GameObject*>(cur);
 }
 
-std::string GameObject::Path() const {
-  return parent_ ? parent_->Path() + "/" + name_ : name_;
-}
+std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
 }  // namespace Engine

@@ -3,9 +3,8 @@
 // both push pointer events here; the UI event system consumes them at the start of each frame.
 // Positions are window pixels with the origin at the bottom left.
 #include <functional>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace Engine {
 

@@ -14,7 +14,7 @@ struct Time {
   double unscaledDeltaTime = 0.0;  // capped real frame time
   double time = 0.0;               // scaled time at the start of this frame
   double unscaledTime = 0.0;
-  double fixedTime = 0.0;          // the physics clock: scaled time of the current fixed step
+  double fixedTime = 0.0;  // the physics clock: scaled time of the current fixed step
   double fixedDeltaTime = kFixedStep;
   int64_t frameCount = 0;
   int targetFrameRate = 60;

@@ -7,7 +7,6 @@
 // Euler angles apply in the order z, then x, then y (roll, pitch, yaw), so a yaw turns the whole
 // tilted object around the world's up axis.
 #include <cstdint>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -27,10 +26,10 @@ class Transform {
   void SetLocalScale(const glm::vec3& s);
   const glm::quat& localRotation() const;
 
-  glm::vec3 position() const;          // world position
-  glm::quat rotation() const;          // world rotation
-  glm::vec3 eulerAngles() const;       // world rotation as Euler degrees
-  glm::vec3 lossyScale() const;        // world scale (component-wise product of the chain)
+  glm::vec3 position() const;     // world position
+  glm::quat rotation() const;     // world rotation
+  glm::vec3 eulerAngles() const;  // world rotation as Euler degrees
+  glm::vec3 lossyScale() const;   // world scale (component-wise product of the chain)
   void SetPosition(const glm::vec3& world);
   void SetEulerAngles(const glm::vec3& worldEuler);
   void SetRotation(const glm::quat& world);
@@ -58,8 +57,13 @@ class Transform {
  private:
   // Which kept values are current.
   enum Kept : uint8_t {
-    kLocalRotation = 1, kLocalMatrix = 2,  // depend on this transform alone
-    kWorldMatrix = 4, kWorldRotation = 8, kWorldScale = 16, kWorldPosition = 32, kWorldInverse = 64,
+    kLocalRotation = 1,
+    kLocalMatrix = 2,  // depend on this transform alone
+    kWorldMatrix = 4,
+    kWorldRotation = 8,
+    kWorldScale = 16,
+    kWorldPosition = 32,
+    kWorldInverse = 64,
     kVersionRead = 128,  // someone holds worldVersion(): the next change must bump it
   };
   static constexpr uint8_t kWorldKept = 0xFC;

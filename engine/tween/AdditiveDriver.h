@@ -3,7 +3,6 @@
 // update to the value as it is now. Several of them on one value sum up, and whatever other code
 // does to the value in between is kept.
 #include <functional>
-
 #include <glm/glm.hpp>
 
 #include "engine/tween/TweenDriver.h"
@@ -12,7 +11,8 @@ namespace Engine {
 
 class AdditiveDriver : public TweenDriver {
  public:
-  AdditiveDriver(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set, glm::vec3 change);
+  AdditiveDriver(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set,
+                 glm::vec3 change);
 
   void Begin() override;
   void Apply(double offset, float eased) override;

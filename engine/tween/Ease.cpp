@@ -29,11 +29,13 @@ ElasticShape Shape(float duration, float amplitude, float period) {
 
 float InElastic(float u, float duration, const ElasticShape& e) {
   float t = u - 1.0f;
-  return -e.amplitude * std::exp2(10.0f * t) * std::sin((t * duration - e.shift) * kTwoPi / e.period);
+  return -e.amplitude * std::exp2(10.0f * t) *
+         std::sin((t * duration - e.shift) * kTwoPi / e.period);
 }
 
 float OutElastic(float u, float duration, const ElasticShape& e) {
-  return e.amplitude * std::exp2(-10.0f * u) * std::sin((u * duration - e.shift) * kTwoPi / e.period) +
+  return e.amplitude * std::exp2(-10.0f * u) *
+             std::sin((u * duration - e.shift) * kTwoPi / e.period) +
          1.0f;
 }
 

@@ -2,7 +2,6 @@
 // Turns Euler angles (degrees) to a target the shortest way: each axis moves by its change
 // wrapped into [-180, 180], so no axis turns more than half a turn.
 #include <functional>
-
 #include <glm/glm.hpp>
 
 #include "engine/tween/TweenDriver.h"
@@ -11,7 +10,8 @@ namespace Engine {
 
 class RotationDriver : public TweenDriver {
  public:
-  RotationDriver(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set, glm::vec3 endEuler);
+  RotationDriver(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set,
+                 glm::vec3 endEuler);
 
   // The change from `from` to `to` per axis, wrapped into [-180, 180].
   static glm::vec3 ShortestChange(glm::vec3 from, glm::vec3 to);

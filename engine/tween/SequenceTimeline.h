@@ -50,8 +50,8 @@ class SequenceTimeline {
   enum class Kind { Step, Interval, Callback };
   struct Entry {
     Kind kind = Kind::Step;
-    bool appended = true;   // placed at the end, else at `at`
-    double at = 0.0;        // an inserted entry's time; an interval's length
+    bool appended = true;  // placed at the end, else at `at`
+    double at = 0.0;       // an inserted entry's time; an interval's length
     std::shared_ptr<Tween> step;
     std::function<void()> callback;
     // Layout.
@@ -79,8 +79,8 @@ class SequenceTimeline {
     double start;
     double end;
   };
-  std::vector<size_t> order_;  // non-interval entries in timeline order
-  std::vector<Span> spans_;    // their spans, packed, in the same order
+  std::vector<size_t> order_;     // non-interval entries in timeline order
+  std::vector<Span> spans_;       // their spans, packed, in the same order
   std::vector<double> instants_;  // sorted, distinct starts and ends
   double playhead_ = 0.0;
   double offset_ = 0.0;  // the offset of the last visit

@@ -7,9 +7,8 @@
 // start itself, so a finished shake leaves the value exactly where it began. All draws come from
 // Engine::Random, when the shake begins.
 #include <functional>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/tween/TweenDriver.h"
 

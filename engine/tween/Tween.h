@@ -47,7 +47,7 @@ class Tween {
  public:
   // Made only by TweenManager (the token is private to it).
   Tween(Token, std::unique_ptr<TweenDriver> driver, float duration);  // a single tween
-  explicit Tween(Token);                                               // an empty sequence
+  explicit Tween(Token);                                              // an empty sequence
   ~Tween();
   Tween(const Tween&) = delete;
   Tween& operator=(const Tween&) = delete;

@@ -7,10 +7,9 @@
 // target. Values are read and written through the getters and setters given.
 #include <cstddef>
 #include <functional>
+#include <glm/glm.hpp>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/tween/Tween.h"
 
@@ -25,7 +24,8 @@ class TweenManager {
   // An empty sequence (linear curve).
   TweenPtr Sequence();
   // Absolute moves (out-quad curve unless set otherwise).
-  TweenPtr To(std::function<float()> get, std::function<void(float)> set, float end, float duration);
+  TweenPtr To(std::function<float()> get, std::function<void(float)> set, float end,
+              float duration);
   TweenPtr To(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set, glm::vec3 end,
               float duration);
   TweenPtr To(std::function<glm::vec4()> get, std::function<void(glm::vec4)> set, glm::vec4 end,
@@ -59,8 +59,8 @@ class TweenManager {
   static void Drop(Tween& tween);
   static void Compact(std::vector<TweenPtr>& list);
 
-  std::vector<TweenPtr> live_;     // played by Update
-  std::vector<TweenPtr> pending_;  // made since the last Update began
+  std::vector<TweenPtr> live_;       // played by Update
+  std::vector<TweenPtr> pending_;    // made since the last Update began
   std::vector<unsigned char> keep_;  // Update's scratch: which live tweens stay
   bool updating_ = false;
 };

@@ -2,9 +2,8 @@
 // Moves a value of type T (float, glm::vec3, glm::vec4) from the value read at the start to a
 // fixed end value, through a getter and a setter.
 #include <functional>
-#include <utility>
-
 #include <glm/glm.hpp>
+#include <utility>
 
 #include "engine/tween/TweenDriver.h"
 

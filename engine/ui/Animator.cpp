@@ -6,7 +6,8 @@
 namespace Engine {
 
 void Animator::SetBool(const std::string& name, bool value) {
-  auto it = std::find_if(bools_.begin(), bools_.end(), [&](const auto& kv) { return kv.first == name; });
+  auto it =
+      std::find_if(bools_.begin(), bools_.end(), [&](const auto& kv) { return kv.first == name; });
   const bool was = it != bools_.end() && it->second;
   if (it == bools_.end())
     bools_.emplace_back(name, value);

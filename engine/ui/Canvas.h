@@ -8,9 +8,8 @@
 // Canvases are hit-tested and drawn in order of sortingOrder (higher on top). A Canvas below
 // another one is laid out and hit-tested as part of the outer canvas.
 #include <cstdint>
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/scene/Component.h"
 

@@ -22,10 +22,9 @@
 //
 // PointerEventData::canvasPosition is in the units of the canvas under the pointer, else of the
 // pressed object's canvas, else of the first canvas (else equal to the pixel position).
+#include <glm/glm.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/render/ComponentList.h"
 #include "engine/scene/Scene.h"

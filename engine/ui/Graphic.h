@@ -1,9 +1,8 @@
 #pragma once
 // The base of UI components that draw inside their RectTransform: a colour and whether the
 // pointer can hit them.
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/scene/Component.h"
 

@@ -15,9 +15,8 @@
 // reference-resolution units of Canvas). The canvas object's rectangle is the whole canvas; an
 // object without a RectTransform inside a canvas is laid out as if stretched over its parent with
 // the pivot in the middle. Outside any canvas the top parent rectangle is empty at the origin.
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Rect.h"

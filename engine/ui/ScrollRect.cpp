@@ -161,7 +161,8 @@ glm::vec2 ScrollRect::normalizedPosition() const {
   glm::vec2 n(0.0f);
   for (int a = 0; a < 2; ++a) {
     const float hidden = c.size[a] - view.size[a];
-    n[a] = hidden > 0.0f ? (view.min[a] - c.min[a]) / hidden : (view.min[a] > c.min[a] ? 1.0f : 0.0f);
+    n[a] =
+        hidden > 0.0f ? (view.min[a] - c.min[a]) / hidden : (view.min[a] > c.min[a] ? 1.0f : 0.0f);
   }
   return n;
 }

@@ -10,9 +10,8 @@
 //
 // normalizedPosition: per axis 0 at the start (left, bottom) and 1 at the end (right, top) of the
 // scrollable range.
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/IPointerHandler.h"

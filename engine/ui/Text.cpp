@@ -16,8 +16,9 @@ const FittedText& Text::Fit(glm::vec2 box, GlyphMetrics& metrics) const {
   const TextFitSettings s = FitSettings();
   const bool same = cache_.metrics == &metrics && cache_.box == box && cache_.text == text &&
                     cache_.settings.fontSize == s.fontSize &&
-                    cache_.settings.minFontSize == s.minFontSize && cache_.settings.wrap == s.wrap &&
-                    cache_.settings.shrink == s.shrink && cache_.settings.margin == s.margin;
+                    cache_.settings.minFontSize == s.minFontSize &&
+                    cache_.settings.wrap == s.wrap && cache_.settings.shrink == s.shrink &&
+                    cache_.settings.margin == s.margin;
   if (same) return cache_.fitted;
   cache_.text = text;
   cache_.box = box;

@@ -5,9 +5,8 @@
 // The text fits its rectangle: too long a text is set smaller, down to minFontSize, and a label
 // with `wrap` breaks into lines first (see TextFit.h). The fit is kept until the text, the
 // rectangle or the settings change, so drawing an unchanged label costs no layout.
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/Graphic.h"
@@ -20,14 +19,14 @@ class Text : public Graphic {
   Text() { raycastTarget = false; }
   std::string ClassName() const override { return "Text"; }
 
-  std::string text;  // UTF-8; '\n' starts a new line
+  std::string text;   // UTF-8; '\n' starts a new line
   int fontSize = 40;  // canvas units per line
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool outline = false;
   glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
-  bool wrap = false;         // break lines at word boundaries to fit the width
-  bool shrinkToFit = true;   // set smaller when the text does not fit
-  int minFontSize = 0;       // the smallest size shrinking goes to; 0: half of fontSize
+  bool wrap = false;        // break lines at word boundaries to fit the width
+  bool shrinkToFit = true;  // set smaller when the text does not fit
+  int minFontSize = 0;      // the smallest size shrinking goes to; 0: half of fontSize
 
   TextFitSettings FitSettings() const;
   // The text laid out for a rectangle of `box` (the label's own units).

@@ -11,10 +11,14 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
   if (c < 0x80) return c;
   int extra = 0;
   uint32_t cp = 0;
-  if ((c & 0xE0) == 0xC0) extra = 1, cp = c & 0x1F;
-  else if ((c & 0xF0) == 0xE0) extra = 2, cp = c & 0x0F;
-  else if ((c & 0xF8) == 0xF0) extra = 3, cp = c & 0x07;
-  else return 0xFFFD;
+  if ((c & 0xE0) == 0xC0)
+    extra = 1, cp = c & 0x1F;
+  else if ((c & 0xF0) == 0xE0)
+    extra = 2, cp = c & 0x0F;
+  else if ((c & 0xF8) == 0xF0)
+    extra = 3, cp = c & 0x07;
+  else
+    return 0xFFFD;
   for (int k = 0; k < extra; ++k) {
     if (i >= s.size() || (byte(i) & 0xC0) != 0x80) return 0xFFFD;
     cp = (cp << 6) | (byte(i++) & 0x3F);
@@ -23,10 +27,10 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
 }
 
 bool BreaksAround(uint32_t cp) {
-  return (cp >= 0x2E80 && cp <= 0x9FFF) ||   // CJK radicals, kana, ideographs
-         (cp >= 0xAC00 && cp <= 0xD7AF) ||   // Hangul syllables
-         (cp >= 0xF900 && cp <= 0xFAFF) ||   // compatibility ideographs
-         (cp >= 0xFF00 && cp <= 0xFFEF);     // full-width forms
+  return (cp >= 0x2E80 && cp <= 0x9FFF) ||  // CJK radicals, kana, ideographs
+         (cp >= 0xAC00 && cp <= 0xD7AF) ||  // Hangul syllables
+         (cp >= 0xF900 && cp <= 0xFAFF) ||  // compatibility ideographs
+         (cp >= 0xFF00 && cp <= 0xFFEF);    // full-width forms
 }
 
 namespace {
@@ -34,9 +38,27 @@ namespace {
 // Punctuation that never starts a line (it stays with the character before it).
 bool ClosesLine(uint32_t cp) {
   switch (cp) {
-    case 0x3001: case 0x3002: case 0xFF0C: case 0xFF0E: case 0xFF01: case 0xFF1F: case 0xFF1A:
-    case 0xFF1B: case 0x300D: case 0x300F: case 0xFF09: case 0x30FC: case 0x3063: case 0x30C3:
-    case '!': case '?': case '.': case ',': case ':': case ';': case ')':
+    case 0x3001:
+    case 0x3002:
+    case 0xFF0C:
+    case 0xFF0E:
+    case 0xFF01:
+    case 0xFF1F:
+    case 0xFF1A:
+    case 0xFF1B:
+    case 0x300D:
+    case 0x300F:
+    case 0xFF09:
+    case 0x30FC:
+    case 0x3063:
+    case 0x30C3:
+    case '!':
+    case '?':
+    case '.':
+    case ',':
+    case ':':
+    case ';':
+    case ')':
       return true;
     default:
       return false;
@@ -104,7 +126,8 @@ std::vector<Piece> Pieces(std::string_view line, GlyphMetrics& m) {
 
 // Greedy wrapping of one source line at `width`; pieces wider than the line are cut between
 // characters.
-void Wrap(std::string_view line, size_t offset, float width, GlyphMetrics& m, std::vector<Line>& out) {
+void Wrap(std::string_view line, size_t offset, float width, GlyphMetrics& m,
+          std::vector<Line>& out) {
   const float space = m.Advance(' ');
   Line current{offset, offset, 0.0f};
   bool empty = true;

@@ -8,10 +8,9 @@
 // All sizes are in the label's own units (canvas units before any scaling of the label); a box
 // without width (or height) sets no limit in that direction.
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
-
-#include <glm/glm.hpp>
 
 namespace Engine {
 
@@ -29,11 +28,11 @@ class GlyphMetrics {
 inline constexpr float kOutlineWidth = 0.06f;
 
 struct TextFitSettings {
-  float fontSize = 40.0f;   // the wished line height
+  float fontSize = 40.0f;     // the wished line height
   float minFontSize = 20.0f;  // the floor of the shrinking
-  bool wrap = false;        // break lines to fit the width
-  bool shrink = true;       // set smaller to fit
-  float margin = 0.0f;      // ink drawn around the glyphs (an outline), per unit of line height
+  bool wrap = false;          // break lines to fit the width
+  bool shrink = true;         // set smaller to fit
+  float margin = 0.0f;        // ink drawn around the glyphs (an outline), per unit of line height
 };
 
 struct FittedText {

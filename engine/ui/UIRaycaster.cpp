@@ -39,8 +39,8 @@ void UIRaycaster::Walk(const GameObject& o, const RectTransform::Frame& frame, C
   bool inside = false, computed = false;
   for (const auto& c : o.components()) {
     // Outside a mask nothing below it can be hit.
-    if (auto* mask = dynamic_cast<const RectMask*>(c.get()); mask && mask->enabled() &&
-                                                              !frame.world().Contains(p))
+    if (auto* mask = dynamic_cast<const RectMask*>(c.get());
+        mask && mask->enabled() && !frame.world().Contains(p))
       return;
     auto* g = dynamic_cast<Graphic*>(c.get());
     if (!g || !g->enabled() || !g->raycastTarget) continue;

@@ -8,9 +8,8 @@
 // first, since it is drawn later); inside a canvas the element drawn last is on top, that is the
 // last one met in a depth-first walk in sibling order. Below an enabled RectMask only points inside
 // the mask's rectangle hit.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/render/ComponentList.h"
 #include "engine/ui/Canvas.h"

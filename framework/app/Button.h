@@ -2,9 +2,8 @@
 // The game's button: a framework button with an icon node, whose picture the menu and the
 // settings popup swap to show the state of a switch. Icons are glyphs of the icon font, so a
 // picture is a glyph and its colour.
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "framework/entities/Button.h"
 

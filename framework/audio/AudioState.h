@@ -23,9 +23,9 @@ class AudioState {
   // Counts a sound and returns the pitch to play it at (the pitch before this call's increase).
   double Update(double step);
 
-  double pause = 0.0;  // seconds without a sound before the fall-back; 0: never
-  double pitch = 1.0;  // the pitch the next sound gets
-  int32_t index = 0;   // sounds counted since the last fall-back
+  double pause = 0.0;         // seconds without a sound before the fall-back; 0: never
+  double pitch = 1.0;         // the pitch the next sound gets
+  int32_t index = 0;          // sounds counted since the last fall-back
   Engine::TweenPtr sequence;  // the pending fall-back timer
 
  private:

@@ -1,7 +1,8 @@
 #pragma once
-// The gate through which every game sound (buttons, balls, coins, boosts, signs, screens) is started: nothing plays while the
-// sound switch is off. The switch persists under "states.sound" (absent: on). Switching it
-// either way pauses or resumes every audio source of the scene, sounds and music alike.
+// The gate through which every game sound (buttons, balls, coins, boosts, signs, screens) is
+// started: nothing plays while the sound switch is off. The switch persists under "states.sound"
+// (absent: on). Switching it either way pauses or resumes every audio source of the scene, sounds
+// and music alike.
 #include <cstdint>
 
 namespace Engine {

@@ -160,9 +160,7 @@ void Button::Invoke(const EventList& list) {
   }
 }
 
-void Button::PlayAudio(Engine::AudioSource* source) {
-  Sound::Play(source);
-}
+void Button::PlayAudio(Engine::AudioSource* source) { Sound::Play(source); }
 
 void Button::PlayScale(const ScaleParameter& parameter) {
   if (parameter.scale == 0.0) return;

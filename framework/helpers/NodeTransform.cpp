@@ -105,13 +105,15 @@ namespace Node_Size {
 glm::vec3 GetSize(Node* node) { return node->GetComponents().meshRenderer->bounds().size(); }
 float GetWidth(Node* node) {
   const auto& c = node->GetComponents();
-  if (c.spriteRenderer) return (c.spriteRenderer->sprite ? c.spriteRenderer->sprite->bounds().x : 0.0f);
+  if (c.spriteRenderer)
+    return (c.spriteRenderer->sprite ? c.spriteRenderer->sprite->bounds().x : 0.0f);
   if (c.rectTransform) return c.rectTransform->rect().width();
   return 0.0f;
 }
 float GetHeight(Node* node) {
   const auto& c = node->GetComponents();
-  if (c.spriteRenderer) return (c.spriteRenderer->sprite ? c.spriteRenderer->sprite->bounds().y : 0.0f);
+  if (c.spriteRenderer)
+    return (c.spriteRenderer->sprite ? c.spriteRenderer->sprite->bounds().y : 0.0f);
   if (c.rectTransform) return c.rectTransform->rect().height();
   return 0.0f;
 }

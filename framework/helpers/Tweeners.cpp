@@ -108,9 +108,12 @@ namespace Tweener_Misc {
 namespace {
 Engine::LoopType Kind(LoopType t) {
   switch (t) {
-    case LoopType::Yoyo: return Engine::LoopType::Yoyo;
-    case LoopType::Incremental: return Engine::LoopType::Incremental;
-    case LoopType::Restart: break;
+    case LoopType::Yoyo:
+      return Engine::LoopType::Yoyo;
+    case LoopType::Incremental:
+      return Engine::LoopType::Incremental;
+    case LoopType::Restart:
+      break;
   }
   return Engine::LoopType::Restart;
 }
@@ -140,17 +143,16 @@ Tween Move(Node* node, double time, double x, double y, double z) {
   const glm::vec3 to{float(x), float(y), float(z)};
   if (auto* rt = node->GetComponents().rectTransform) {
     Engine::Transform* t = &T(node);
-    return Add(node, M(node).To(
-                         [rt, t] {
-                           return glm::vec3(rt->anchoredPosition(), t->localPosition().z);
-                         },
-                         [rt, t](glm::vec3 v) {
-                           rt->SetAnchoredPosition({v.x, v.y});
-                           glm::vec3 p = t->localPosition();
-                           p.z = v.z;
-                           t->SetLocalPosition(p);
-                         },
-                         to, float(time)));
+    return Add(
+        node,
+        M(node).To([rt, t] { return glm::vec3(rt->anchoredPosition(), t->localPosition().z); },
+                   [rt, t](glm::vec3 v) {
+                     rt->SetAnchoredPosition({v.x, v.y});
+                     glm::vec3 p = t->localPosition();
+                     p.z = v.z;
+                     t->SetLocalPosition(p);
+                   },
+                   to, float(time)));
   }
   Engine::Transform* t = &T(node);
   return Add(node, M(node).To([t] { return t->localPosition(); },
@@ -168,8 +170,9 @@ Tween MoveBy(Node* node, double time, double x, double y) { return MoveBy(node, 
 namespace Tweener_Progress {
 Tween Progress(Node* node, double time, double value) {
   Engine::Image* img = node->GetComponents().imageRenderer;
-  return Add(node, M(node).To([img] { return img->fillAmount(); },
-                              [img](float v) { img->SetFillAmount(v); }, float(value), float(time)));
+  return Add(node,
+             M(node).To([img] { return img->fillAmount(); },
+                        [img](float v) { img->SetFillAmount(v); }, float(value), float(time)));
 }
 }  // namespace Tweener_Progress
 
@@ -198,16 +201,18 @@ Tween RotateBy(Node* node, double time, double rotation) {
 namespace Tweener_Scale {
 Tween Scale(Node* node, double time, double x, double y, double z) {
   Engine::Transform* t = &T(node);
-  return Add(node, M(node).To([t] { return t->localScale(); },
-                              [t](glm::vec3 v) { t->SetLocalScale(v); },
-                              glm::vec3(float(x), float(y), float(z)), float(time)));
+  return Add(node,
+             M(node).To([t] { return t->localScale(); }, [t](glm::vec3 v) { t->SetLocalScale(v); },
+                        glm::vec3(float(x), float(y), float(z)), float(time)));
 }
-Tween Scale(Node* node, double time, double scale) { return Scale(node, time, scale, scale, scale); }
+Tween Scale(Node* node, double time, double scale) {
+  return Scale(node, time, scale, scale, scale);
+}
 Tween ScaleBy(Node* node, double time, double x, double y, double z) {
   Engine::Transform* t = &T(node);
-  return Add(node, M(node).By([t] { return t->localScale(); },
-                              [t](glm::vec3 v) { t->SetLocalScale(v); },
-                              glm::vec3(float(x), float(y), float(z)), float(time)));
+  return Add(node,
+             M(node).By([t] { return t->localScale(); }, [t](glm::vec3 v) { t->SetLocalScale(v); },
+                        glm::vec3(float(x), float(y), float(z)), float(time)));
 }
 Tween ScaleBy(Node* node, double time, double scale) {
   return ScaleBy(node, time, scale, scale, scale);
@@ -218,10 +223,10 @@ namespace Tweener_Shake {
 Tween Shake(Node* node, double time, double strength, double vibrate, double randomness,
             bool fade) {
   Engine::Transform* t = &T(node);
-  return Add(node, M(node).Shake([t] { return t->localPosition(); },
-                                 [t](glm::vec3 v) { t->SetLocalPosition(v); }, float(time),
-                                 float(strength), static_cast<int>(vibrate), float(randomness),
-                                 fade));
+  return Add(node,
+             M(node).Shake([t] { return t->localPosition(); },
+                           [t](glm::vec3 v) { t->SetLocalPosition(v); }, float(time),
+                           float(strength), static_cast<int>(vibrate), float(randomness), fade));
 }
 }  // namespace Tweener_Shake
 

@@ -5,9 +5,8 @@
 // By. The misc helpers configure the open sequence and return an empty tween, so every helper can
 // stand in the list given to Sequence({...}).
 #include <functional>
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/tween/Tween.h"
 
@@ -45,7 +44,7 @@ Tween Color(Node* node, Engine::Text* c, double time, const Corvel::Color& color
 }  // namespace Tweener_Color
 
 namespace Tweener_Delay {
-Tween Delay(Node* node, double time);              // returns the sequence
+Tween Delay(Node* node, double time);             // returns the sequence
 Tween Delay(Node* node, double min, double max);  // a uniform draw in [min, max]
 }  // namespace Tweener_Delay
 
@@ -53,9 +52,9 @@ namespace Tweener_Misc {
 enum class LoopType { Restart, Yoyo, Incremental };
 Tween Finish(Node* node, std::function<void()> callback);
 Tween Complete(Node* node, std::function<void()> callback);  // each completed loop
-Tween Loops(Node* node);                                      // forever, restarting
-Tween Loops(Node* node, LoopType type);                       // forever
-Tween Loops(Node* node, int count, LoopType type);            // -1: forever
+Tween Loops(Node* node);                                     // forever, restarting
+Tween Loops(Node* node, LoopType type);                      // forever
+Tween Loops(Node* node, int count, LoopType type);           // -1: forever
 Tween Name(Node* node, const std::string& name);
 }  // namespace Tweener_Misc
 
@@ -84,8 +83,7 @@ Tween ScaleBy(Node* node, double time, double scale);
 }  // namespace Tweener_Scale
 
 namespace Tweener_Shake {
-Tween Shake(Node* node, double time, double strength, double vibrate, double randomness,
-            bool fade);
+Tween Shake(Node* node, double time, double strength, double vibrate, double randomness, bool fade);
 }
 
 }  // namespace Corvel

@@ -24,9 +24,9 @@ void Grayscale::Animate(double time, double value) {
   Engine::Scene* scene = gameObject() ? gameObject()->scene() : Engine::Scene::Current();
   if (!scene) return;
   if (animation_) animation_->Kill();
-  animation_ = scene->tweens().To([this] { return intensity; },
-                                  [this](float v) { SetIntensity(v); }, static_cast<float>(value),
-                                  static_cast<float>(time));
+  animation_ =
+      scene->tweens().To([this] { return intensity; }, [this](float v) { SetIntensity(v); },
+                         static_cast<float>(value), static_cast<float>(time));
   animation_->SetTarget(this);
 }
 

@@ -86,8 +86,7 @@ void DesktopNative::PlayVideo() {
     // starts a new one.
     video_.reset();
     overlay_.Hide();
-    const char* message =
-        videoResult_ == VideoResult::OK ? "videoCallBack" : "videoCallBackFail";
+    const char* message = videoResult_ == VideoResult::OK ? "videoCallBack" : "videoCallBackFail";
     if (!Deliver(message))
       Engine::Log::Warn(std::string("native: no receiver for \"") + message + "\"");
   });

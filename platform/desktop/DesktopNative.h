@@ -20,9 +20,9 @@
 // dlVideoShown().
 #include <functional>
 #include <optional>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/tween/Tween.h"

@@ -29,8 +29,7 @@ void DesktopSocial::ReportScore(int64_t value, const std::string& leaderboard, C
   if (done) done(true);
 }
 
-void DesktopSocial::ReportProgress(const std::string& achievement, double value,
-                                   Completion done) {
+void DesktopSocial::ReportProgress(const std::string& achievement, double value, Completion done) {
   std::ostringstream text;
   text << value;
   Record("ReportProgress", {achievement, text.str()});

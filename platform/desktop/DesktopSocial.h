@@ -3,9 +3,9 @@
 // sign-in fails when signInResult is false), screens and reports are accepted and answered true.
 // The leaderboard screen is the game's own panel in the window, opened through
 // showLeaderboard (the game hands it over, since the panel lives above this layer); the
-// achievements screen has no panel. Nothing is sent anywhere; every request is reported to the observer by name, with its
-// arguments as text ("Authenticate", "ShowLeaderboardUI", "ShowAchievementsUI",
-// "ReportScore" [value, leaderboard], "ReportProgress" [achievement, value]).
+// achievements screen has no panel. Nothing is sent anywhere; every request is reported to the
+// observer by name, with its arguments as text ("Authenticate", "ShowLeaderboardUI",
+// "ShowAchievementsUI", "ReportScore" [value, leaderboard], "ReportProgress" [achievement, value]).
 #include <functional>
 #include <string>
 #include <utility>

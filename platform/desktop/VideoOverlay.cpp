@@ -97,6 +97,8 @@ void VideoOverlay::Hide() {
 
 bool VideoOverlay::shown() const { return root_ && root_->activeSelf(); }
 
-std::string VideoOverlay::countdownText() const { return countdown_ ? countdown_->text : std::string(); }
+std::string VideoOverlay::countdownText() const {
+  return countdown_ ? countdown_->text : std::string();
+}
 
 }  // namespace Corvel::Platform::Desktop

@@ -1,7 +1,7 @@
 // The human-like player's hand: a finger of limited speed, planning only as far as it has seen.
-#include "apps/rollway/HumanTouch.h"
-
 #include <gtest/gtest.h>
+
+#include "apps/rollway/HumanTouch.h"
 
 namespace {
 
@@ -12,7 +12,8 @@ TEST(HumanTouch, FingerMovesAtMostItsSpeedEachFrameAndStopsOnTheTarget) {
   struct Case {
     float from, to, next;
   };
-  for (const Case c : {Case{100, 400, 125}, Case{400, 100, 375}, Case{100, 110, 110}, Case{100, 100, 100}})
+  for (const Case c :
+       {Case{100, 400, 125}, Case{400, 100, 375}, Case{100, 110, 110}, Case{100, 100, 100}})
     EXPECT_FLOAT_EQ(hand.Step(c.from, c.to), c.next) << c.from << " to " << c.to;
   EXPECT_FLOAT_EQ(hand.Step(100, 400, 0.5f), 112.5f);  // half a window pixel to a canvas unit
   EXPECT_FLOAT_EQ(hand.LateralSpeed(60.0f), 25.0f);

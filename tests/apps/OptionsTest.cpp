@@ -29,13 +29,26 @@ TEST(Options, NumbersOutsideTheirRangeAreRefusedNamingTheFlag) {
     const char* value;
   };
   const Case cases[] = {
-      {"--seconds", "nan"},   {"--seconds", "inf"},  {"--seconds", "1e300"},
-      {"--seconds", "0"},     {"--seconds", "-1"},   {"--frames", "99999999999999999999999"},
-      {"--frames", "0"},      {"--frames", "1.5"},   {"--frames", "1000000001"},
-      {"--clock", "nan"},     {"--clock", "-1e18"},  {"--clock", "1e18"},
-      {"--clock", "-1"},      {"--seed", "-1"},      {"--seed", "18446744073709551616"},
-      {"--seed", "12abc"},    {"--fps", "0"},        {"--fps", "nan"},
-      {"--size", "99999999999999999999x960"},        {"--size", "540x"},
+      {"--seconds", "nan"},
+      {"--seconds", "inf"},
+      {"--seconds", "1e300"},
+      {"--seconds", "0"},
+      {"--seconds", "-1"},
+      {"--frames", "99999999999999999999999"},
+      {"--frames", "0"},
+      {"--frames", "1.5"},
+      {"--frames", "1000000001"},
+      {"--clock", "nan"},
+      {"--clock", "-1e18"},
+      {"--clock", "1e18"},
+      {"--clock", "-1"},
+      {"--seed", "-1"},
+      {"--seed", "18446744073709551616"},
+      {"--seed", "12abc"},
+      {"--fps", "0"},
+      {"--fps", "nan"},
+      {"--size", "99999999999999999999x960"},
+      {"--size", "540x"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.flag) + " " + c.value);

@@ -52,20 +52,29 @@ TEST(Script, MalformedLinesNameFileAndLine) {
       {"not json", "s.jsonl:2: not a JSON object"},
       {"[1,2]", "s.jsonl:2: not a JSON object"},
       {"{\"do\":\"quit\"}", "s.jsonl:2: \"frame\" must be a whole number from 0 to 1000000000"},
-      {"{\"frame\":-1,\"do\":\"quit\"}", "s.jsonl:2: \"frame\" must be a whole number from 0 to 1000000000"},
-      {"{\"frame\":1.5,\"do\":\"quit\"}", "s.jsonl:2: \"frame\" must be a whole number from 0 to 1000000000"},
+      {"{\"frame\":-1,\"do\":\"quit\"}",
+       "s.jsonl:2: \"frame\" must be a whole number from 0 to 1000000000"},
+      {"{\"frame\":1.5,\"do\":\"quit\"}",
+       "s.jsonl:2: \"frame\" must be a whole number from 0 to 1000000000"},
       // Frames so far ahead that the run's length would overflow.
-      {"{\"frame\":9223372036854775807,\"do\":\"quit\"}", "s.jsonl:2: \"frame\" must be a whole number from 0 to 1000000000"},
-      {"{\"frame\":18446744073709551615,\"do\":\"quit\"}", "s.jsonl:2: \"frame\" must be a whole number from 0 to 1000000000"},
-      {"{\"frame\":1000000001,\"do\":\"quit\"}", "s.jsonl:2: \"frame\" must be a whole number from 0 to 1000000000"},
+      {"{\"frame\":9223372036854775807,\"do\":\"quit\"}",
+       "s.jsonl:2: \"frame\" must be a whole number from 0 to 1000000000"},
+      {"{\"frame\":18446744073709551615,\"do\":\"quit\"}",
+       "s.jsonl:2: \"frame\" must be a whole number from 0 to 1000000000"},
+      {"{\"frame\":1000000001,\"do\":\"quit\"}",
+       "s.jsonl:2: \"frame\" must be a whole number from 0 to 1000000000"},
       {"{\"frame\":0,\"do\":\"quit\"}", "s.jsonl:2: frames must not go back (0 after 5)"},
       {"{\"frame\":6}", "s.jsonl:2: \"do\" is missing"},
       {"{\"frame\":6,\"do\":\"jump\"}", "s.jsonl:2: unknown \"do\": \"jump\""},
-      {"{\"frame\":6,\"do\":\"press\",\"x\":1}", "s.jsonl:2: \"press\" needs numbers \"x\" and \"y\" from -100000 to 100000"},
+      {"{\"frame\":6,\"do\":\"press\",\"x\":1}",
+       "s.jsonl:2: \"press\" needs numbers \"x\" and \"y\" from -100000 to 100000"},
       // Coordinates that would turn the ball's position into infinity or NaN.
-      {"{\"frame\":6,\"do\":\"press\",\"x\":1e300,\"y\":1}", "s.jsonl:2: \"press\" needs numbers \"x\" and \"y\" from -100000 to 100000"},
-      {"{\"frame\":6,\"do\":\"press\",\"x\":1,\"y\":-1e39}", "s.jsonl:2: \"press\" needs numbers \"x\" and \"y\" from -100000 to 100000"},
-      {"{\"frame\":6,\"do\":\"press\",\"x\":100001,\"y\":1}", "s.jsonl:2: \"press\" needs numbers \"x\" and \"y\" from -100000 to 100000"},
+      {"{\"frame\":6,\"do\":\"press\",\"x\":1e300,\"y\":1}",
+       "s.jsonl:2: \"press\" needs numbers \"x\" and \"y\" from -100000 to 100000"},
+      {"{\"frame\":6,\"do\":\"press\",\"x\":1,\"y\":-1e39}",
+       "s.jsonl:2: \"press\" needs numbers \"x\" and \"y\" from -100000 to 100000"},
+      {"{\"frame\":6,\"do\":\"press\",\"x\":100001,\"y\":1}",
+       "s.jsonl:2: \"press\" needs numbers \"x\" and \"y\" from -100000 to 100000"},
       {"{\"frame\":6,\"do\":\"click\"}", "s.jsonl:2: \"click\" needs a \"target\" path"},
       {"{\"frame\":6,\"do\":\"native\"}", "s.jsonl:2: \"native\" needs a \"message\""},
   };
@@ -102,7 +111,8 @@ TEST(Script, CheckReadsTheWholeFileAndKnowsItsEnd) {
   const std::string path = testing::TempDir() + "/check-script.jsonl";
   {
     std::ofstream out(path);
-    for (int i = 0; i < 50000; ++i) out << "{\"frame\":" << i << ",\"do\":\"drag\",\"x\":1,\"y\":2}\n";
+    for (int i = 0; i < 50000; ++i)
+      out << "{\"frame\":" << i << ",\"do\":\"drag\",\"x\":1,\"y\":2}\n";
   }
   Rollway::ScriptSummary summary;
   std::string error;

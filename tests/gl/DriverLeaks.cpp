@@ -11,8 +11,8 @@ namespace {
 
 struct PinDriverLibraries {
   PinDriverLibraries() {
-    for (const char* name : {"libEGL.so.1", "libEGL_mesa.so.0", "libGLdispatch.so.0", "libglapi.so.0",
-                             "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+    for (const char* name : {"libEGL.so.1", "libEGL_mesa.so.0", "libGLdispatch.so.0",
+                             "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
       dlopen(name, RTLD_LAZY | RTLD_NODELETE);  // absent libraries are simply not pinned
   }
 } pinDriverLibraries;

@@ -13,11 +13,13 @@ TEST(FontAtlasTest, DecodesUtf8AndReplacesMalformedBytes) {
   };
   const Case cases[] = {
       {"Ab", {'A', 'b'}},
-      {"\xC3\xA9", {0xE9}},                   // é
-      {"\xE7\xAC\xAC", {0x7B2C}},             // 第
+      {"\xC3\xA9", {0xE9}},        // é
+      {"\xE7\xAC\xAC", {0x7B2C}},  // 第
       {"\xF0\x9F\x98\x80", {0x1F600}},
-      {"\xE7\xAC", {0xFFFD}},                 // cut short
-      {"\xFF" "a", {0xFFFD, 'a'}},
+      {"\xE7\xAC", {0xFFFD}},  // cut short
+      {"\xFF"
+       "a",
+       {0xFFFD, 'a'}},
   };
   for (const Case& c : cases) {
     std::vector<uint32_t> got;
@@ -36,8 +38,8 @@ class SystemFontTest : public ::testing::Test {
 
 TEST_F(SystemFontTest, ChainCoversEveryScriptOfTheGame) {
   for (uint32_t cp : {uint32_t{'A'}, uint32_t{0x0416} /* Ж */, uint32_t{0x03A9} /* Ω */,
-                      uint32_t{0x7B2C} /* 第 */, uint32_t{0x3042} /* あ */, uint32_t{0xD55C} /* 한 */,
-                      uint32_t{0xF091} /* trophy icon */})
+                      uint32_t{0x7B2C} /* 第 */, uint32_t{0x3042} /* あ */,
+                      uint32_t{0xD55C} /* 한 */, uint32_t{0xF091} /* trophy icon */})
     EXPECT_TRUE(atlas.Covers(cp)) << std::hex << cp;
 }
 

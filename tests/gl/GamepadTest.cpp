@@ -1,11 +1,10 @@
 // A gamepad through SDL's event queue, as SDL delivers a pad's events: the stick and the d-pad
 // steer like a sideways drag, A is the upward swipe, B is back and Start pauses.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <vector>
-
-#include <SDL2/SDL.h>
 
 #include "engine/gl/WindowedDriver.h"
 #include "engine/render/Camera.h"

@@ -53,8 +53,10 @@ TEST(ImageFillTest, RadialFillCoversItsShareOnTheRightSide) {
     EXPECT_NEAR(Area(v), 4.0f * c.amount, 1e-4f) << c.origin << " " << c.amount;
     const glm::vec2 centre = Centroid(v);
     for (int k = 0; k < 2; ++k) {
-      if (c.side[k] == 0.0f) EXPECT_NEAR(centre[k], 0.0f, 1e-4f);
-      else EXPECT_GT(centre[k] * c.side[k], 0.05f) << c.origin << " " << c.amount << " axis " << k;
+      if (c.side[k] == 0.0f)
+        EXPECT_NEAR(centre[k], 0.0f, 1e-4f);
+      else
+        EXPECT_GT(centre[k] * c.side[k], 0.05f) << c.origin << " " << c.amount << " axis " << k;
     }
   }
 }
@@ -103,8 +105,9 @@ TEST(ImageFillTest, EmptyAndFullAmountsAndSimpleImages) {
     float amount;
     float area;
   };
-  for (const Case& c : {Case{Image::Type::Filled, 0.0f, 0.0f}, Case{Image::Type::Filled, 1.0f, 8.0f},
-                        Case{Image::Type::Simple, 0.2f, 8.0f}}) {
+  for (const Case& c :
+       {Case{Image::Type::Filled, 0.0f, 0.0f}, Case{Image::Type::Filled, 1.0f, 8.0f},
+        Case{Image::Type::Simple, 0.2f, 8.0f}}) {
     std::vector<Vertex> v;
     AppendImage(v, r, glm::vec4(1.0f), c.type, Image::FillMethod::Radial360, 0, true, c.amount);
     EXPECT_NEAR(Area(v), c.area, 1e-4f);

@@ -24,7 +24,8 @@ TEST(KeyPointerTest, SteeringKeysPressDragSidewaysAndRelease) {
   ASSERT_EQ(first.size(), 2u);
   EXPECT_EQ(first[0].type, Type::Press);
   EXPECT_EQ(first[1].type, Type::Drag);
-  EXPECT_NEAR(first[1].position.x - first[0].position.x, 0.1f * KeyPointer::kSteerSpeed * 540.0f, 1e-3f);
+  EXPECT_NEAR(first[1].position.x - first[0].position.x, 0.1f * KeyPointer::kSteerSpeed * 540.0f,
+              1e-3f);
   EXPECT_EQ(first[1].position.y, first[0].position.y);
   // Switching to left drags back, without a new press.
   keys.SetRight(false);

@@ -2,11 +2,11 @@
 // A scene rendered for real through SDL's offscreen driver: a window and a FrameRenderer made
 // once per test, a scene with a render system and a main camera at the game's height looking
 // down +z, and pixel reads of the finished frame.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/gl/FrameRenderer.h"
 #include "engine/gl/Window.h"
@@ -48,8 +48,8 @@ class RenderFixture : public ::testing::Test {
     window.reset();
   }
 
-  MeshRenderer* AddMesh(const std::string& name, MeshPtr mesh, glm::vec3 position,
-                        glm::vec3 scale, glm::vec4 color) {
+  MeshRenderer* AddMesh(const std::string& name, MeshPtr mesh, glm::vec3 position, glm::vec3 scale,
+                        glm::vec4 color) {
     GameObject* o = scene.CreateObject(name);
     o->transform().SetLocalPosition(position);
     o->transform().SetLocalScale(scale);
@@ -75,7 +75,6 @@ class RenderFixture : public ::testing::Test {
   }
 
  protected:
-
   std::unique_ptr<Window> window;
   std::unique_ptr<FrameRenderer> renderer;
   Scene scene;
@@ -92,8 +91,8 @@ inline ::testing::AssertionResult Near(const glm::vec3& actual, const glm::vec3&
   if (d.x <= tolerance && d.y <= tolerance && d.z <= tolerance)
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure()
-         << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
-         << expected.x << ", " << expected.y << ", " << expected.z << ")";
+         << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x
+         << ", " << expected.y << ", " << expected.z << ")";
 }
 
 }  // namespace Engine::Gl::Testing

@@ -28,8 +28,8 @@ glm::vec3 Grey(const glm::vec3& c, float intensity) {
 TEST_F(RenderTest, EmptyWorldShowsTheCameraBackground) {
   Draw();
   ASSERT_EQ(size, glm::ivec2(kWidth, kHeight));
-  for (glm::ivec2 p : {glm::ivec2(0, 0), glm::ivec2(kWidth / 2, kHeight / 2),
-                       glm::ivec2(kWidth - 1, kHeight - 1)})
+  for (glm::ivec2 p :
+       {glm::ivec2(0, 0), glm::ivec2(kWidth / 2, kHeight / 2), glm::ivec2(kWidth - 1, kHeight - 1)})
     EXPECT_TRUE(Near(Pixel(p.x, p.y), glm::vec3(camera->backgroundColor))) << p.x << "," << p.y;
 }
 

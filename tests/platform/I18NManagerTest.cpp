@@ -61,7 +61,8 @@ TEST(I18NParse, LinesOfExactlyOneEqualsSignAreEntriesTakenAsTheyStand) {
       {"no equals sign", "just text", {}},
       {"empty text", "", {}},
       {"empty lines", "\n\n", {}},
-      {"carriage return stays", "WIN=Sieg\r\nFAILED=Verloren\r\n",
+      {"carriage return stays",
+       "WIN=Sieg\r\nFAILED=Verloren\r\n",
        {{"WIN", "Sieg\r"}, {"FAILED", "Verloren\r"}}},
       {"no trimming", " WIN = Sieg ", {{" WIN ", " Sieg "}}},
       {"empty key and value", "=x\ny=", {{"", "x"}, {"y", ""}}},
@@ -97,12 +98,12 @@ TEST_F(I18NTest, TheDeviceLanguagePicksTheResource) {
     bool chinese;
   };
   const Case cases[] = {
-      {"pt_BR.UTF-8", "PT", false}, {"it_IT.UTF-8", "English", false},
+      {"pt_BR.UTF-8", "PT", false},     {"it_IT.UTF-8", "English", false},
       {"zh_CN.UTF-8", "Chinese", true}, {"zh_TW", "ChineseTW", true},
-      {"zh", "ChineseTW", true},     {"de_DE", "DE", false},
-      {"es_MX", "ES", false},        {"fr_CA", "FR", false},
-      {"ja_JP", "JA", false},        {"ko_KR", "KO", false},
-      {"ru_RU", "RU", false},        {"C", "English", false},
+      {"zh", "ChineseTW", true},        {"de_DE", "DE", false},
+      {"es_MX", "ES", false},           {"fr_CA", "FR", false},
+      {"ja_JP", "JA", false},           {"ko_KR", "KO", false},
+      {"ru_RU", "RU", false},           {"C", "English", false},
   };
   for (const Case& c : cases) {
     I18NManager& i18n = For(c.locale);
@@ -157,12 +158,32 @@ TEST_F(I18NTest, ARepeatedKeyKeepsTheFirstValueAndWarnsOnceNamingTheResource) {
 // look up, in lines the parser takes, with the placeholders of the key.
 TEST(ShippedResources, EveryLanguageTranslatesEveryKeyTheGameUses) {
   Engine::Resources::SetContentDir("");
-  const char* keys[] = {"NEW RECORD", "FINISHED", "WIN", "FAILED",
-                        "Not enough props to buy in the shop", "Not enough Gems",
-                        "Reward based video ad is not ready yet", "PLAY", "ENDLESS", "STORE",
-                        "SETTINGS", "SOUND", "MUSIC", "VIBRATION", "REVIVE", "CONTINUE", "NEXT",
-                        "RESTART", "FREE", "CLAIM", "DAY ^1", "LEVEL ^1", "TAP TO PLAY",
-                        "SWIPE UP TO FLY", "BEST ^1", "RESULTS"};
+  const char* keys[] = {"NEW RECORD",
+                        "FINISHED",
+                        "WIN",
+                        "FAILED",
+                        "Not enough props to buy in the shop",
+                        "Not enough Gems",
+                        "Reward based video ad is not ready yet",
+                        "PLAY",
+                        "ENDLESS",
+                        "STORE",
+                        "SETTINGS",
+                        "SOUND",
+                        "MUSIC",
+                        "VIBRATION",
+                        "REVIVE",
+                        "CONTINUE",
+                        "NEXT",
+                        "RESTART",
+                        "FREE",
+                        "CLAIM",
+                        "DAY ^1",
+                        "LEVEL ^1",
+                        "TAP TO PLAY",
+                        "SWIPE UP TO FLY",
+                        "BEST ^1",
+                        "RESULTS"};
   // English first: the others are compared with it.
   const std::string codes[] = {"English", "Chinese", "ChineseTW", "DE", "ES",
                                "FR",      "JA",      "KO",        "PT", "RU"};

@@ -20,7 +20,8 @@ TEST(Autoplay, PlaysRaceAfterRaceWinningRevivingAndNeverStuck) {
     finishes += to == "FINISH";
     revives += to == "REVIVE";
     // Only a race may take long; every screen is answered within half a minute.
-    const int until = i + 1 < changes.size() ? changes[i + 1]["frame"].get<int>() : r.trace.back()["frame"].get<int>();
+    const int until = i + 1 < changes.size() ? changes[i + 1]["frame"].get<int>()
+                                             : r.trace.back()["frame"].get<int>();
     if (to != "GAME") {
       EXPECT_LT(until - changes[i]["frame"].get<int>(), 30 * 60) << changes[i].dump();
     }
@@ -29,8 +30,9 @@ TEST(Autoplay, PlaysRaceAfterRaceWinningRevivingAndNeverStuck) {
   EXPECT_GE(revives, 1);
   EXPECT_GE(r.Events("end").back()["level"].get<int>(), 1) << "some races were won";
   bool paid = false;
-  for (const auto& n : r.Events("native")) paid |= n.dump().find("\"CoinRevive\"") != std::string::npos ||
-                                                  n.dump().find("\"VideoRevive\"") != std::string::npos;
+  for (const auto& n : r.Events("native"))
+    paid |= n.dump().find("\"CoinRevive\"") != std::string::npos ||
+            n.dump().find("\"VideoRevive\"") != std::string::npos;
   EXPECT_TRUE(paid) << "a revive was bought with coins or a video";
 }
 

@@ -64,9 +64,8 @@ TEST(CheckContent, ABrokenLanguageFileIsWarnedAboutButPasses) {
   Engine::Resources::SetContentDir(content.string());
   run.options.checkContent = true;
   std::string err;
-  const auto previous = Engine::Log::SetSink([&err](Engine::Log::Level, std::string_view line) {
-    err += std::string(line) + "\n";
-  });
+  const auto previous = Engine::Log::SetSink(
+      [&err](Engine::Log::Level, std::string_view line) { err += std::string(line) + "\n"; });
   EXPECT_EQ(run.Run().status, 0);
   Engine::Log::SetSink(previous);
   EXPECT_NE(err.find("English.txt': not UTF-8 text"), std::string::npos) << err;

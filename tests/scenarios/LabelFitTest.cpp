@@ -72,7 +72,8 @@ std::vector<std::string> Candidates(const std::string& path, const Engine::GameO
     for (const char* k : keys) out.push_back(i18n.GetValue(k));
   };
   auto ends = [&](const std::string& tail) {
-    return path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0;
+    return path.size() >= tail.size() &&
+           path.compare(path.size() - tail.size(), tail.size(), tail) == 0;
   };
   using Corvel::Application::PlaceOf;
   if (ends("Finish/Status")) words({"NEW RECORD", "FINISHED", "WIN", "FAILED"});
@@ -98,7 +99,8 @@ void Walk(const Engine::GameObject& object, const Engine::RectTransform::Frame& 
           const std::string& path, Visit& visit) {
   visit(path, object, frame);
   for (const Engine::GameObject* child : object.children())
-    Walk(*child, Engine::RectTransform::ChildFrame(frame, *child), path + "/" + child->name(), visit);
+    Walk(*child, Engine::RectTransform::ChildFrame(frame, *child), path + "/" + child->name(),
+         visit);
 }
 
 class LabelFitTest : public ::testing::TestWithParam<glm::ivec2> {

@@ -9,7 +9,8 @@ using Scenarios::ScenarioRun;
 
 int FrameOf(const Scenarios::RunResult& r, const std::string& change) {
   for (const auto& e : r.Events("state"))
-    if (e["from"].get<std::string>() + ">" + e["to"].get<std::string>() == change) return e["frame"];
+    if (e["from"].get<std::string>() + ">" + e["to"].get<std::string>() == change)
+      return e["frame"];
   return -1;
 }
 
@@ -17,8 +18,9 @@ int FrameOf(const Scenarios::RunResult& r, const std::string& change) {
 // coming from the phone before the stand-in's own, revives the run once; the stand-in's later
 // answer finds nothing waiting.
 TEST(LateVideo, AnAnswerDuringTheVideoRevivesOnceAndTheGiveUpUnderItDoesNothing) {
-  const std::vector<nlohmann::json> start = {{{"frame", 30}, {"do", "press"}, {"x", 270}, {"y", 480}},
-                                             {{"frame", 32}, {"do", "release"}, {"x", 270}, {"y", 480}}};
+  const std::vector<nlohmann::json> start = {
+      {{"frame", 30}, {"do", "press"}, {"x", 270}, {"y", 480}},
+      {{"frame", 32}, {"do", "release"}, {"x", 270}, {"y", 480}}};
   int revive = -1;
   {
     ScenarioRun first;  // where the unsteered ball crashes
@@ -29,8 +31,10 @@ TEST(LateVideo, AnAnswerDuringTheVideoRevivesOnceAndTheGiveUpUnderItDoesNothing)
   }
   ScenarioRun run;
   std::vector<nlohmann::json> steps = start;
-  steps.push_back({{"frame", revive + 80}, {"do", "click"}, {"target", "Canvas/Revive/Buttons/Video"}});
-  steps.push_back({{"frame", revive + 85}, {"do", "click"}, {"target", "Canvas/Revive/Buttons/Close"}});
+  steps.push_back(
+      {{"frame", revive + 80}, {"do", "click"}, {"target", "Canvas/Revive/Buttons/Video"}});
+  steps.push_back(
+      {{"frame", revive + 85}, {"do", "click"}, {"target", "Canvas/Revive/Buttons/Close"}});
   steps.push_back({{"frame", revive + 200}, {"do", "native"}, {"message", "videoCallBack"}});
   run.Script(steps);
   run.options.frames = revive + 600;

@@ -35,9 +35,12 @@ void RawLabels(const Engine::GameObject& o, std::vector<std::string>& out) {
   if (!o.activeInHierarchy()) return;
   static const std::regex placeholder("\\^[0-9]");
   const std::string* text = nullptr;
-  if (const auto* ui = o.GetComponent<Engine::Text>(); ui && ui->enabled()) text = &ui->text;
-  else if (const auto* mesh = o.GetComponent<Engine::TextMesh>(); mesh && mesh->enabled()) text = &mesh->text;
-  if (text && std::regex_search(*text, placeholder)) out.push_back(o.Path() + ": \"" + *text + "\"");
+  if (const auto* ui = o.GetComponent<Engine::Text>(); ui && ui->enabled())
+    text = &ui->text;
+  else if (const auto* mesh = o.GetComponent<Engine::TextMesh>(); mesh && mesh->enabled())
+    text = &mesh->text;
+  if (text && std::regex_search(*text, placeholder))
+    out.push_back(o.Path() + ": \"" + *text + "\"");
   for (const Engine::GameObject* child : o.children()) RawLabels(*child, out);
 }
 
@@ -123,7 +126,8 @@ TEST_P(PlayedFinishesTest, TheResultsShowThePlaceBookedAtTheLine) {
   game.Play(int64_t{40} * 60 * 60, [&](int64_t frame) {
     const State now = c.state;
     // A slower ball in some races, so the bots take places ahead of it and the place varies.
-    if (now == State::GAME) c.character->maxSpeed = 30.0f + 3.0f * float((finishes + GetParam()) % 5);
+    if (now == State::GAME)
+      c.character->maxSpeed = 30.0f + 3.0f * float((finishes + GetParam()) % 5);
     if (last == State::GAME && now == State::NONE && c.character->states.create) {
       ++finishes;
       atLine = c.character->GetRacePosition();
@@ -142,7 +146,8 @@ TEST_P(PlayedFinishesTest, TheResultsShowThePlaceBookedAtTheLine) {
       const bool visible = finish->texts.position->gameObject()->activeInHierarchy();
       if (c.counter->place >= 1) {
         EXPECT_TRUE(visible);
-        EXPECT_EQ(shown, Corvel::Application::PlaceOf(c.counter->place).Whole()) << "frame " << frame;
+        EXPECT_EQ(shown, Corvel::Application::PlaceOf(c.counter->place).Whole())
+            << "frame " << frame;
       } else {
         EXPECT_FALSE(visible) << "frame " << frame << ": a crashed run shows a place";
       }

@@ -60,7 +60,7 @@ TEST(RunFiles, OutputsThatWouldLoseAFileAreRefusedBeforeTheRun) {
     EXPECT_EQ(Rollway::Run(run.options), 2);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
-    EXPECT_EQ(Read(run.dir() / "script.jsonl"), script);  // the input is untouched
+    EXPECT_EQ(Read(run.dir() / "script.jsonl"), script);             // the input is untouched
     EXPECT_FALSE(fs::exists(run.dir() / "data" / "prefs.sqlite3"));  // the run never started
   }
 }

@@ -69,8 +69,8 @@ class SkinRenderTest : public ::testing::Test {
     glm::ivec2 size{0};
     const std::vector<uint8_t> px = renderer->ReadPixels(size);
     const auto* camera = c->cameras.main->gameObject()->GetComponent<Engine::Camera>();
-    const glm::vec3 at = camera->WorldToScreenPoint(c->character->transform().position(),
-                                                    glm::vec2(size));
+    const glm::vec3 at =
+        camera->WorldToScreenPoint(c->character->transform().position(), glm::vec2(size));
     glm::vec3 sum(0.0f);
     int n = 0;
     for (int dy = -3; dy <= 3; ++dy)
@@ -106,7 +106,8 @@ TEST_F(SkinRenderTest, TheBallTurnsRedOnceTheRedSkinIsBought) {
   Frames(6);
 
   const glm::vec3 red = BallColor();
-  EXPECT_GT(red.r - red.g, white.r - white.g + 0.3f) << "red: " << red.r << " " << red.g << " " << red.b;
+  EXPECT_GT(red.r - red.g, white.r - white.g + 0.3f)
+      << "red: " << red.r << " " << red.g << " " << red.b;
   EXPECT_LT(red.g, white.g - 0.3f);
   EXPECT_GT(glm::length(red - white), 0.3f);
 }

@@ -27,16 +27,16 @@ TEST(Steering, ADragMovesTheBallByTheFingersTravelAndStopsAtTheEdge) {
   auto script = StartRace();
   // The first drag event (past the 10-pixel drag threshold) anchors the finger to the ball; then
   // 120 pixels to the right is 2 units at 60 pixels a unit; then far to the left, past the edge.
-  for (const nlohmann::json& s : std::vector<nlohmann::json>{
-           {{"frame", 100}, {"do", "press"}, {"x", 270}, {"y", 300}},
-           {{"frame", 101}, {"do", "drag"}, {"x", 285}, {"y", 300}},
-           {{"frame", 102}, {"do", "drag"}, {"x", 405}, {"y", 300}},
-           {{"frame", 170}, {"do", "release"}, {"x", 405}, {"y", 300}},
-           {{"frame", 200}, {"do", "press"}, {"x", 300}, {"y", 300}},
-           {{"frame", 201}, {"do", "drag"}, {"x", 315}, {"y", 300}},
-           {{"frame", 202}, {"do", "drag"}, {"x", 0}, {"y", 300}},
-           {{"frame", 230}, {"do", "drag"}, {"x", -400}, {"y", 300}},
-           {{"frame", 290}, {"do", "release"}, {"x", -400}, {"y", 300}}})
+  for (const nlohmann::json& s :
+       std::vector<nlohmann::json>{{{"frame", 100}, {"do", "press"}, {"x", 270}, {"y", 300}},
+                                   {{"frame", 101}, {"do", "drag"}, {"x", 285}, {"y", 300}},
+                                   {{"frame", 102}, {"do", "drag"}, {"x", 405}, {"y", 300}},
+                                   {{"frame", 170}, {"do", "release"}, {"x", 405}, {"y", 300}},
+                                   {{"frame", 200}, {"do", "press"}, {"x", 300}, {"y", 300}},
+                                   {{"frame", 201}, {"do", "drag"}, {"x", 315}, {"y", 300}},
+                                   {{"frame", 202}, {"do", "drag"}, {"x", 0}, {"y", 300}},
+                                   {{"frame", 230}, {"do", "drag"}, {"x", -400}, {"y", 300}},
+                                   {{"frame", 290}, {"do", "release"}, {"x", -400}, {"y", 300}}})
     script.push_back(s);
   run.Script(script);
   const RunResult r = run.Run();
@@ -74,15 +74,15 @@ TEST(Steering, AQuickUpwardSwipeSpendsOneFlyASlowOneDoesNot) {
   ScenarioRun run;
   run.options.seconds = 8;
   auto script = StartRace();
-  for (const nlohmann::json& s : std::vector<nlohmann::json>{
-           // Too slow: 250 pixels up over a second.
-           {{"frame", 100}, {"do", "press"}, {"x", 270}, {"y", 200}},
-           {{"frame", 130}, {"do", "drag"}, {"x", 270}, {"y", 330}},
-           {{"frame", 160}, {"do", "release"}, {"x", 270}, {"y", 450}},
-           // Quick: 250 pixels up in a fifth of a second.
-           {{"frame", 200}, {"do", "press"}, {"x", 270}, {"y", 200}},
-           {{"frame", 205}, {"do", "drag"}, {"x", 270}, {"y", 330}},
-           {{"frame", 212}, {"do", "release"}, {"x", 270}, {"y", 450}}})
+  for (const nlohmann::json& s :
+       std::vector<nlohmann::json>{// Too slow: 250 pixels up over a second.
+                                   {{"frame", 100}, {"do", "press"}, {"x", 270}, {"y", 200}},
+                                   {{"frame", 130}, {"do", "drag"}, {"x", 270}, {"y", 330}},
+                                   {{"frame", 160}, {"do", "release"}, {"x", 270}, {"y", 450}},
+                                   // Quick: 250 pixels up in a fifth of a second.
+                                   {{"frame", 200}, {"do", "press"}, {"x", 270}, {"y", 200}},
+                                   {{"frame", 205}, {"do", "drag"}, {"x", 270}, {"y", 330}},
+                                   {{"frame", 212}, {"do", "release"}, {"x", 270}, {"y", 450}}})
     script.push_back(s);
   run.Script(script);
   const RunResult r = run.Run();

@@ -15,7 +15,9 @@ namespace {
 
 using nlohmann::json;
 
-json Click(int frame, const std::string& target) { return {{"frame", frame}, {"do", "click"}, {"target", target}}; }
+json Click(int frame, const std::string& target) {
+  return {{"frame", frame}, {"do", "click"}, {"target", target}};
+}
 
 const std::string kMenu = "Canvas/Menu/other/";
 const std::string kRows = "Canvas/Store/tabBall/Scroll/background/";
@@ -55,27 +57,33 @@ TEST(StoreScript, AMousePlayerShopsAndTheSkinStaysWornAfterARestart) {
   Scenarios::ScenarioRun run;
   run.options.frames = 900;
   run.options.dumpScene = (run.dir() / "scene.json").string();
-  run.Script({Click(80, kMenu + "buttom/btnPraise"), Click(85, kMenu + "buttom/btnFacebook"),
-              Click(90, kMenu + "BtnTop"), Click(100, "Canvas/Leaderboard/Panel/Close"),
-              Click(150, kMenu + "BtnMore"),
-              Click(155, kMenu + "buttom/btnSound"), Click(160, kMenu + "buttom/btnSound"),
-              Click(165, "Canvas/Menu/GameType/Endless"), Click(170, "Canvas/Menu/GameType/Normal"),
-              Click(175, kMenu + "buttom/btnShop"),
-              Click(185, "Canvas/Store/tabStore/Card/Video"),  // 50 coins more after 5 s: exactly 100
-              Click(520, "Canvas/Store/Tabs/buttonBall"),
-              Click(590, kRows + "Element1001/Press"),  // 100 coins: bought
-              Click(620, kRows + "Element1002/Press"),  // 150 coins: refused
-              Click(650, "Canvas/Store/Buttons/Back"),
-              Click(680, "Canvas/Menu/GameType/Endless"),
-              {{"frame", 730}, {"do", "press"}, {"x", 270}, {"y", 330}},
-              {{"frame", 733}, {"do", "release"}, {"x", 270}, {"y", 330}}});
+  run.Script(
+      {Click(80, kMenu + "buttom/btnPraise"),
+       Click(85, kMenu + "buttom/btnFacebook"),
+       Click(90, kMenu + "BtnTop"),
+       Click(100, "Canvas/Leaderboard/Panel/Close"),
+       Click(150, kMenu + "BtnMore"),
+       Click(155, kMenu + "buttom/btnSound"),
+       Click(160, kMenu + "buttom/btnSound"),
+       Click(165, "Canvas/Menu/GameType/Endless"),
+       Click(170, "Canvas/Menu/GameType/Normal"),
+       Click(175, kMenu + "buttom/btnShop"),
+       Click(185, "Canvas/Store/tabStore/Card/Video"),  // 50 coins more after 5 s: exactly 100
+       Click(520, "Canvas/Store/Tabs/buttonBall"),
+       Click(590, kRows + "Element1001/Press"),  // 100 coins: bought
+       Click(620, kRows + "Element1002/Press"),  // 150 coins: refused
+       Click(650, "Canvas/Store/Buttons/Back"),
+       Click(680, "Canvas/Menu/GameType/Endless"),
+       {{"frame", 730}, {"do", "press"}, {"x", 270}, {"y", 330}},
+       {{"frame", 733}, {"do", "release"}, {"x", 270}, {"y", 330}}});
   const Scenarios::RunResult r = run.Run();
   ASSERT_EQ(r.status, 0);
 
   const std::vector<std::string> reports = Reports(r);
   for (const char* type : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
     const int expected = std::string(type) == "4" || std::string(type) == "8" ? 2 : 1;
-    EXPECT_EQ(Count(reports, std::string("ReportEvent,homepage_click,") + type + ","), expected) << type;
+    EXPECT_EQ(Count(reports, std::string("ReportEvent,homepage_click,") + type + ","), expected)
+        << type;
   }
   EXPECT_EQ(Count(reports, "ReportEvent,shop_show,,"), 1);
   EXPECT_EQ(Count(reports, "ReportEvent,shop_click,1,"), 1);
@@ -96,9 +104,11 @@ TEST(StoreScript, AMousePlayerShopsAndTheSkinStaysWornAfterARestart) {
   for (int v : prefs["counter.values.currency"]) spentToZero |= v == 0;
   EXPECT_TRUE(spentToZero) << "exactly the price: nothing left";
 
-  EXPECT_EQ(r.States(), (std::vector<std::string>{"NONE>MENU", "MENU>STORE", "STORE>MENU", "MENU>GAME"}));
+  EXPECT_EQ(r.States(),
+            (std::vector<std::string>{"NONE>MENU", "MENU>STORE", "STORE>MENU", "MENU>GAME"}));
   const auto paths = ActivePaths(run.options.dumpScene);
-  EXPECT_TRUE(paths.count("Canvas/Game/Endless") && paths.at("Canvas/Game/Endless")) << "an endless race";
+  EXPECT_TRUE(paths.count("Canvas/Game/Endless") && paths.at("Canvas/Game/Endless"))
+      << "an endless race";
 
   // The next launch: the bought skin is worn, the white one owned, no locked epic skin listed.
   Scenarios::ScenarioRun again;

@@ -97,7 +97,8 @@ TEST_F(VideoOverlayRun, GivingUpDuringAReviveVideoDoesNothingAndTheVideoRevives)
   EXPECT_GE(resumed, video + kVideoFrames) << "nothing happens before the video is over";
   EXPECT_LT(resumed, video + kVideoFrames + 30);
   EXPECT_TRUE(finished < 0 || finished > resumed) << "the run never went to the results";
-  EXPECT_EQ(Count(r, "\"revivepage_click\",\"1\"", resumed), 0) << "the give-up press reached the screen";
+  EXPECT_EQ(Count(r, "\"revivepage_click\",\"1\"", resumed), 0)
+      << "the give-up press reached the screen";
   EXPECT_EQ(Count(r, "\"VideoRevive\""), 1);
   EXPECT_EQ(Count(r, "\"ShowAdVideo\""), 1);
 }
@@ -105,10 +106,10 @@ TEST_F(VideoOverlayRun, GivingUpDuringAReviveVideoDoesNothingAndTheVideoRevives)
 TEST_F(VideoOverlayRun, PayingDuringAReviveVideoTakesNoCoinsAndRevivesOnce) {
   ASSERT_GE(coinsAtStart, 50) << "a first launch has the price of a revive";
   const int video = crash + kOffer;
-  const RunResult r = Play({Click(video, "Canvas/Revive/Buttons/Video"),
-                            Click(video + 60, "Canvas/Revive/Buttons/Coin"),
-                            Click(video + 62, "Canvas/Revive/Buttons/Video")},
-                           25);
+  const RunResult r = Play(
+      {Click(video, "Canvas/Revive/Buttons/Video"), Click(video + 60, "Canvas/Revive/Buttons/Coin"),
+       Click(video + 62, "Canvas/Revive/Buttons/Video")},
+      25);
   EXPECT_EQ(Count(r, "\"CoinRevive\""), 0);
   EXPECT_EQ(Count(r, "\"VideoRevive\""), 1);
   EXPECT_EQ(Count(r, "\"ShowAdVideo\""), 1);

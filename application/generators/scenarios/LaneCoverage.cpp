@@ -52,7 +52,8 @@ std::optional<Scenario::Lane> FirstUncovered(
 std::vector<std::vector<Scenario::Lane>> FigureRanges(const std::vector<Pool*>& pools) {
   std::vector<std::vector<Scenario::Lane>> out;
   for (Pool* pool : pools)
-    if (const Entities::Figure* figure = Scenario::TemplateFigure(pool)) out.push_back(figure->positions);
+    if (const Entities::Figure* figure = Scenario::TemplateFigure(pool))
+      out.push_back(figure->positions);
   return out;
 }
 

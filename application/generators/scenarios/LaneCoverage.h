@@ -11,8 +11,8 @@ namespace Corvel::Application::Generators {
 
 // The first stretch of `lane` that no figure accepts (a single point has min == max; an open
 // stretch after an accepted one starts just past `min`), or nothing when the lane is covered.
-std::optional<Scenario::Lane> FirstUncovered(const Scenario::Lane& lane,
-                                             const std::vector<std::vector<Scenario::Lane>>& figures);
+std::optional<Scenario::Lane> FirstUncovered(
+    const Scenario::Lane& lane, const std::vector<std::vector<Scenario::Lane>>& figures);
 
 // The figures' ranges of the pools' template figures (pools without a figure give none).
 std::vector<std::vector<Scenario::Lane>> FigureRanges(const std::vector<Pool*>& pools);

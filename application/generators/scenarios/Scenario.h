@@ -50,7 +50,8 @@ class Scenario : public Components {
   virtual void OnFinish();
   // Picks a pool whose template figure accepts x (one ticket per accepting range, one for a
   // figure without ranges) and takes a figure from it; empty when nothing accepts x.
-  virtual Entities::Figure* GetFigureByPosition(const std::vector<Pool*>& elements, double position);
+  virtual Entities::Figure* GetFigureByPosition(const std::vector<Pool*>& elements,
+                                                double position);
 
   // What the load-time check needs to know: the lateral positions this scenario can draw, and
   // whether its figure choice depends on them. Scenarios without figures answer no lanes.
@@ -65,9 +66,9 @@ class Scenario : public Components {
   Scenarious* scenarious = nullptr;
   int32_t distanceMin = 0;
   int32_t distanceMax = 0;
-  double distance = 0.0;       // length still to lay in this run of the scenario
+  double distance = 0.0;        // length still to lay in this run of the scenario
   std::vector<Pool*> elements;  // figure pools, for the scenarios that lay figures
-  std::string name;            // the slot's name in content/scenarios.json, for the log
+  std::string name;             // the slot's name in content/scenarios.json, for the log
 
  protected:
   // The choice that ignores x: none for no pools, the only pool, or a uniformly drawn one.

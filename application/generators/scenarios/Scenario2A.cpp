@@ -9,6 +9,8 @@ void Scenario2A::Create() {
   LayFigure(CentreOrEdge(50), false, Motion::NONE);
 }
 
-std::vector<Scenario::Lane> Scenario2A::Lanes() const { return {{-2.0f, 2.0f}, {-4.0f, -4.0f}, {4.0f, 4.0f}}; }
+std::vector<Scenario::Lane> Scenario2A::Lanes() const {
+  return {{-2.0f, 2.0f}, {-4.0f, -4.0f}, {4.0f, 4.0f}};
+}
 
 }  // namespace Corvel::Application::Generators

@@ -9,6 +9,8 @@ void Scenario3A::Create() {
   LayFigure(CentreOrEdge(80), true, Motion::NONE);
 }
 
-std::vector<Scenario::Lane> Scenario3A::Lanes() const { return {{-2.0f, 2.0f}, {-4.0f, -4.0f}, {4.0f, 4.0f}}; }
+std::vector<Scenario::Lane> Scenario3A::Lanes() const {
+  return {{-2.0f, 2.0f}, {-4.0f, -4.0f}, {4.0f, 4.0f}};
+}
 
 }  // namespace Corvel::Application::Generators

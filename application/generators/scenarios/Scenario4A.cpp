@@ -9,6 +9,8 @@ void Scenario4A::Create() {
   LayFigure(CentreOrEdge(40), false, Motion::FLIPPING);
 }
 
-std::vector<Scenario::Lane> Scenario4A::Lanes() const { return {{-2.0f, 2.0f}, {-4.0f, -4.0f}, {4.0f, 4.0f}}; }
+std::vector<Scenario::Lane> Scenario4A::Lanes() const {
+  return {{-2.0f, 2.0f}, {-4.0f, -4.0f}, {4.0f, 4.0f}};
+}
 
 }  // namespace Corvel::Application::Generators

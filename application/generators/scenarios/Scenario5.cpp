@@ -9,6 +9,8 @@ void Scenario5::Create() {
   LayFigure(CentreOrEdge(50), false, Motion::NONE);
 }
 
-std::vector<Scenario::Lane> Scenario5::Lanes() const { return {{-2.0f, 2.0f}, {-4.0f, -4.0f}, {4.0f, 4.0f}}; }
+std::vector<Scenario::Lane> Scenario5::Lanes() const {
+  return {{-2.0f, 2.0f}, {-4.0f, -4.0f}, {4.0f, 4.0f}};
+}
 
 }  // namespace Corvel::Application::Generators

@@ -9,6 +9,8 @@ void Scenario5A::Create() {
   LayFigure(CentreOrEdge(40), true, Motion::PLAIN);
 }
 
-std::vector<Scenario::Lane> Scenario5A::Lanes() const { return {{-2.0f, 2.0f}, {-4.0f, -4.0f}, {4.0f, 4.0f}}; }
+std::vector<Scenario::Lane> Scenario5A::Lanes() const {
+  return {{-2.0f, 2.0f}, {-4.0f, -4.0f}, {4.0f, 4.0f}};
+}
 
 }  // namespace Corvel::Application::Generators

@@ -9,6 +9,8 @@ void ScenarioAllBlock::Create() {
   LayFigure(CentreOrEdge(80), true, Motion::FLIPPING);
 }
 
-std::vector<Scenario::Lane> ScenarioAllBlock::Lanes() const { return {{-2.0f, 2.0f}, {-4.0f, -4.0f}, {4.0f, 4.0f}}; }
+std::vector<Scenario::Lane> ScenarioAllBlock::Lanes() const {
+  return {{-2.0f, 2.0f}, {-4.0f, -4.0f}, {4.0f, 4.0f}};
+}
 
 }  // namespace Corvel::Application::Generators

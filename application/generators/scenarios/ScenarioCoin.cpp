@@ -2,9 +2,9 @@
 
 #include "application/Controller.h"
 #include "application/LevelData.h"
+#include "application/entities/Element.h"
 #include "framework/Helpers.h"
 #include "framework/Pool.h"
-#include "application/entities/Element.h"
 
 namespace Corvel::Application::Generators {
 

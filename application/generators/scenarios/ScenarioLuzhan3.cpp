@@ -9,7 +9,9 @@ void ScenarioLuzhan3::Create() {
   LayFigure(Draw(), false, Motion::NONE);
 }
 
-std::vector<Scenario::Lane> ScenarioLuzhan3::Lanes() const { return {{-4.0f, -4.0f}, {-2.0f, -2.0f}, {0.0f, 0.0f}}; }
+std::vector<Scenario::Lane> ScenarioLuzhan3::Lanes() const {
+  return {{-4.0f, -4.0f}, {-2.0f, -2.0f}, {0.0f, 0.0f}};
+}
 
 double ScenarioLuzhan3::Draw() {
   const int32_t a = Math::Random(0, 100);

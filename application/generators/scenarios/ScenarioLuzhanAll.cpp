@@ -9,7 +9,9 @@ void ScenarioLuzhanAll::Create() {
   LayFigure(Draw(), false, Motion::PLAIN);
 }
 
-std::vector<Scenario::Lane> ScenarioLuzhanAll::Lanes() const { return {{-2.0f, 2.0f}, {-4.0f, -4.0f}}; }
+std::vector<Scenario::Lane> ScenarioLuzhanAll::Lanes() const {
+  return {{-2.0f, 2.0f}, {-4.0f, -4.0f}};
+}
 
 double ScenarioLuzhanAll::Draw() {
   const int32_t a = Math::Random(0, 100);

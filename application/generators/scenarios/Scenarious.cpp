@@ -32,9 +32,7 @@ void Scenarious::Create() {
   scenario->Create();
 }
 
-bool Scenarious::State() {
-  return active && scenario && scenario->State() && BeforeTrackEnd();
-}
+bool Scenarious::State() { return active && scenario && scenario->State() && BeforeTrackEnd(); }
 
 bool Scenarious::BeforeTrackEnd() const {
   if (!controller || !controller->race) return false;

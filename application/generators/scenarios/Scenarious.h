@@ -13,7 +13,7 @@ class Scenario;
 
 class Scenarious : public Components {
  public:
-  static constexpr double kGap = 20.0;        // between two scenarios
+  static constexpr double kGap = 20.0;           // between two scenarios
   static constexpr double kTrackMargin = 100.0;  // free road before the track's end
 
   std::string ClassName() const override { return "Scenarious"; }

@@ -24,7 +24,9 @@ using State = Reference::State;
 
 namespace {
 
-Controller* ControllerOf(const Reference* r) { return r && r->store ? r->store->controller : nullptr; }
+Controller* ControllerOf(const Reference* r) {
+  return r && r->store ? r->store->controller : nullptr;
+}
 
 }  // namespace
 
@@ -34,7 +36,8 @@ void Element::SetReference(Reference* r) {
     // A row handed back mid-shake comes out of the pool at rest.
     element->StopTweens();
     SetPosition(element, home);
-    if (auto* image = element->gameObject()->GetComponent<Engine::Image>(); image && r) image->sprite = r->sprite;
+    if (auto* image = element->gameObject()->GetComponent<Engine::Image>(); image && r)
+      image->sprite = r->sprite;
   }
   OnStateChanged();
 }
@@ -47,10 +50,17 @@ void Element::OnStateChanged() {
 void Element::UpdateState() {
   if (!reference) return;
   switch (reference->state) {
-    case State::NORMAL: OnNormal(); break;
-    case State::SELECTED: OnSelect(); break;
-    case State::LOCKED: OnLocked(); break;
-    default: break;
+    case State::NORMAL:
+      OnNormal();
+      break;
+    case State::SELECTED:
+      OnSelect();
+      break;
+    case State::LOCKED:
+      OnLocked();
+      break;
+    default:
+      break;
   }
 }
 
@@ -69,7 +79,8 @@ void Element::OnSelect() {
 
 void Element::OnLocked() {
   SetActive(actions.price.element, true);
-  if (actions.price.text && reference) actions.price.text->SetData(std::vector<int32_t>{reference->price});
+  if (actions.price.text && reference)
+    actions.price.text->SetData(std::vector<int32_t>{reference->price});
   SetActive(hide, true);
   SetActive(sel, false);
   SetActive(unSel, false);
@@ -86,7 +97,8 @@ void Element::OnPointerUp() {
 void Element::ChangeState(State s) {
   if (s == State::SELECTED && reference && reference->store) {
     for (Element* row : reference->store->GetElements())
-      if (row->reference && row->reference->state == State::SELECTED) row->ChangeState(State::NORMAL);
+      if (row->reference && row->reference->state == State::SELECTED)
+        row->ChangeState(State::NORMAL);
   }
   if (reference) reference->SetState(s, false);
   OnStateChanged();
@@ -131,7 +143,8 @@ void Element::OnAction() {
       ChangeState(State::SELECTED);
       PutOn();
       return;
-    default: return;  // already worn, or nothing to do
+    default:
+      return;  // already worn, or nothing to do
   }
 }
 

@@ -2,9 +2,8 @@
 // One row of the store's skin list: the skin's picture, a frame while it is owned or worn, the
 // lock and the price while it is not. A press buys a locked skin the player can afford (or shakes
 // and refuses), or puts on an owned one. Rows come from the store's pool.
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "application/ui/store/Reference.h"
 #include "framework/Node.h"
@@ -22,7 +21,7 @@ namespace Corvel::Application::UI::Store {
 class Element : public Node {
  public:
   struct Action {
-    Node* element = nullptr;               // the price tag
+    Node* element = nullptr;                 // the price tag
     Corvel::Entities::Text* text = nullptr;  // its label, template "^1"
   };
   struct Actions {

@@ -5,7 +5,9 @@
 
 namespace Corvel::Application::UI::Store {
 
-std::string Reference::Key(int32_t index) { return "store.element." + std::to_string(index) + ".state"; }
+std::string Reference::Key(int32_t index) {
+  return "store.element." + std::to_string(index) + ".state";
+}
 
 void Reference::SetState(State s, bool recursive) {
   state = s;
@@ -19,7 +21,8 @@ void Reference::SetState(State s, bool recursive) {
 void Reference::Reset() {
   const int32_t stored = Storage::GetInt(Key(Index));
   // Only the four known states count; anything else stored keeps the skin as it was made.
-  if (stored > 0 && stored <= static_cast<int32_t>(State::LOCKED)) state = static_cast<State>(stored);
+  if (stored > 0 && stored <= static_cast<int32_t>(State::LOCKED))
+    state = static_cast<State>(stored);
 }
 
 void Reference::Save(bool recursive) {

@@ -15,8 +15,8 @@ btVector3 Factor(uint32_t c, uint32_t bx, uint32_t by, uint32_t bz) {
 int BodySync::Role(const Rigidbody& rb) { return rb.isKinematic() ? kRoleKinematic : kRoleDynamic; }
 
 void BodySync::ApplyMass(btRigidBody& body, const Rigidbody& rb) {
-  int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT |
-                                           btCollisionObject::CF_KINEMATIC_OBJECT);
+  int flags = body.getCollisionFlags() &
+              ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
   if (rb.isKinematic()) {
     body.setMassProps(0, btVector3(0, 0, 0));
     body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -101,10 +101,11 @@ void BodySync::ApplyAll(btRigidBody& body, Rigidbody& rb, float sweepRadius) {
 bool BodySync::ApplyChanges(btRigidBody& body, Rigidbody& rb, float sweepRadius) {
   const uint32_t d = rb.dirty;
   rb.dirty = 0;
-  const bool toggled = (d & Rigidbody::kKinematic) &&
-                       rb.isKinematic() != body.isKinematicObject();
-  if (d & (Rigidbody::kKinematic | Rigidbody::kMass)) ApplyMass(body, rb);
-  else if (d & Rigidbody::kGravity) ApplyGravity(body, rb);
+  const bool toggled = (d & Rigidbody::kKinematic) && rb.isKinematic() != body.isKinematicObject();
+  if (d & (Rigidbody::kKinematic | Rigidbody::kMass))
+    ApplyMass(body, rb);
+  else if (d & Rigidbody::kGravity)
+    ApplyGravity(body, rb);
   if (d & Rigidbody::kConstraints) ApplyFactors(body, rb);
   if (d & Rigidbody::kVelocity) ApplyVelocity(body, rb);
   if (d & Rigidbody::kAngular) ApplyAngular(body, rb);

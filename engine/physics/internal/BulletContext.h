@@ -6,11 +6,11 @@
 // with its explicit group and mask. A pair filter also drops pairs that can never matter: two
 // colliders of the same body, and pairs with neither a dynamic side nor a trigger with a moving
 // side (static against static, kinematic against static, ...).
+#include <btBulletDynamicsCommon.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
-
-#include <btBulletDynamicsCommon.h>
 
 namespace Engine::PhysicsDetail {
 

@@ -131,8 +131,8 @@ void ColliderRegistry::SyncCollider(int ci, std::vector<uint32_t>& left) {
 void ColliderRegistry::SyncStatic(int ci, bool rebuild, bool moved) {
   ColliderRecord& r = colliders_[ci];
   const Collider& c = *r.collider;
-  SimObject* cur = r.sim >= 0 && sims_[r.sim]->kind == SimObject::Kind::Static ? sims_[r.sim].get()
-                                                                               : nullptr;
+  SimObject* cur =
+      r.sim >= 0 && sims_[r.sim]->kind == SimObject::Kind::Static ? sims_[r.sim].get() : nullptr;
   if (cur && !rebuild && moved && cur->scale != ShapeFactory::WorldScale(*c.gameObject()))
     rebuild = true;
   if (!cur || rebuild) {

@@ -12,11 +12,11 @@ using Hook = void (Behaviour::*)(const Contact&);
 Hook HookFor(ContactTracker::Kind kind, ContactTracker::Phase phase) {
   using P = ContactTracker::Phase;
   if (kind == ContactTracker::Kind::Trigger) {
-    return phase == P::Enter ? &Behaviour::OnTriggerEnter
+    return phase == P::Enter  ? &Behaviour::OnTriggerEnter
            : phase == P::Stay ? &Behaviour::OnTriggerStay
                               : &Behaviour::OnTriggerExit;
   }
-  return phase == P::Enter ? &Behaviour::OnCollisionEnter
+  return phase == P::Enter  ? &Behaviour::OnCollisionEnter
          : phase == P::Stay ? &Behaviour::OnCollisionStay
                             : &Behaviour::OnCollisionExit;
 }

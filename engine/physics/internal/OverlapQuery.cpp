@@ -48,8 +48,7 @@ bool Touches(const OrientedBox& query, const btCollisionShape& shape, const btTr
 
 void OverlapQuery::Box(BulletContext& ctx, const ColliderRegistry& registry,
                        const glm::vec3& center, const glm::vec3& halfExtents,
-                       const glm::quat& rotation, uint32_t layerMask,
-                       std::vector<Collider*>& out) {
+                       const glm::quat& rotation, uint32_t layerMask, std::vector<Collider*>& out) {
   OrientedBox query;
   query.center = center;
   query.axes = glm::mat3_cast(glm::normalize(rotation));

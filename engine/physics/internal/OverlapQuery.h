@@ -3,10 +3,9 @@
 // collider of a candidate on a layer of the mask gets an exact box/box or box/sphere test
 // against its simulated pose (as of the last sync or step). Triggers are included.
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 #include "engine/physics/internal/BulletContext.h"
 #include "engine/physics/internal/ColliderRegistry.h"

@@ -1,12 +1,12 @@
 #pragma once
 // The bookkeeping the physics world keeps about the scene: one record per collider and per body
 // ever seen, and one simulation object per collision object in the simulated world.
+#include <btBulletDynamicsCommon.h>
+
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <btBulletDynamicsCommon.h>
-#include <glm/glm.hpp>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -48,9 +48,9 @@ struct ColliderRecord {
 struct BodyRecord {
   Rigidbody* rb = nullptr;
   int sim = -1;
-  ChainKey key;                 // the body object's chain after the last sync or write-back
-  glm::vec3 scale{1.0f};        // world scale the shapes were built with
-  bool kinematic = false;       // as built into the simulation
+  ChainKey key;            // the body object's chain after the last sync or write-back
+  glm::vec3 scale{1.0f};   // world scale the shapes were built with
+  bool kinematic = false;  // as built into the simulation
   bool live = false;
   bool moved = false;           // code moved it (or its parents) since the last write-back
   std::vector<int> solids;      // this sync's solid colliders (collider indices, id order)
@@ -65,9 +65,9 @@ struct SimObject {
   std::vector<int> colliders;  // Body: compound child i holds colliders[i]; else exactly one
   bool compound = false;
   int layer = 0;
-  uint64_t filterEpoch = 0;    // the layer table version its filter was made with
+  uint64_t filterEpoch = 0;  // the layer table version its filter was made with
   btTransform offset = btTransform::getIdentity();  // Follower: pose in its body's frame
-  glm::vec3 scale{1.0f};       // Static: the world scale its shape was made with
+  glm::vec3 scale{1.0f};  // Static: the world scale its shape was made with
   // Declared so that the object goes first, then the compound, then its children.
   std::vector<std::unique_ptr<btCollisionShape>> parts;  // compound children
   std::unique_ptr<btCollisionShape> shape;
@@ -76,7 +76,8 @@ struct SimObject {
   // The collider a contact point's shape index refers to.
   int ColliderAt(int index) const {
     if (colliders.empty()) return -1;
-    if (compound && index >= 0 && index < static_cast<int>(colliders.size())) return colliders[index];
+    if (compound && index >= 0 && index < static_cast<int>(colliders.size()))
+      return colliders[index];
     return colliders[0];
   }
 };

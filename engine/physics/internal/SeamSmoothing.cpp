@@ -17,8 +17,8 @@ bool IsSphere(const btCollisionObjectWrapper* w) {
 
 }  // namespace
 
-bool SeamSmoothing::OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int,
-                                   int, const btCollisionObjectWrapper* b, int, int) {
+bool SeamSmoothing::OnContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                                   const btCollisionObjectWrapper* b, int, int) {
   if (IsSmoothBox(b) && IsSphere(a)) return Smooth(cp, *b, *a, true);
   if (IsSmoothBox(a) && IsSphere(b)) return Smooth(cp, *a, *b, false);
   return false;
@@ -40,7 +40,8 @@ bool SeamSmoothing::Smooth(btManifoldPoint& cp, const btCollisionObjectWrapper& 
 
   const auto* shape = static_cast<const btBoxShape*>(box.getCollisionShape());
   const btScalar half = shape->getHalfExtentsWithMargin()[axis];
-  const btScalar radius = static_cast<const btSphereShape*>(sphere.getCollisionShape())->getRadius();
+  const btScalar radius =
+      static_cast<const btSphereShape*>(sphere.getCollisionShape())->getRadius();
   const btVector3 centre = sphere.getWorldTransform().getOrigin();
   const btVector3 onFace = boxPose.getOrigin() + up * half;
   const btScalar height = (centre - onFace).dot(up);  // of the sphere's centre above the face

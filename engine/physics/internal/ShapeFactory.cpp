@@ -13,8 +13,10 @@ ShapeParams ShapeFactory::ParamsOf(const Collider& c) {
   ShapeParams p;
   p.shape = c.shape();
   p.center = c.center;
-  if (c.shape() == Collider::Shape::Box) p.size = static_cast<const BoxCollider&>(c).size;
-  else p.radius = static_cast<const SphereCollider&>(c).radius;
+  if (c.shape() == Collider::Shape::Box)
+    p.size = static_cast<const BoxCollider&>(c).size;
+  else
+    p.radius = static_cast<const SphereCollider&>(c).radius;
   p.trigger = c.isTrigger;
   p.smoothTop = c.smoothTop;
   p.version = c.version;
@@ -24,7 +26,8 @@ ShapeParams ShapeFactory::ParamsOf(const Collider& c) {
 std::unique_ptr<btCollisionShape> ShapeFactory::Make(const Collider& c, const glm::vec3& scale) {
   if (c.shape() == Collider::Shape::Sphere) {
     const float s = std::max({scale.x, scale.y, scale.z});
-    const float r = std::max(std::fabs(static_cast<const SphereCollider&>(c).radius) * s, kMinExtent);
+    const float r =
+        std::max(std::fabs(static_cast<const SphereCollider&>(c).radius) * s, kMinExtent);
     return std::make_unique<btSphereShape>(r);
   }
   const glm::vec3 half = glm::max(glm::abs(static_cast<const BoxCollider&>(c).size) * scale * 0.5f,
@@ -46,7 +49,9 @@ btTransform ShapeFactory::BodyPose(const GameObject& o) {
   return ToBt(t.position(), glm::normalize(t.rotation()));
 }
 
-glm::vec3 ShapeFactory::WorldScale(const GameObject& o) { return glm::abs(o.transform().lossyScale()); }
+glm::vec3 ShapeFactory::WorldScale(const GameObject& o) {
+  return glm::abs(o.transform().lossyScale());
+}
 
 float ShapeFactory::SweepRadius(const btCollisionShape& shape) {
   switch (shape.getShapeType()) {

@@ -1,11 +1,11 @@
 #pragma once
 // Builds the simulation shape of a collider and works out where a collider sits in the world or
 // in its body's frame.
-#include <memory>
-
 #include <btBulletDynamicsCommon.h>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/internal/PhysicsRecords.h"

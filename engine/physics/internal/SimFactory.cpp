@@ -68,7 +68,8 @@ std::unique_ptr<SimObject> SimFactory::MakeBody(const Rigidbody& rb,
   s->object = NewObject(*s->shape);
   btRigidBody& o = *s->object;
   SetPose(o, pose);
-  if (smooth) o.setCollisionFlags(o.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+  if (smooth)
+    o.setCollisionFlags(o.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   s->layer = owner->layer();
   return s;
 }

@@ -3,10 +3,10 @@
 // (one shape, or a compound of child shapes at their offsets from the body), and a follower (a
 // trigger carried by a body, kept as a separate kinematic trigger object that is placed at the
 // body's pose every step, because a trigger inside the body's compound would push things).
+#include <btBulletDynamicsCommon.h>
+
 #include <memory>
 #include <vector>
-
-#include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/internal/PhysicsRecords.h"
 
@@ -16,14 +16,17 @@ class SimFactory {
  public:
   static std::unique_ptr<SimObject> MakeStatic(const Collider& c);
   // `members` are the body's solid colliders; none gives a body that touches nothing.
-  static std::unique_ptr<SimObject> MakeBody(const Rigidbody& rb, const std::vector<Collider*>& members,
+  static std::unique_ptr<SimObject> MakeBody(const Rigidbody& rb,
+                                             const std::vector<Collider*>& members,
                                              const btTransform& pose);
   // `bodyPose` is where the simulation has the body now; the offset is read from the transforms.
   static std::unique_ptr<SimObject> MakeFollower(const Collider& c, const GameObject& bodyObject,
                                                  const btTransform& bodyPose);
 
   // Whether a body sim was made with no collider (it is added so that it meets nothing).
-  static bool Empty(const SimObject& s) { return s.kind == SimObject::Kind::Body && s.colliders.empty(); }
+  static bool Empty(const SimObject& s) {
+    return s.kind == SimObject::Kind::Body && s.colliders.empty();
+  }
 
  private:
   static std::unique_ptr<btRigidBody> NewObject(btCollisionShape& shape);

@@ -5,10 +5,10 @@
 // SHAPE layer with a solid box and a trigger box, optionally grouped under a figure.
 #include <string>
 
-#include "application/entities/EntityScene.h"
 #include "application/entities/BallInfo.h"
 #include "application/entities/Bot.h"
 #include "application/entities/Character.h"
+#include "application/entities/EntityScene.h"
 #include "application/entities/Figure.h"
 #include "application/entities/Shape.h"
 #include "application/generators/Bot.h"
@@ -57,7 +57,8 @@ class BotScene : public EntityTest::EntityScene {
     Controller* c = controller;
     Engine::Prefab prefab{"ball.info", [c](Engine::Scene& s) {
                             Engine::GameObject* o = s.CreateObject("ball.info");
-                            o->AddComponent<Corvel::Application::Entities::BallInfo>()->controller = c;
+                            o->AddComponent<Corvel::Application::Entities::BallInfo>()->controller =
+                                c;
                             return o;
                           }};
     return scene.CreateObject("ball.info")->AddComponent<Corvel::Pool>(std::move(prefab));

@@ -15,7 +15,9 @@ namespace {
 using namespace BotTest;
 using namespace Corvel::Helpers;
 
-glm::vec3 Velocity(Bot* b) { return b->gameObject()->GetComponent<Engine::Rigidbody>()->velocity(); }
+glm::vec3 Velocity(Bot* b) {
+  return b->gameObject()->GetComponent<Engine::Rigidbody>()->velocity();
+}
 
 // ---- creation ----
 
@@ -73,7 +75,8 @@ TEST(BotRace, RemovedNearTheCameraIsOutAndFarAheadIsHandedBack) {
     float ahead;  // bot z - camera z when it is removed
     int32_t create, destroy;
   };
-  const Case cases[] = {{-20.0f, 1, 1}, {50.0f, 1, 1}, {89.9f, 1, 1}, {90.0f, 0, 0}, {140.0f, 0, 0}};
+  const Case cases[] = {
+      {-20.0f, 1, 1}, {50.0f, 1, 1}, {89.9f, 1, 1}, {90.0f, 0, 0}, {140.0f, 0, 0}};
   for (const Case& c : cases) {
     BotScene s;
     s.camera->gameObject()->transform().SetLocalPosition({0.0f, 0.0f, 100.0f});
@@ -133,7 +136,10 @@ TEST(BotSpeed, ForwardVelocityIsForcedUpToTheTargetAndPushesAreKept) {
     glm::vec3 expected;
   };
   const Case cases[] = {
-      {"slow: forced to the target, sideways push kept", {5.0f, 0.0f, 10.0f}, 100.0f, {5.0f, 0.0f, 30.0f}},
+      {"slow: forced to the target, sideways push kept",
+       {5.0f, 0.0f, 10.0f},
+       100.0f,
+       {5.0f, 0.0f, 30.0f}},
       {"pushed forward faster: kept", {-3.0f, 0.0f, 55.0f}, 100.0f, {-3.0f, 0.0f, 55.0f}},
       {"beyond the track length: coasts", {0.0f, 0.0f, 10.0f}, 2300.0f, {0.0f, 0.0f, 10.0f}},
   };
@@ -349,7 +355,8 @@ TEST_F(BotDodge, ShapesAtOrBeyondTheObstacleDoNotEndTheScan) {
   s.Obstacle(-2.0f, 35.0f, 0.2f);  // beyond the obstacle, inside the probes' reach
   s.Sync();
   bot->UpdateLogic(0.0f, 0.5f, 30.0f, obstacle);
-  const bool farLeft = std::any_of(bot->LE.begin(), bot->LE.end(), [](float v) { return v < -3.0f; });
+  const bool farLeft =
+      std::any_of(bot->LE.begin(), bot->LE.end(), [](float v) { return v < -3.0f; });
   EXPECT_TRUE(farLeft);
 }
 
@@ -376,7 +383,7 @@ TEST_F(BotDodge, ADecisionDuringADodgeChangesTheLaneButStartsNoMove) {
   Shape* second = s.Obstacle(3.0f, 32.0f, 1.0f);
   s.Sync();
   bot->UpdateLogic(3.0f, 0.5f, 32.0f, second);
-  EXPECT_LT(bot->X2, 3.0f);  // the new decision is kept ...
+  EXPECT_LT(bot->X2, 3.0f);                // the new decision is kept ...
   EXPECT_EQ(bot->GetTween("move"), move);  // ... and the first dodge goes on alone
   EXPECT_EQ(bot->sequences.size(), 1u);
 }

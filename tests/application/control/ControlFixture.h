@@ -56,7 +56,9 @@ class ControlFixture : public GameFixture {
         std::make_unique<StandInScenario>(name, StandInScenario::Kind::BLANK));
     return levelData->stock.back().get();
   }
-  void AddScenario(const std::string& name) { levelData->allScenarios.push_back(MakeScenario(name)); }
+  void AddScenario(const std::string& name) {
+    levelData->allScenarios.push_back(MakeScenario(name));
+  }
 
   // Places the player's ball, created, at `z`.
   void PlacePlayer(float z) {

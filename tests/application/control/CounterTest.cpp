@@ -68,9 +68,9 @@ TEST_F(CounterTest, DistanceRewardGrowsWithTheRewardsReceived) {
   struct Case {
     int32_t received, target, coins;
   };
-  for (const Case& c : {Case{0, 15000, 80}, Case{3, 15000, 140}, Case{4, 20000, 160},
-                        Case{7, 20000, 220}, Case{8, 25000, 240}, Case{11, 25000, 300},
-                        Case{30, 25000, 300}}) {
+  for (const Case& c :
+       {Case{0, 15000, 80}, Case{3, 15000, 140}, Case{4, 20000, 160}, Case{7, 20000, 220},
+        Case{8, 25000, 240}, Case{11, 25000, 300}, Case{30, 25000, 300}}) {
     Storage::SetInt(Counter::kNewr, 2);
     Storage::SetInt(Counter::kDisRewardCount, c.received);
     counter->Reset();
@@ -171,7 +171,8 @@ TEST_F(CounterTest, ComingBackToTheFinishFromTheStoreCountsTheRunOnce) {
     int32_t level, rewardDistance;
   };
   // An endless run has no place, so it never raises the level.
-  for (const Case c : {Case{Controller::GameType::NORMAL, 1, 0}, Case{Controller::GameType::ENDLESS, 0, 490}}) {
+  for (const Case c :
+       {Case{Controller::GameType::NORMAL, 1, 0}, Case{Controller::GameType::ENDLESS, 0, 490}}) {
     controller->gameType = c.type;
     Engine::Prefs::Instance().OpenInMemory();
     counter->Reset();

@@ -39,13 +39,21 @@ TEST_F(LevelDataTest, NormalRunsTakeTheirRowOfTheTable) {
     int32_t level;
     std::map<std::string, int> pool;
   };
-  const std::map<std::string, int> row15 = {{"s0", 3},  {"s1", 1},  {"s2", 1}, {"s3", 1},
-                                            {"s7", 1},  {"s8", 1},  {"s9", 1}, {"s10", 1},
+  const std::map<std::string, int> row15 = {{"s0", 3},  {"s1", 1}, {"s2", 1}, {"s3", 1},
+                                            {"s7", 1},  {"s8", 1}, {"s9", 1}, {"s10", 1},
                                             {"s12", 1}, {"s14", 2}};
   for (const Case& c : {Case{0, {{"s0", 8}, {"s10", 1}, {"s12", 1}, {"s14", 2}}},
                         Case{2, {{"s1", 8}, {"s13", 1}, {"s14", 2}}},
-                        Case{12, {{"s0", 3}, {"s1", 2}, {"s2", 2}, {"s3", 2}, {"s7", 1}, {"s9", 4},
-                                  {"s10", 2}, {"s12", 1}, {"s14", 4}}},
+                        Case{12,
+                             {{"s0", 3},
+                              {"s1", 2},
+                              {"s2", 2},
+                              {"s3", 2},
+                              {"s7", 1},
+                              {"s9", 4},
+                              {"s10", 2},
+                              {"s12", 1},
+                              {"s14", 4}}},
                         Case{15, row15}, Case{20, row15}}) {
     EXPECT_EQ(NormalPool(c.level), c.pool) << "level " << c.level;
     EXPECT_FALSE(levelData->inTutorial);
@@ -55,7 +63,8 @@ TEST_F(LevelDataTest, NormalRunsTakeTheirRowOfTheTable) {
 
 TEST_F(LevelDataTest, NormalRunsDrawOnlyFromThePool) {
   NormalPool(2);
-  for (const std::string& name : Draw(200)) EXPECT_TRUE(name == "s1" || name == "s13" || name == "s14") << name;
+  for (const std::string& name : Draw(200))
+    EXPECT_TRUE(name == "s1" || name == "s13" || name == "s14") << name;
 }
 
 TEST_F(LevelDataTest, TutorialPlaysItsOpeningThenWaitsForTheFly) {

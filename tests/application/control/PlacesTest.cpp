@@ -25,11 +25,13 @@ TEST_F(PlacesTest, EachLanguageWritesItsOwnForm) {
     const char* after;
   };
   const Case cases[] = {
-      {"English", 1, "1st", "st"},   {"English", 2, "2nd", "nd"}, {"English", 3, "3rd", "rd"},
-      {"English", 11, "11th", "th"}, {"English", 12, "12th", "th"}, {"English", 21, "21st", "st"},
+      {"English", 1, "1st", "st"},   {"English", 2, "2nd", "nd"},
+      {"English", 3, "3rd", "rd"},   {"English", 11, "11th", "th"},
+      {"English", 12, "12th", "th"}, {"English", 21, "21st", "st"},
       {"English", 22, "22nd", "nd"}, {"English", 40, "40th", "th"},
-      {"FR", 1, "1er", "er"},        {"FR", 2, "2e", "e"},        {"DE", 3, "3.", "."},
-      {"ES", 2, "2º", "º"},          {"PT", 1, "1º", "º"},        {"RU", 5, "5-й", "-й"},
+      {"FR", 1, "1er", "er"},        {"FR", 2, "2e", "e"},
+      {"DE", 3, "3.", "."},          {"ES", 2, "2º", "º"},
+      {"PT", 1, "1º", "º"},          {"RU", 5, "5-й", "-й"},
       {"Chinese", 1, "第1名", "名"}, {"ChineseTW", 17, "第17名", "名"},
       {"JA", 1, "1位", "位"},        {"KO", 2, "2등", "등"},
   };

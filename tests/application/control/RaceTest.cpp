@@ -24,9 +24,9 @@ TEST_F(RaceTest, SizesFollowTheLevel) {
     bool endless;
     int32_t track, count, distance;
   };
-  for (const Case& c : {Case{0, false, 1, 16, 2280}, Case{1, false, 2, 18, 2440},
-                        Case{4, false, 5, 24, 2920}, Case{9, false, 10, 34, 3720},
-                        Case{3, true, 241, 496, 498500}}) {
+  for (const Case& c :
+       {Case{0, false, 1, 16, 2280}, Case{1, false, 2, 18, 2440}, Case{4, false, 5, 24, 2920},
+        Case{9, false, 10, 34, 3720}, Case{3, true, 241, 496, 498500}}) {
     controller->gameType = c.endless ? Controller::GameType::ENDLESS : Controller::GameType::NORMAL;
     StartRace(c.level);
     EXPECT_EQ(race->GetTrack(), c.track) << c.level;
@@ -126,9 +126,9 @@ TEST_F(RaceTest, NoRankingInEndlessOrWithoutThePlayer) {
 TEST(PositionIndex, EnglishOrdinalSuffixes) {
   Environment env;
   const std::vector<std::pair<int32_t, const char*>> cases = {
-      {1, "st"},  {2, "nd"},  {3, "rd"},   {4, "th"},   {11, "th"}, {12, "th"}, {13, "th"},
-      {21, "st"}, {22, "nd"}, {23, "rd"},  {101, "st"}, {111, "th"}, {113, "th"}, {0, "th"},
-      {-1, "th"}};
+      {1, "st"},   {2, "nd"},   {3, "rd"},   {4, "th"},  {11, "th"},
+      {12, "th"},  {13, "th"},  {21, "st"},  {22, "nd"}, {23, "rd"},
+      {101, "st"}, {111, "th"}, {113, "th"}, {0, "th"},  {-1, "th"}};
   for (const auto& [value, suffix] : cases) EXPECT_EQ(env.PositionIndex(value), suffix) << value;
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "application/Environment.h"
 #include "ControlFixture.h"
+#include "application/Environment.h"
 
 namespace Corvel::Application::Testing {
 namespace {
@@ -63,28 +63,48 @@ INSTANTIATE_TEST_SUITE_P(
     Table, StateMachineTest,
     ::testing::Values(
         StateCase{"StartUp", {{S::MENU, 0}}, S::MENU, S::NONE, {"menu"}},
-        StateCase{"RepeatedRequestIgnored", {{S::MENU, 0}, {S::GAME, 0}, {S::GAME, 0}}, S::GAME,
-                  S::MENU, {"menu", "game"}},
+        StateCase{"RepeatedRequestIgnored",
+                  {{S::MENU, 0}, {S::GAME, 0}, {S::GAME, 0}},
+                  S::GAME,
+                  S::MENU,
+                  {"menu", "game"}},
         StateCase{"RepeatedRequestIgnoredWhateverTheParameter",
-                  {{S::MENU, 0}, {S::STORE, 0}, {S::STORE, 2}}, S::STORE, S::MENU,
+                  {{S::MENU, 0}, {S::STORE, 0}, {S::STORE, 2}},
+                  S::STORE,
+                  S::MENU,
                   {"menu", "store"}},
-        StateCase{"FinishAfterTheInterstitial", {{S::MENU, 0}, {S::GAME, 0}, {S::FINISH, 0}},
-                  S::FINISH, S::GAME, {"menu", "game", "finish"}},
+        StateCase{"FinishAfterTheInterstitial",
+                  {{S::MENU, 0}, {S::GAME, 0}, {S::FINISH, 0}},
+                  S::FINISH,
+                  S::GAME,
+                  {"menu", "game", "finish"}},
         StateCase{"ReviveThenBackToGame",
-                  {{S::MENU, 0}, {S::GAME, 0}, {S::REVIVE, 0}, {S::GAME, 0}}, S::GAME, S::REVIVE,
+                  {{S::MENU, 0}, {S::GAME, 0}, {S::REVIVE, 0}, {S::GAME, 0}},
+                  S::GAME,
+                  S::REVIVE,
                   {"menu", "game", "revive", "game"}},
-        StateCase{"StoreItemsTab", {{S::MENU, 0}, {S::STORE, 2}}, S::STORE, S::MENU,
-                  {"menu", "item"}},
-        StateCase{"NoneReturnsToThePreviousState", {{S::MENU, 0}, {S::STORE, 0}, {S::NONE, 0}},
-                  S::MENU, S::STORE, {"menu", "store", "menu"}},
+        StateCase{
+            "StoreItemsTab", {{S::MENU, 0}, {S::STORE, 2}}, S::STORE, S::MENU, {"menu", "item"}},
+        StateCase{"NoneReturnsToThePreviousState",
+                  {{S::MENU, 0}, {S::STORE, 0}, {S::NONE, 0}},
+                  S::MENU,
+                  S::STORE,
+                  {"menu", "store", "menu"}},
         StateCase{"NoneFromStoreReplaysTheFinish",
                   {{S::MENU, 0}, {S::GAME, 0}, {S::FINISH, 0}, {S::STORE, 0}, {S::NONE, 0}},
-                  S::FINISH, S::STORE, {"menu", "game", "finish", "store", "finish"}},
+                  S::FINISH,
+                  S::STORE,
+                  {"menu", "game", "finish", "store", "finish"}},
         StateCase{"TwoNonesSwapTheLastTwoStates",
-                  {{S::MENU, 0}, {S::STORE, 0}, {S::NONE, 0}, {S::NONE, 0}}, S::STORE, S::MENU,
+                  {{S::MENU, 0}, {S::STORE, 0}, {S::NONE, 0}, {S::NONE, 0}},
+                  S::STORE,
+                  S::MENU,
                   {"menu", "store", "menu", "store"}},
         StateCase{"NoneWithoutAPreviousStateChangesNothing", {{S::NONE, 0}}, S::NONE, S::NONE, {}},
-        StateCase{"PromotionAfterMenu", {{S::MENU, 0}, {S::PROMOTION, 0}}, S::PROMOTION, S::MENU,
+        StateCase{"PromotionAfterMenu",
+                  {{S::MENU, 0}, {S::PROMOTION, 0}},
+                  S::PROMOTION,
+                  S::MENU,
                   {"menu", "promotion"}}),
     [](const ::testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
 
@@ -108,10 +128,11 @@ TEST_F(StateMachineTest, EachFrameForwardsTheUpdateOfTheCurrentState) {
 
 TEST_F(StateMachineTest, ResetClearsEveryPoolButTheCoinGiftSprites) {
   auto blank = [this](const char* name) {
-    return scene.CreateObject(name)->AddComponent<Pool>(Engine::Prefab{name, [name](Engine::Scene& s) {
-      auto* n = s.CreateObject(name)->AddComponent<Corvel::Node>();
-      return n->gameObject();
-    }});
+    return scene.CreateObject(name)->AddComponent<Pool>(
+        Engine::Prefab{name, [name](Engine::Scene& s) {
+                         auto* n = s.CreateObject(name)->AddComponent<Corvel::Node>();
+                         return n->gameObject();
+                       }});
   };
   Pool* figure = blank("figure");
   Pool* currency = blank("currency");

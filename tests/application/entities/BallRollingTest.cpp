@@ -30,8 +30,9 @@ Rollout Roll(double speed, double boost, double seconds) {
   s.race.length = 1000000;
   s.generator.distance = 1.0e6f;
   Corvel::Application::SceneData::BuildBalls(s.scene, *s.controller);
-  auto* segments = s.scene.CreateObject("segments")->AddComponent<Corvel::Pool>(
-      Corvel::Application::SceneData::PlaneSegmentPrefab(*s.controller));
+  auto* segments = s.scene.CreateObject("segments")
+                       ->AddComponent<Corvel::Pool>(
+                           Corvel::Application::SceneData::PlaneSegmentPrefab(*s.controller));
   Character* ball = s.controller->character;
   s.scene.Start();
   s.Frames(1);
@@ -69,9 +70,12 @@ TEST(BallRolling, SeamsNeverLiftTheBallAtAnySpeedOfTheGame) {
   struct Case {
     double speed, boost;
   };
-  const Case cases[] = {{tuned->minSpeed, 0.0},      {tuned->maxSpeed, 0.0},
-                        {tuned->minSpeed, tuned->maxBoost}, {tuned->maxSpeed, tuned->maxBoost},
-                        {60.0, 0.0},                 {10.0, 0.0}};
+  const Case cases[] = {{tuned->minSpeed, 0.0},
+                        {tuned->maxSpeed, 0.0},
+                        {tuned->minSpeed, tuned->maxBoost},
+                        {tuned->maxSpeed, tuned->maxBoost},
+                        {60.0, 0.0},
+                        {10.0, 0.0}};
   for (const Case& c : cases) {
     const double seconds = 2.0;
     const Rollout run = Roll(c.speed, c.boost, seconds);

@@ -2,9 +2,6 @@
 // plane and trampoline states, shape crashes, the position checks and the destruction burst.
 #include <gtest/gtest.h>
 
-#include "engine/render/MeshRenderer.h"
-#include "framework/helpers/NodeColor.h"
-
 #include <string>
 
 #include "EntityScene.h"
@@ -12,7 +9,9 @@
 #include "application/entities/BallTrail.h"
 #include "application/entities/Shape.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/Pool.h"
+#include "framework/helpers/NodeColor.h"
 
 namespace {
 
@@ -36,7 +35,9 @@ void Start(EntityScene& s) {
   s.Frames(1);
 }
 
-glm::vec3 Velocity(Ball* b) { return b->gameObject()->GetComponent<Engine::Rigidbody>()->velocity(); }
+glm::vec3 Velocity(Ball* b) {
+  return b->gameObject()->GetComponent<Engine::Rigidbody>()->velocity();
+}
 
 const Engine::Contact none{};
 
@@ -108,12 +109,12 @@ TEST(BallPush, FasterBallPushesTheSlowerOne) {
   };
   const float r = 1.0f / std::sqrt(2.0f);
   const Case cases[] = {
-      {30, 30, {0, 0.5f, 11}, false, {}},                     // equal speeds push nobody
-      {25, 30, {0, 0.5f, 11}, false, {}},                     // the slower one pushes nobody
-      {30, 20, {0, 0.5f, 11}, true, {0, 0, 60}},              // straight ahead: thrown forward
-      {30, 20, {0, 0.5f, 9}, true, {0, 0, -60}},              // behind: thrown backward
-      {30, 20, {1, 0.5f, 11}, true, {10 * r, 0, 60 * r}},     // diagonal
-      {30, 20, {1, 1.5f, 10}, true, {10 * r, 0, 0}},          // height never lifts the other
+      {30, 30, {0, 0.5f, 11}, false, {}},                  // equal speeds push nobody
+      {25, 30, {0, 0.5f, 11}, false, {}},                  // the slower one pushes nobody
+      {30, 20, {0, 0.5f, 11}, true, {0, 0, 60}},           // straight ahead: thrown forward
+      {30, 20, {0, 0.5f, 9}, true, {0, 0, -60}},           // behind: thrown backward
+      {30, 20, {1, 0.5f, 11}, true, {10 * r, 0, 60 * r}},  // diagonal
+      {30, 20, {1, 1.5f, 10}, true, {10 * r, 0, 0}},       // height never lifts the other
   };
   for (const Case& c : cases) {
     EntityScene s;
@@ -275,7 +276,8 @@ TEST(BallDestruction, DebrisTakesTheBallsColourNotTheGroundMarks) {
                          o->AddComponent<Corvel::Application::Entities::Element>()->controller = c;
                          return o;
                        }};
-  pools.destroyDecoration2 = s.scene.CreateObject("debris")->AddComponent<Corvel::Pool>(std::move(piece));
+  pools.destroyDecoration2 =
+      s.scene.CreateObject("debris")->AddComponent<Corvel::Pool>(std::move(piece));
   Ball* first = MakeBall(s, "first", {0, 0.5f, 10});
   Ball* second = MakeBall(s, "second", {1, 0.5f, 20});
   const glm::vec4 paint{0.2f, 0.6f, 0.9f, 1.0f};

@@ -258,9 +258,9 @@ TEST_F(CharacterTest, ScenarioFiveMarkersMoveTheCameraRig) {
     Event::Type type;
     float rigY;
   };
-  for (const Case c : {Case{Event::Type::SCENARIO_5_START, -1.2f}, Case{Event::Type::NONE, -1.2f},
-                       Case{Event::Type::SCENARIO_1_START, -1.2f},
-                       Case{Event::Type::SCENARIO_5_FINISH, 0.0f}}) {
+  for (const Case c :
+       {Case{Event::Type::SCENARIO_5_START, -1.2f}, Case{Event::Type::NONE, -1.2f},
+        Case{Event::Type::SCENARIO_1_START, -1.2f}, Case{Event::Type::SCENARIO_5_FINISH, 0.0f}}) {
     Event e;
     e.type = c.type;
     ball->OnTriggerEnterWithEvent(nullptr, &e);

@@ -32,11 +32,15 @@ struct Recorder : Element {
   void OnCollisionEnterWithPlane(const Collision&) override { Note("EnterPlane", nullptr); }
   void OnCollisionEnterWithBall(const Collision&, Ball* b) override { Note("EnterBall", b); }
   void OnCollisionEnterWithShape(const Collision&, Shape* s) override { Note("EnterShape", s); }
-  void OnCollisionEnterWithTrampoline(const Collision&, Trampoline* t) override { Note("EnterTrampoline", t); }
+  void OnCollisionEnterWithTrampoline(const Collision&, Trampoline* t) override {
+    Note("EnterTrampoline", t);
+  }
   void OnCollisionExitWithPlane(const Collision&) override { Note("ExitPlane", nullptr); }
   void OnCollisionExitWithBall(const Collision&, Ball* b) override { Note("ExitBall", b); }
   void OnCollisionExitWithShape(const Collision&, Shape* s) override { Note("ExitShape", s); }
-  void OnCollisionExitWithTrampoline(const Collision&, Trampoline* t) override { Note("ExitTrampoline", t); }
+  void OnCollisionExitWithTrampoline(const Collision&, Trampoline* t) override {
+    Note("ExitTrampoline", t);
+  }
   void OnTriggerEnterWithEvent(Collider*, Event* e) override { Note("TEnterEvent", e); }
   void OnTriggerEnterWithShape(Collider*, Shape* s) override { Note("TEnterShape", s); }
   void OnTriggerEnterWithBall(Collider*, Ball* b) override { Note("TEnterBall", b); }
@@ -79,7 +83,9 @@ struct Row {
 
 const Row kRows[] = {
     {"BALL", {"EnterBall", "ExitBall", "TEnterBall", "TExitBall", "TStayBall"}, true},
-    {"CHARACTER", {"EnterBall", "ExitBall", "TEnterCharacter", "TExitCharacter", "TStayBall"}, true},
+    {"CHARACTER",
+     {"EnterBall", "ExitBall", "TEnterCharacter", "TExitCharacter", "TStayBall"},
+     true},
     {"SHAPE", {"EnterShape", "ExitShape", "TEnterShape", "TExitShape", "TStayShape"}, true},
     {"TRAMPOLINE", {"EnterTrampoline", "ExitTrampoline", "", "", ""}, true},
     {"PLANE", {"EnterPlane", "ExitPlane", "", "", ""}, false},
@@ -229,10 +235,12 @@ TEST_F(VertexColor, AuthoredVerticesWithoutRedTakeTheHeldColour) {
   Element* e = Painted({red, blue, glm::vec4(0.5f, 0.5f, 0.5f, 1.0f), green});
   const glm::vec4 paint{0.9f, 0.2f, 0.1f, 1.0f};
   e->SetVertexColor(paint);
-  EXPECT_EQ(e->mesh->colors, (std::vector<glm::vec4>{paint, glm::vec4(0.0f), paint, glm::vec4(0.0f)}));
+  EXPECT_EQ(e->mesh->colors,
+            (std::vector<glm::vec4>{paint, glm::vec4(0.0f), paint, glm::vec4(0.0f)}));
   const glm::vec4 next{0.3f, 0.3f, 0.3f, 1.0f};
   e->SetVertexColor(next);
-  EXPECT_EQ(e->mesh->colors, (std::vector<glm::vec4>{next, glm::vec4(0.0f), next, glm::vec4(0.0f)}));
+  EXPECT_EQ(e->mesh->colors,
+            (std::vector<glm::vec4>{next, glm::vec4(0.0f), next, glm::vec4(0.0f)}));
 }
 
 TEST_F(VertexColor, ElementWithoutMeshIgnoresRepaints) {

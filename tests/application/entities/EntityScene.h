@@ -87,7 +87,8 @@ class EntityScene {
     Controller* c = controller;
     Engine::Prefab prefab{name, [name, c](Engine::Scene& s) {
                             Engine::GameObject* o = s.CreateObject(name);
-                            o->AddComponent<Corvel::Application::Entities::Element>()->controller = c;
+                            o->AddComponent<Corvel::Application::Entities::Element>()->controller =
+                                c;
                             return o;
                           }};
     return scene.CreateObject(name)->AddComponent<Corvel::Pool>(std::move(prefab));

@@ -1,11 +1,11 @@
 // The fairness rule for obstacle figures: a gap of 1.5 to steer through, or a ramp over; and for a
 // person, a way a finger of limited speed can steer.
-#include "application/scene/FigureCheck.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "application/scene/FigureCheck.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ FigureLayout Layout(std::vector<FigurePart> parts, int index = 0) {
 }
 // A wall across the whole world with one gap [lo, hi] (in the figure's frame) at z.
 std::vector<FigurePart> Wall(float lo, float hi, float z = 0.0f, float h = 1.6f) {
-  return {Block((-10.0f + lo) * 0.5f, z, lo + 10.0f, h), Block((hi + 10.0f) * 0.5f, z, 10.0f - hi, h)};
+  return {Block((-10.0f + lo) * 0.5f, z, lo + 10.0f, h),
+          Block((hi + 10.0f) * 0.5f, z, 10.0f - hi, h)};
 }
 std::vector<FigurePart> Join(std::vector<FigurePart> a, const std::vector<FigurePart>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -77,10 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NarrowGapHalfOffTheRoad", Layout(Wall(-0.85f, 0.85f)), -4.0f, false, false},
         // Two walls with gaps on opposite sides: fine when there is room to cross between them,
         // not when the walls are so close that the ball cannot change lanes.
-        Case{"StaggeredGapsFarApart", Layout(Join(Wall(-4, -2, -3), Wall(2, 4, 3))), 0.0f, false, true},
-        Case{"StaggeredGapsTooClose", Layout(Join(Wall(-4, -2, -0.9f), Wall(2, 4, 0.9f))), 0.0f, false, false},
-        Case{"BeamOverheadBlocksNothing", Layout({Block(0, 0, 20.0f, 0.5f, 1.0f, 1.8f)}), 0.0f, false, true},
-        Case{"BeamTooLowIsAWall", Layout({Block(0, 0, 20.0f, 0.5f, 1.0f, 0.9f)}), 0.0f, false, false},
+        Case{"StaggeredGapsFarApart", Layout(Join(Wall(-4, -2, -3), Wall(2, 4, 3))), 0.0f, false,
+             true},
+        Case{"StaggeredGapsTooClose", Layout(Join(Wall(-4, -2, -0.9f), Wall(2, 4, 0.9f))), 0.0f,
+             false, false},
+        Case{"BeamOverheadBlocksNothing", Layout({Block(0, 0, 20.0f, 0.5f, 1.0f, 1.8f)}), 0.0f,
+             false, true},
+        Case{"BeamTooLowIsAWall", Layout({Block(0, 0, 20.0f, 0.5f, 1.0f, 0.9f)}), 0.0f, false,
+             false},
         Case{"RampOverLowWall", Layout(Jump(9.5f, 0.7f)), 0.0f, false, true},
         Case{"RampOverLowWallTurned", Layout(Jump(9.5f, 0.7f)), 0.0f, true, true},
         Case{"WallTooHighForTheRamp", Layout(Jump(9.5f, 1.6f)), 0.0f, false, false},
@@ -89,8 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         // wall, not a launch.
         Case{"RampAlone", Layout({Ramp(0, 0, 9.5f, 1.2f, 3.5f)}), 0.0f, false, true},
         Case{"RampFacingAway", Layout({Ramp(0, 0, 9.5f, 1.2f, 3.5f)}), 0.0f, true, false},
-        Case{"RampTooNarrowForTheBall", Layout({Ramp(0, -3, 0.8f, 1.2f, 3.5f), Block(0, 1, 9.5f, 0.7f, 1.0f)}),
-             0.0f, false, false}),
+        Case{"RampTooNarrowForTheBall",
+             Layout({Ramp(0, -3, 0.8f, 1.2f, 3.5f), Block(0, 1, 9.5f, 0.7f, 1.0f)}), 0.0f, false,
+             false}),
     [](const auto& info) { return info.param.name; });
 
 TEST(FigureCheck, PlacesCoverEachRangeWithBothEndsWithinTheReach) {
@@ -151,7 +157,8 @@ FigureCheckSettings Person(float sight = 100.0f) {
 }
 // A wall with one gap 3 wide and a thin post `behind` along z, `aside` across from its middle.
 FigureLayout WallAndPost(float behind, float aside) {
-  return Layout({Block(-5.25f, -1.5f, 7.5f), Block(5.25f, -1.5f, 7.5f), Block(aside, -1.5f + behind, 0.5f)});
+  return Layout(
+      {Block(-5.25f, -1.5f, 7.5f), Block(5.25f, -1.5f, 7.5f), Block(aside, -1.5f + behind, 0.5f)});
 }
 
 struct PersonCase {
@@ -174,13 +181,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The post 3 behind the gap, on its line: steering round it leaves 1 unit of road.
         PersonCase{"PostOnTheGapsLine", WallAndPost(3.0f, 0.0f), -4.0f, Person(), false},
-        PersonCase{"PostOnTheGapsLineFreeSteering", WallAndPost(3.0f, 0.0f), -4.0f, FigureCheckSettings{}, true},
+        PersonCase{"PostOnTheGapsLineFreeSteering", WallAndPost(3.0f, 0.0f), -4.0f,
+                   FigureCheckSettings{}, true},
         PersonCase{"PostFarBehindTheGap", WallAndPost(8.0f, 0.0f), -4.0f, Person(), true},
         PersonCase{"PostBesideTheWayOut", WallAndPost(5.0f, 1.75f), -4.0f, Person(), true},
         // Gaps on opposite sides 3 apart along z: a free ball crosses, a finger is too slow; 20
         // apart it makes it.
-        PersonCase{"StaggeredGapsClose", Layout(Join(Wall(-4, -2, -1.5f), Wall(2, 4, 1.5f))), 0.0f, Person(), false},
-        PersonCase{"StaggeredGapsFar", Layout(Join(Wall(-4, -2, -10), Wall(2, 4, 10))), 0.0f, Person(), true},
+        PersonCase{"StaggeredGapsClose", Layout(Join(Wall(-4, -2, -1.5f), Wall(2, 4, 1.5f))), 0.0f,
+                   Person(), false},
+        PersonCase{"StaggeredGapsFar", Layout(Join(Wall(-4, -2, -10), Wall(2, 4, 10))), 0.0f,
+                   Person(), true},
         // The only gap at the far edge: made out 100 ahead there is time to get there; made out
         // 5 ahead, with the reaction, there is none.
         PersonCase{"EdgeGapSeenEarly", Layout(Wall(3.0f, 4.5f)), 0.0f, Person(100.0f), true},
@@ -201,9 +211,12 @@ TEST(FigureCheck, SlidingFiguresAreMetAtEveryMomentOfTheirSlide) {
   EXPECT_EQ(check.Problem(narrow), "");
   // A column of three 2-wide blocks sweeps across too fast to slip past, though it leaves a gap
   // wherever it stands.
-  FigureLayout column = Layout({Block(0, -3, 2.0f, 1.6f, 1.5f), Block(0, 0, 2.0f, 1.6f, 1.5f), Block(0, 3, 2.0f, 1.6f, 1.5f)}, 1);
+  FigureLayout column = Layout({Block(0, -3, 2.0f, 1.6f, 1.5f), Block(0, 0, 2.0f, 1.6f, 1.5f),
+                                Block(0, 3, 2.0f, 1.6f, 1.5f)},
+                               1);
   for (float x : check.Places(column)) ASSERT_TRUE(check.Passable(column, x, false)) << x;
-  EXPECT_NE(check.SlidingPinch(column, false).find("no way a finger can steer past it sliding"), std::string::npos);
+  EXPECT_NE(check.SlidingPinch(column, false).find("no way a finger can steer past it sliding"),
+            std::string::npos);
   EXPECT_EQ(FigureCheck().SlidingPinch(column, false), "");  // free steering: standing check only
 }
 

@@ -1,6 +1,4 @@
 // The figure templates: their data, their pools and what one laid figure is made of.
-#include "application/scene/FigurePrefabs.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +11,7 @@
 #include "application/entities/ShapeChi.h"
 #include "application/entities/Trampoline.h"
 #include "application/scene/Content.h"
+#include "application/scene/FigurePrefabs.h"
 #include "application/scene/Layers.h"
 #include "engine/physics/Collider.h"
 #include "framework/Pool.h"
@@ -56,7 +55,8 @@ std::string Document(const std::string& figure10) {
              "pull": 10, "step": 0.1, "reaction": 0.25, "fingerSpeed": 600, "sight": 100},
              "look": {"shape": [1, 1, 1], "chi": [1, 1, 1], "plate": [1, 1, 1], "ramp": [1, 1, 1],
                       "trigger": 0.1, "rampThickness": 0.3},
-             "figures": {)" + figures + "}}";
+             "figures": {)" +
+         figures + "}}";
 }
 
 struct BrokenCase {
@@ -118,7 +118,8 @@ TEST(FigureData, ANewFigureIsOnlyData) {
 TEST(FigureData, TheCheckRefusesAPostOnTheGapsLineAndAcceptsTheShippedFigures) {
   EXPECT_NO_THROW(LoadFigureLayouts());
   nlohmann::ordered_json doc = ContentReader::Load("figures").json();
-  doc["figures"]["firegure43"] = nlohmann::ordered_json::parse(R"({"space": 2, "index": 0, "positions": [],
+  doc["figures"]["firegure43"] =
+      nlohmann::ordered_json::parse(R"({"space": 2, "index": 0, "positions": [],
       "parts": [{"kind": "block", "at": [-5.25, -1.5], "size": [7.5, 1.6, 1.0]},
                 {"kind": "block", "at": [5.25, -1.5], "size": [7.5, 1.6, 1.0]},
                 {"kind": "block", "at": [0, 1.5], "size": [0.5, 1.6, 1.0]}]})");
@@ -126,9 +127,10 @@ TEST(FigureData, TheCheckRefusesAPostOnTheGapsLineAndAcceptsTheShippedFigures) {
     LoadFigureLayouts(ContentReader::Parse(doc.dump(), "content/figures.json"));
     FAIL() << "loaded";
   } catch (const ContentError& e) {
-    EXPECT_NE(std::string(e.what()).find("content/figures.json: /figures/firegure43: unfair figure: no way a finger "
-                                         "can steer at x = -4: at 56 a second the ball must move 0.25 sideways "
-                                         "between z = -0.5 and 0.5"),
+    EXPECT_NE(std::string(e.what()).find(
+                  "content/figures.json: /figures/firegure43: unfair figure: no way a finger "
+                  "can steer at x = -4: at 56 a second the ball must move 0.25 sideways "
+                  "between z = -0.5 and 0.5"),
               std::string::npos)
         << e.what();
   }
@@ -225,14 +227,16 @@ TEST_F(FigurePoolsTest, RampsRiseFromTheRoadToTheirHeightAlongTheTrack) {
   for (E::Trampoline* ramp : ramps) {
     Engine::GameObject* o = ramp->gameObject();
     EXPECT_EQ(o->tag(), "TRAMPOLINE");
-    EXPECT_NE(o->layer(), Corvel::Application::Layers::kShape);  // bots and free-spot tests ignore it
+    EXPECT_NE(o->layer(),
+              Corvel::Application::Layers::kShape);  // bots and free-spot tests ignore it
     auto* box = o->GetComponent<Engine::BoxCollider>();
     ASSERT_NE(box, nullptr);
     // The upper face's two ends, in world space: one at the road, one at the ramp's height.
     const glm::vec3 half = box->size * 0.5f;
     const glm::vec3 front = o->transform().TransformPoint({0.0f, half.y, -half.z});
     const glm::vec3 back = o->transform().TransformPoint({0.0f, half.y, half.z});
-    const bool rising = o->transform().position().z < 0.0f;  // the first ramp goes up, the second down
+    const bool rising =
+        o->transform().position().z < 0.0f;  // the first ramp goes up, the second down
     const glm::vec3 low = rising ? front : back, high = rising ? back : front;
     EXPECT_NEAR(low.y, 0.0f, 1e-3);
     EXPECT_NEAR(high.y, 1.2f, 1e-3);

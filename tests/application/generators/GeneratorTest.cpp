@@ -77,19 +77,19 @@ TEST_P(GeneratorLoopTest, LaysInInterleavedPassesUpToTheLookAhead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Loops, GeneratorLoopTest,
-    ::testing::Values(
-        LoopCase{"NoChildren", {}, 0.0f, {}},
-        LoopCase{"InactiveNeverLays", {{"a", 5.0, false}}, 0.0f, {}},
-        LoopCase{"OneComponent", {{"a", 10.0, true}}, 0.0f, {"a0", "a10", "a20", "a30"}},
-        // One batch per component per pass, in child order.
-        LoopCase{"TwoInterleave",
-                 {{"a", 5.0, true}, {"b", 20.0, true}},
-                 0.0f,
-                 {"a0", "b0", "a5", "b20", "a10", "a15", "a20", "a25", "a30"}},
-        LoopCase{"InactiveBesideActive",
-                 {{"a", 15.0, false}, {"b", 15.0, true}},
-                 0.0f,
-                 {"b0", "b15", "b30"}}),
+    ::testing::Values(LoopCase{"NoChildren", {}, 0.0f, {}},
+                      LoopCase{"InactiveNeverLays", {{"a", 5.0, false}}, 0.0f, {}},
+                      LoopCase{
+                          "OneComponent", {{"a", 10.0, true}}, 0.0f, {"a0", "a10", "a20", "a30"}},
+                      // One batch per component per pass, in child order.
+                      LoopCase{"TwoInterleave",
+                               {{"a", 5.0, true}, {"b", 20.0, true}},
+                               0.0f,
+                               {"a0", "b0", "a5", "b20", "a10", "a15", "a20", "a25", "a30"}},
+                      LoopCase{"InactiveBesideActive",
+                               {{"a", 15.0, false}, {"b", 15.0, true}},
+                               0.0f,
+                               {"b0", "b15", "b30"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GeneratorTest, AFarCameraJumpIsCaughtUpInOneFrame) {
@@ -99,8 +99,8 @@ TEST_F(GeneratorTest, AFarCameraJumpIsCaughtUpInOneFrame) {
   log.clear();
   SetCameraZ(70.0f);  // look-ahead now reaches 100
   generator->UpdateComponents();
-  EXPECT_EQ(log, (std::vector<std::string>{"a40", "b50", "a50", "b75", "a60", "b100", "a70",
-                                           "a80", "a90", "a100"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"a40", "b50", "a50", "b75", "a60", "b100", "a70", "a80",
+                                           "a90", "a100"}));
 }
 
 // A segment pool with a bare element template.

@@ -103,11 +103,12 @@ TEST_P(PlaneFinishTest, OneFinishSegmentReplacesTheOrdinaryOneThere) {
   EXPECT_EQ(zs, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, PlaneFinishTest,
-    ::testing::Values(FinishCase{"FirstLevel", 2280, 2280}, FinishCase{"NotAMultipleOfFive", 2282, 2285},
-                      FinishCase{"Short", 40, 40}, FinishCase{"ZeroFinishesAtTheStart", 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lengths, PlaneFinishTest,
+                         ::testing::Values(FinishCase{"FirstLevel", 2280, 2280},
+                                           FinishCase{"NotAMultipleOfFive", 2282, 2285},
+                                           FinishCase{"Short", 40, 40},
+                                           FinishCase{"ZeroFinishesAtTheStart", 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlaneTest, RaisingTheLengthAfterTheFinishLaysNoSecondOne) {
   controller->race->distance = 100;
@@ -143,7 +144,8 @@ TEST_F(PlaneTest, InactiveLaysNothingAndLeavesFogAndSky) {
 }
 
 void ExpectColor(const glm::vec4& actual, const glm::vec4& expected, const std::string& what) {
-  for (int i = 0; i < 4; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-5f) << what << " [" << i << "]";
+  for (int i = 0; i < 4; ++i)
+    EXPECT_NEAR(actual[i], expected[i], 1e-5f) << what << " [" << i << "]";
 }
 
 TEST_F(PlaneTest, SegmentsAlternateShadesAndTheSkyFollowsTheLastOrdinaryOne) {

@@ -101,7 +101,7 @@ TEST_F(PieceEntities, MagnetDrawsCoinsAheadOfAFlyingBallOnly) {
     bool drawn;
   };
   const Case cases[] = {
-      {5.0f, 10.75f, true},   // within 0.8 along z, ahead or behind
+      {5.0f, 10.75f, true},  // within 0.8 along z, ahead or behind
       {5.0f, 9.25f, true},
       {5.0f, 10.85f, false},  // too far
       {0.0f, 10.0f, false},   // not flying

@@ -4,16 +4,16 @@
 #include <cmath>
 #include <vector>
 
+#include "application/entities/Shape.h"
 #include "application/generators/Boost.h"
 #include "application/generators/CoinsGen.h"
 #include "application/generators/Decoration.h"
 #include "application/generators/Dust.h"
 #include "application/generators/FreeSpot.h"
-#include "application/entities/Shape.h"
 #include "application/generators/SignGen.h"
 #include "application/pieces/PiecesScene.h"
-#include "application/scene/Layers.h"
 #include "application/scene/FigurePrefabs.h"
+#include "application/scene/Layers.h"
 #include "application/scene/PiecePrefabs.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/TextMesh.h"
@@ -70,7 +70,7 @@ TEST_F(PieceGenerators, FreeSpotSeesShapesLaidThisFrameAndOnlyTheShapeLayer) {
       {{3.5f, 0.1f, 100.0f}, false},  // the box's edge reaches the block's trigger
       {{4.0f, 0.1f, 100.0f}, true},   // just clear of it
       {{0.0f, 0.1f, 104.0f}, true},
-      {{0.0f, 0.1f, 200.0f}, true},   // colliders on other layers do not block
+      {{0.0f, 0.1f, 200.0f}, true},  // colliders on other layers do not block
   };
   for (const Case& c : cases)
     EXPECT_EQ(Generators::IsFreeSpot(controller, c.centre, glm::vec3(3.0f)), c.free)

@@ -2,7 +2,6 @@
 // and the gift notice of the native side in every state.
 #include "application/popups/CurrencyPresent.h"
 #include "application/popups/CurrencyPromotion.h"
-
 #include "application/screens/Msg.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/Pool.h"
@@ -49,7 +48,8 @@ TEST_F(GiftPopupsTest, TheGiftGrantsFiftyAtOnceAndItsCoinsGoBackToThePool) {
     present()->Show(CurrencyPresent::Type::SECOND);
     Run(2.8);
   }
-  EXPECT_EQ(c->elements.currency->parameters.capacity, CurrencyPresent::kBurst) << "the pool stops growing";
+  EXPECT_EQ(c->elements.currency->parameters.capacity, CurrencyPresent::kBurst)
+      << "the pool stops growing";
   EXPECT_EQ(Coins(), before + 4 * 50);
 }
 

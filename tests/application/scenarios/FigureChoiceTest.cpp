@@ -45,9 +45,18 @@ TEST_F(FigureChoiceTest, ByPositionWeighsPoolsByTheirAcceptingRanges) {
     std::map<std::string, double> shares;
   };
   for (const Case& c : {
-           Case{"two tickets against one", {twice, anywhere}, -3.0, {{"twice", 2.0 / 3}, {"anywhere", 1.0 / 3}}},
-           Case{"range ends are included", {twice, anywhere, right}, -2.0, {{"twice", 2.0 / 3}, {"anywhere", 1.0 / 3}}},
-           Case{"one ticket each", {twice, anywhere, right}, 3.0, {{"twice", 1.0 / 3}, {"anywhere", 1.0 / 3}, {"right", 1.0 / 3}}},
+           Case{"two tickets against one",
+                {twice, anywhere},
+                -3.0,
+                {{"twice", 2.0 / 3}, {"anywhere", 1.0 / 3}}},
+           Case{"range ends are included",
+                {twice, anywhere, right},
+                -2.0,
+                {{"twice", 2.0 / 3}, {"anywhere", 1.0 / 3}}},
+           Case{"one ticket each",
+                {twice, anywhere, right},
+                3.0,
+                {{"twice", 1.0 / 3}, {"anywhere", 1.0 / 3}, {"right", 1.0 / 3}}},
            Case{"only the free figure fits", {twice, anywhere}, 4.5, {{"anywhere", 1.0}}},
            Case{"missing pools are skipped", {nullptr, right, nullptr}, 4.0, {{"right", 1.0}}},
            Case{"nothing accepts the spot", {twice, right}, 4.25, {{"none", 1.0}}},

@@ -38,7 +38,8 @@ class HeadlessRunTest : public GameFixture {
         if (!n->states.create) continue;
         const float x = n->transform().position().x;
         const bool turned = std::abs(n->transform().eulerAngles().y) > 90.0f;
-        EXPECT_TRUE(check.Passable(layout, x, turned)) << layout.name << " at x = " << x << (turned ? " turned" : "");
+        EXPECT_TRUE(check.Passable(layout, x, turned))
+            << layout.name << " at x = " << x << (turned ? " turned" : "");
       }
     }
   }

@@ -1,8 +1,8 @@
 // The load-time proof that figures cover every lateral position a scenario can draw.
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "application/generators/scenarios/LaneCoverage.h"
 

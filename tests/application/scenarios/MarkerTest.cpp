@@ -35,8 +35,9 @@ class MarkerTest : public ScenarioFixture {
 };
 
 TEST_F(MarkerTest, LowStretchesAreMarkedAtBothEnds) {
-  const std::vector<std::pair<float, Type>> marked = {
-      {200.0f, Type::SCENARIO_5_START}, {280.0f, Type::SCENARIO_5_FINISH}, {300.0f, Type::SCENARIO_5_START}};
+  const std::vector<std::pair<float, Type>> marked = {{200.0f, Type::SCENARIO_5_START},
+                                                      {280.0f, Type::SCENARIO_5_FINISH},
+                                                      {300.0f, Type::SCENARIO_5_START}};
   EXPECT_EQ(MarkersOf<Generators::Scenario5A>(), marked);
   for (Corvel::Node* n : InUse(controller->elements.events)) n->Destroy(true);
   EXPECT_EQ(MarkersOf<Generators::ScenarioLuzhanAll>(), marked);

@@ -1,10 +1,9 @@
 // Building the scenarios from their data: the shipped file against the shipped figures, and every
 // data error named by file, JSON path and problem, before a run can stall on it.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "ScenarioFixture.h"
 #include "application/generators/scenarios/Scenario1A.h"
@@ -37,7 +36,8 @@ class ScenarioContentTest : public ScenarioFixture {
   static nlohmann::ordered_json GoodDoc() {
     nlohmann::ordered_json doc;
     doc["slots"] = nlohmann::ordered_json::array();
-    for (int i = 0; i < 15; ++i) doc["slots"].push_back(Slot("Scenario5", {"firegure10", "firegure20"}));
+    for (int i = 0; i < 15; ++i)
+      doc["slots"].push_back(Slot("Scenario5", {"firegure10", "firegure20"}));
     doc["slots"][11] = Slot("ScenarioBlank", {});  // no level counts the table's column 11
     doc["scenarioBlank"] = Slot("ScenarioBlank", {});
     doc["scenarioCoin"] = Slot("ScenarioCoin", {});
@@ -105,10 +105,14 @@ TEST_F(ScenarioContentTest, DataErrorsNameTheirPlace) {
        [](auto& d) { d["slots"][5] = Slot("Scenario2A", {"firegure20"}); },
        "/slots/5/pools: Scenario2A can lay a figure at x from -2 to -1"},
       {"a blind pool that does not fit everywhere",
-       [](auto& d) { d["slots"][6] = Slot("Scenario3", {"firegure10", "firegure20"}); },
+       [](auto& d) {
+         d["slots"][6] = Slot("Scenario3", {"firegure10", "firegure20"});
+       },
        "/slots/6/pools/1: Scenario3 draws its pool blindly and can lay at x = -4"},
       {"figures no level lays",
-       [](auto& d) { d["slots"][11] = Slot("Scenario5", {"firegure10", "firegure20"}); },
+       [](auto& d) {
+         d["slots"][11] = Slot("Scenario5", {"firegure10", "firegure20"});
+       },
        "/slots/11: no row of the level table counts column 11, so its figures would never be laid"},
       {"pools on a coin row", [](auto& d) { d["scenarioCoin"]["pools"] = {"firegure10"}; },
        "/scenarioCoin/pools: ScenarioCoin lays no figures"},

@@ -40,7 +40,8 @@ class ScenarioFixture : public TrackFixture {
     });
   }
 
-  Pool* MakePool(const std::string& name, std::function<Engine::GameObject*(Engine::Scene&)> build) {
+  Pool* MakePool(const std::string& name,
+                 std::function<Engine::GameObject*(Engine::Scene&)> build) {
     return scene.CreateObject(name)->AddComponent<Pool>(Engine::Prefab{name, std::move(build)});
   }
 

@@ -57,10 +57,10 @@ TEST_F(ScenariousTest, ResetRestartsInMenuAndFinishAndGoesOnOtherwise) {
     double scheduler;  // the scheduler's z when a scenario ends
     double start;      // where the next one starts
   };
-  for (const Case& c : {Case{Controller::State::MENU, 900.0, 200.0},
-                        Case{Controller::State::FINISH, 900.0, 200.0},
-                        Case{Controller::State::GAME, 900.0, 920.0},
-                        Case{Controller::State::REVIVE, 150.0, 200.0}}) {
+  for (const Case& c :
+       {Case{Controller::State::MENU, 900.0, 200.0}, Case{Controller::State::FINISH, 900.0, 200.0},
+        Case{Controller::State::GAME, 900.0, 920.0},
+        Case{Controller::State::REVIVE, 150.0, 200.0}}) {
     auto* s = MakeScenario<Scenario3>({FigurePool("block", {})}, 60);
     StartRun(s);
     controller->state = c.state;

@@ -1,6 +1,6 @@
-#include "application/scene/Content.h"
-
 #include <gtest/gtest.h>
+
+#include "application/scene/Content.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ std::string ErrorOf(const std::function<void()>& f) {
 TEST(ContentReader, ReadsCheckedValues) {
   const auto r = ContentReader::Parse(
       R"({"ball": {"speed": 12.5, "lives": 3, "fly": true, "name": "red", "at": [1, 2, 3],
-          "tint": [1, 0.5, 0], "steps": [1, 2]}})", "content/t.json");
+          "tint": [1, 0.5, 0], "steps": [1, 2]}})",
+      "content/t.json");
   const auto ball = r["ball"];
   EXPECT_FLOAT_EQ(ball.Float("speed", 0, 100), 12.5f);
   EXPECT_EQ(ball.Int("lives", 0, 5), 3);
@@ -31,12 +32,14 @@ TEST(ContentReader, ReadsCheckedValues) {
   const auto bounds = ContentReader::Parse(R"({"low": 0.1, "high": 0.7})", "content/b.json");
   EXPECT_FLOAT_EQ(bounds.Float("low", 0.1f, 0.7f), 0.1f) << "a bound written exactly is inside";
   EXPECT_FLOAT_EQ(bounds.Float("high", 0.1f, 0.7f), 0.7f);
-  EXPECT_EQ(ball.Keys(), (std::vector<std::string>{"speed", "lives", "fly", "name", "at", "tint", "steps"}));
+  EXPECT_EQ(ball.Keys(),
+            (std::vector<std::string>{"speed", "lives", "fly", "name", "at", "tint", "steps"}));
 }
 
 TEST(ContentReader, ErrorsNameFilePathAndProblem) {
   const auto r = ContentReader::Parse(
-      R"({"ball": {"speed": "fast", "lives": 2.5, "tint": [2, 0, 0], "list": [1]}})", "content/t.json");
+      R"({"ball": {"speed": "fast", "lives": 2.5, "tint": [2, 0, 0], "list": [1]}})",
+      "content/t.json");
   struct Case {
     std::function<void()> read;
     std::string message;
@@ -52,8 +55,13 @@ TEST(ContentReader, ErrorsNameFilePathAndProblem) {
       {[&] { r["ball"]["list"].At(3); }, "content/t.json: /ball/list: has no element 3"},
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.read), c.message);
-  EXPECT_EQ(ErrorOf([] { ContentReader::Parse("{\"a\": ", "content/x.json"); }).rfind("content/x.json: not valid JSON", 0), 0u);
-  EXPECT_NE(ErrorOf([] { ContentReader::Load("no_such_file"); }).find("content/no_such_file.json: missing"),
+  EXPECT_EQ(ErrorOf([] {
+              ContentReader::Parse("{\"a\": ", "content/x.json");
+            }).rfind("content/x.json: not valid JSON", 0),
+            0u);
+  EXPECT_NE(ErrorOf([] {
+              ContentReader::Load("no_such_file");
+            }).find("content/no_such_file.json: missing"),
             std::string::npos);
 }
 
@@ -82,19 +90,24 @@ TEST(ContentReader, DeepAndHugeValuesGiveShortErrors) {
        "content/t.json: /v: expected a number from 0 to 1, got [[[...]]]"},
       {"a number too large to read", "{\"v\": [" + std::string(200000, '7') + ", 2, 3]}", nullptr,
        "content/t.json: not valid JSON (a number too large to read)"},
-      {"a long array", "{\"v\": [" + [] {
-         std::string list = "1";
-         for (int i = 0; i < 100000; ++i) list += ", 12345";
-         return list;
-       }() + "]}",
+      {"a long array",
+       "{\"v\": [" +
+           [] {
+             std::string list = "1";
+             for (int i = 0; i < 100000; ++i) list += ", 12345";
+             return list;
+           }() +
+           "]}",
        [](const ContentReader& r) { r["v"].Bool(); },
        "content/t.json: /v: expected true or false, got [1, 12345, 12345, 12345, 12345, 12345..."},
       {"a long string", "{\"v\": \"" + std::string(1000000, 'x') + "\"}",
        [](const ContentReader& r) { r["v"].Int(0, 1); },
-       "content/t.json: /v: expected a whole number from 0 to 1, got \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
+       "content/t.json: /v: expected a whole number from 0 to 1, got "
+       "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
       {"an object", R"({"v": {"speed": 1, "name": "n", "more": [1, 2]}})",
        [](const ContentReader& r) { r["v"].String(); },
-       "content/t.json: /v: expected a string, got {\"speed\": 1, \"name\": \"n\", \"more\": [1,..."},
+       "content/t.json: /v: expected a string, got {\"speed\": 1, \"name\": \"n\", \"more\": "
+       "[1,..."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -25,9 +25,8 @@ using Corvel::Application::SceneData::ContentReader;
 using Corvel::Application::SceneData::SoundBank;
 namespace SceneData = Corvel::Application::SceneData;
 
-const char* const kGameSounds[] = {"collision", "boost",  "destroy", "botDestroy", "fly",
-                                   "coin",      "sign",   "button",  "select",     "error",
-                                   "reward"};
+const char* const kGameSounds[] = {"collision", "boost",  "destroy", "botDestroy", "fly",   "coin",
+                                   "sign",      "button", "select",  "error",      "reward"};
 
 TEST(SoundPrefabsTest, EveryGameSoundIsShortAudibleAndWithinFullScale) {
   const SoundBank& bank = SceneData::Sounds();
@@ -80,15 +79,22 @@ TEST(SoundPrefabsTest, BadDataIsRefusedNamingThePathAndTheProblem) {
       {"unknown wave", [](Json& j) { j["sounds"]["coin"]["voices"][0]["wave"] = "pulse"; },
        "/sounds/coin/voices/0/wave"},
       {"both pitches", [](Json& j) { j["sounds"]["coin"]["voices"][0]["hz"] = 440; }, "not both"},
-      {"no pitch", [](Json& j) { j["sounds"]["coin"]["voices"][0].erase("note"); }, "missing \"hz\""},
+      {"no pitch", [](Json& j) { j["sounds"]["coin"]["voices"][0].erase("note"); },
+       "missing \"hz\""},
       {"loud voice", [](Json& j) { j["sounds"]["boost"]["voices"][0]["volume"] = 2; },
        "/sounds/boost/voices/0/volume"},
-      {"short envelope", [](Json& j) { j["sounds"]["sign"]["voices"][0]["envelope"] = {0.1, 0.1}; },
+      {"short envelope",
+       [](Json& j) {
+         j["sounds"]["sign"]["voices"][0]["envelope"] = {0.1, 0.1};
+       },
        "[attack, decay, sustain, release]"},
       {"a sound the game needs", [](Json& j) { j["sounds"].erase("reward"); }, "\"reward\""},
-      {"no voices", [](Json& j) { j["sounds"]["button"]["voices"] = Json::array(); }, "at least one voice"},
-      {"music among the sounds", [](Json& j) { j["sounds"]["music"] = j["sounds"]["coin"]; }, "/music"},
-      {"bad pattern step", [](Json& j) { j["music"]["tracks"][3]["pattern"] = "0.o3"; }, "unknown step 'o'"},
+      {"no voices", [](Json& j) { j["sounds"]["button"]["voices"] = Json::array(); },
+       "at least one voice"},
+      {"music among the sounds", [](Json& j) { j["sounds"]["music"] = j["sounds"]["coin"]; },
+       "/music"},
+      {"bad pattern step", [](Json& j) { j["music"]["tracks"][3]["pattern"] = "0.o3"; },
+       "unknown step 'o'"},
       {"hits without a pitch", [](Json& j) { j["music"]["tracks"][0].erase("hz"); }, "'x' hits"},
       {"note after the loop", [](Json& j) { j["music"]["tracks"][7]["notes"][0][0] = 40; },
        "after the loop ends"},
@@ -124,7 +130,8 @@ class SoundSwitchTest : public ::testing::Test {
     if (!audible) GTEST_SKIP() << "OpenAL cannot open even its null output here";
     device = dynamic_cast<Engine::OpenALDevice*>(&Engine::AudioSystem::Of(scene)->device());
     Engine::GameObject* holder = scene.CreateObject("Sounds");
-    for (const char* name : kGameSounds) sources.push_back(SceneData::AddGameSound(scene, holder, name));
+    for (const char* name : kGameSounds)
+      sources.push_back(SceneData::AddGameSound(scene, holder, name));
     music = SceneData::AddGameSound(scene, holder, "music", "Music");
     scene.Start();
   }

@@ -12,7 +12,8 @@ namespace {
 
 void CollectKeys(const nlohmann::json& node, std::set<std::string>& keys) {
   if (node.is_object()) {
-    if (node.value("key", false) && node.contains("text")) keys.insert(node["text"].get<std::string>());
+    if (node.value("key", false) && node.contains("text"))
+      keys.insert(node["text"].get<std::string>());
     for (const auto& [name, child] : node.items()) CollectKeys(child, keys);
   } else if (node.is_array()) {
     for (const auto& child : node) CollectKeys(child, keys);
@@ -26,11 +27,13 @@ TEST(UiTextKeys, EveryTranslatedLabelHasItsLineInEveryLanguage) {
   std::set<std::string> keys;
   CollectKeys(nlohmann::json::parse(*ui), keys);
   ASSERT_FALSE(keys.empty());
-  for (const char* code : {"English", "Chinese", "ChineseTW", "DE", "ES", "FR", "JA", "KO", "PT", "RU"}) {
+  for (const char* code :
+       {"English", "Chinese", "ChineseTW", "DE", "ES", "FR", "JA", "KO", "PT", "RU"}) {
     const auto text = Engine::Resources::LoadText(std::string("i18n/") + code);
     ASSERT_TRUE(text) << code;
     const auto parsed = Corvel::Platform::I18NManager::Parse(*text);
-    for (const std::string& key : keys) EXPECT_TRUE(parsed.entries.count(key)) << code << ": " << key;
+    for (const std::string& key : keys)
+      EXPECT_TRUE(parsed.entries.count(key)) << code << ": " << key;
   }
 }
 

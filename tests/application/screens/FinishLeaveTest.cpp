@@ -6,10 +6,10 @@
 #include "application/generators/CoinsGen.h"
 #include "application/generators/Generator.h"
 #include "application/screens/Finish.h"
-#include "framework/Pool.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/Helpers.h"
+#include "framework/Pool.h"
 #include "framework/Storage.h"
 #include "tests/application/screens/ScreensFixture.h"
 
@@ -28,8 +28,8 @@ std::ostream& operator<<(std::ostream& out, const Progress& p) {
 }
 
 Progress Stored() {
-  return {Storage::GetInt(Counter::kCurrency),     Storage::GetInt(Counter::kTrackCurrent),
-          Storage::GetInt(Counter::kPassLv),       Storage::GetInt(Counter::kLvRewardCount),
+  return {Storage::GetInt(Counter::kCurrency),       Storage::GetInt(Counter::kTrackCurrent),
+          Storage::GetInt(Counter::kPassLv),         Storage::GetInt(Counter::kLvRewardCount),
           Storage::GetInt(Counter::kRewardDistance), Storage::GetInt(Counter::kDisRewardCount)};
 }
 
@@ -112,7 +112,8 @@ const Race kRaces[] = {
 const double kMoments[] = {0.0, 0.1, 0.3, 0.5, 0.8, 1.2, 1.85, 2.0, 2.15, 2.3, 3.0};
 
 INSTANTIATE_TEST_SUITE_P(Moments, FinishLeaveTest,
-                         ::testing::Combine(::testing::ValuesIn(kRaces), ::testing::ValuesIn(kMoments)),
+                         ::testing::Combine(::testing::ValuesIn(kRaces),
+                                            ::testing::ValuesIn(kMoments)),
                          [](const auto& info) {
                            const double t = std::get<1>(info.param);
                            return std::string(std::get<0>(info.param).name) + "_At" +

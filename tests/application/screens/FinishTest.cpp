@@ -1,6 +1,5 @@
 // The results screen: the win test, the rewards and when the way on appears.
 #include "application/screens/Finish.h"
-
 #include "engine/ui/Text.h"
 #include "framework/Storage.h"
 #include "framework/entities/Button.h"
@@ -19,7 +18,7 @@ struct FinishCase {
   const char* status;
   bool start;     // the next-race button, else the restart button
   double appear;  // seconds after the show when it appears
-  bool reward;  // the screen grants a reward
+  bool reward;    // the screen grants a reward
 };
 
 class FinishTest : public ScreensFixture, public ::testing::WithParamInterface<FinishCase> {};
@@ -66,12 +65,13 @@ TEST_P(FinishTest, ShowsTheOutcomeAndOffersTheWayOnInTime) {
 using GT = Controller::GameType;
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, FinishTest,
-    ::testing::Values(FinishCase{"Win", GT::NORMAL, 3, true, false, "WIN", true, 0.7, false},
-                      FinishCase{"WinWithReward", GT::NORMAL, 1, true, true, "WIN", true, 2.2, true},
-                      FinishCase{"Fourth", GT::NORMAL, 4, true, true, "FAILED", false, 0.2, false},
-                      FinishCase{"Crashed", GT::NORMAL, 1, false, true, "FAILED", false, 0.2, false},
-                      FinishCase{"Endless", GT::ENDLESS, 1, true, false, "FINISHED", false, 0.4, false},
-                      FinishCase{"EndlessReward", GT::ENDLESS, 1, true, true, "FINISHED", false, 1.9, true}),
+    ::testing::Values(
+        FinishCase{"Win", GT::NORMAL, 3, true, false, "WIN", true, 0.7, false},
+        FinishCase{"WinWithReward", GT::NORMAL, 1, true, true, "WIN", true, 2.2, true},
+        FinishCase{"Fourth", GT::NORMAL, 4, true, true, "FAILED", false, 0.2, false},
+        FinishCase{"Crashed", GT::NORMAL, 1, false, true, "FAILED", false, 0.2, false},
+        FinishCase{"Endless", GT::ENDLESS, 1, true, false, "FINISHED", false, 0.4, false},
+        FinishCase{"EndlessReward", GT::ENDLESS, 1, true, true, "FINISHED", false, 1.9, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class FinishBarScene : public ScreensFixture, public ::testing::WithParamInterface<int32_t> {};

@@ -1,9 +1,8 @@
 // The race display: progress marker, place pulse and the fly lesson.
-#include "application/screens/Game.h"
-#include "application/screens/Msg.h"
-
 #include "application/LevelData.h"
 #include "application/Race.h"
+#include "application/screens/Game.h"
+#include "application/screens/Msg.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/Helpers.h"
@@ -39,7 +38,7 @@ TEST_F(GameScreenTest, ProgressMarkerFollowsTheShareOfTheTrack) {
 
 TEST_F(GameScreenTest, APlaceChangePulsesAndAnUnchangedPlaceOnlyRefreshes) {
   StartRace();
-  Run(1.0);  // the place has popped in
+  Run(1.0);                            // the place has popped in
   c->state = Controller::State::NONE;  // the race's own rankings stay out of the way
   Node* group = game()->componentPosition;
   ASSERT_TRUE(group->gameObject()->activeInHierarchy());
@@ -58,7 +57,8 @@ TEST_F(GameScreenTest, APlaceChangePulsesAndAnUnchangedPlaceOnlyRefreshes) {
     EXPECT_NEAR(GetScale(group), 1.0, 1e-3);
     EXPECT_EQ(game()->texts.positionValue->gameObject()->GetComponent<Engine::Text>()->text,
               std::to_string(k.place));
-    EXPECT_EQ(game()->texts.positionIndex->gameObject()->GetComponent<Engine::Text>()->text, k.suffix);
+    EXPECT_EQ(game()->texts.positionIndex->gameObject()->GetComponent<Engine::Text>()->text,
+              k.suffix);
   }
   // A new change mid-pulse restarts it from the current scale.
   game()->UpdateRacePosition(true);

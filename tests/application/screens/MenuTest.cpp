@@ -44,8 +44,12 @@ class MenuTest : public ScreensFixture {
     ASSERT_NE(o, nullptr) << path;
     o->GetComponent<Corvel::Entities::Button>()->OnPointerClick();
   }
-  float CoverAlpha() { return menu().background->gameObject()->GetComponent<Engine::Image>()->color.a; }
-  std::string Glyph(UI::Button* b) { return b->icon->gameObject()->GetComponent<Engine::Text>()->text; }
+  float CoverAlpha() {
+    return menu().background->gameObject()->GetComponent<Engine::Image>()->color.a;
+  }
+  std::string Glyph(UI::Button* b) {
+    return b->icon->gameObject()->GetComponent<Engine::Text>()->text;
+  }
 };
 
 TEST_F(MenuTest, TheFullMenuFlashesSlidesUpItsBarAndPopsItsButtonsInTurn) {
@@ -128,14 +132,17 @@ TEST_F(MenuTest, TheSoundButtonTakesTheMusicWithIt) {
     menu().OnSound();
     EXPECT_EQ(static_cast<int>(Sound::GetState()), static_cast<int>(Music::GetState())) << press;
     const bool on = Sound::GetState() == Sound::State::ENABLE;
-    EXPECT_EQ(Glyph(button), on ? menu().spriteButtonSoundEnabled.glyph : menu().spriteButtonSoundDisabled.glyph);
+    EXPECT_EQ(Glyph(button),
+              on ? menu().spriteButtonSoundEnabled.glyph : menu().spriteButtonSoundDisabled.glyph);
     EXPECT_EQ(Storage::GetInt("states.sound"), on ? 0 : 1);
   }
   EXPECT_EQ(native.Count("ReportEvent:homepage_click,4,"), 3);
 }
 
 TEST_F(MenuTest, TheGameTypeChoiceMarksItselfAndTheEndlessOneGivesAnEndlessRace) {
-  auto color = [](Corvel::Entities::Text* t) { return t->gameObject()->GetComponent<Engine::Text>()->color; };
+  auto color = [](Corvel::Entities::Text* t) {
+    return t->gameObject()->GetComponent<Engine::Text>()->color;
+  };
   menu().OnEndless();
   EXPECT_EQ(c->gameType, Controller::GameType::ENDLESS);
   EXPECT_TRUE(menu().endlessLine->gameObject()->activeSelf());
@@ -182,10 +189,12 @@ TEST_F(MenuTest, TheSettingsPopupPaintsItsSwitchesAndTogglesEachAlone) {
     EXPECT_EQ(static_cast<int>(Sound::GetState()), k.sound) << k.path;
     EXPECT_EQ(static_cast<int>(Music::GetState()), k.music) << k.path;
     EXPECT_EQ(static_cast<int>(Vibration::GetState()), k.vibration) << k.path;
-    EXPECT_EQ(Glyph(more.buttons.sound), k.sound ? more.sprites.soundDisable.glyph : more.sprites.soundEnable.glyph);
-    EXPECT_EQ(Glyph(more.buttons.music), k.music ? more.sprites.musicDisable.glyph : more.sprites.musicEnable.glyph);
-    EXPECT_EQ(Glyph(more.buttons.vibration),
-              k.vibration ? more.sprites.vibrationDisable.glyph : more.sprites.vibrationEnable.glyph);
+    EXPECT_EQ(Glyph(more.buttons.sound),
+              k.sound ? more.sprites.soundDisable.glyph : more.sprites.soundEnable.glyph);
+    EXPECT_EQ(Glyph(more.buttons.music),
+              k.music ? more.sprites.musicDisable.glyph : more.sprites.musicEnable.glyph);
+    EXPECT_EQ(Glyph(more.buttons.vibration), k.vibration ? more.sprites.vibrationDisable.glyph
+                                                         : more.sprites.vibrationEnable.glyph);
   }
   Platform::Services::Reset();
   Click("Canvas/More/Card/Services");

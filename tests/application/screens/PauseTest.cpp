@@ -1,8 +1,7 @@
 // The pause overlay: the race stops and goes on where it stopped, at the speed it had; a second
 // back leaves for the menu with the coins already banked.
-#include "application/screens/Pause.h"
-
 #include "application/screens/Game.h"
+#include "application/screens/Pause.h"
 #include "engine/scene/GameObject.h"
 #include "framework/Helpers.h"
 #include "tests/application/screens/ScreensFixture.h"

@@ -1,8 +1,7 @@
 // The daily calendar: which day each launch offers, the claim, the countdown and the ways out.
-#include "application/screens/Promotion.h"
-
 #include "application/misc/DisplayPromotionCounter.h"
 #include "application/misc/DisplayPromotionElement.h"
+#include "application/screens/Promotion.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "framework/Pool.h"
@@ -112,9 +111,12 @@ TEST_F(PromotionTest, EachLaunchOffersTheDayItsTimeCallsFor) {
     EXPECT_EQ(calendar()->GetIndex(), v.day);
     EXPECT_EQ(Storage::GetInt(Screens::Promotion::kIndex), v.day);
     EXPECT_EQ(Storage::GetInt(Screens::Promotion::kTime), int32_t(clock));
-    EXPECT_EQ(Storage::GetInt(Screens::Promotion::kCvDay), int32_t(clock)) << "today's promotion day starts now";
+    EXPECT_EQ(Storage::GetInt(Screens::Promotion::kCvDay), int32_t(clock))
+        << "today's promotion day starts now";
     for (int32_t day = 1; day <= 7; ++day) {
-      const State want = day < v.day ? State::COMPLETE : day == v.day ? State::CURRENT : State::NORMAL;
+      const State want = day < v.day    ? State::COMPLETE
+                         : day == v.day ? State::CURRENT
+                                        : State::NORMAL;
       EXPECT_EQ(States()[size_t(day - 1)], want) << "day " << day;
     }
     const int32_t coins = c->counter->values.currency;
@@ -130,7 +132,8 @@ TEST_F(PromotionTest, EachLaunchOffersTheDayItsTimeCallsFor) {
     Run(1.2);
     EXPECT_FALSE(calendar()->states.create) << "the panel has left";
   }
-  EXPECT_EQ(Storage::GetInt(Screens::Promotion::kTime), int32_t(kFirst + 61 + 30 * kHour + 50 * kHour + 8 * 25 * kHour));
+  EXPECT_EQ(Storage::GetInt(Screens::Promotion::kTime),
+            int32_t(kFirst + 61 + 30 * kHour + 50 * kHour + 8 * 25 * kHour));
 }
 
 TEST_F(PromotionTest, OnlyTodaysTileClaimsAndOnlyOnce) {

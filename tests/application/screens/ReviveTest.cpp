@@ -1,11 +1,10 @@
 // The revive offer: prices, the countdown, the two ways of going on and the way of giving up.
-#include "application/screens/Revive.h"
-
 #include "application/screens/Msg.h"
+#include "application/screens/Revive.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "framework/Storage.h"
 #include "framework/entities/Text.h"
-#include "engine/ui/EventSystem.h"
 #include "tests/application/screens/ScreensFixture.h"
 
 namespace Corvel::Application::Testing {
@@ -57,7 +56,8 @@ TEST_P(ReviveGiveUpTest, EndsInTheFinishWithOneGiveUpEvent) {
   ASSERT_EQ(c->state, Controller::State::REVIVE);
   if (byButton) {
     // Through the pointer, at the button's place on screen: nothing covers it.
-    const auto centre = Engine::EventSystem::ScreenCenter(scene.Find("Canvas/Revive/Buttons/Close"));
+    const auto centre =
+        Engine::EventSystem::ScreenCenter(scene.Find("Canvas/Revive/Buttons/Close"));
     ASSERT_TRUE(centre.has_value());
     Run(0.8);  // the buttons have popped in
     scene.input().Push({Engine::PointerEvent::Type::Press, *centre});
@@ -144,8 +144,10 @@ TEST_F(ReviveTest, AnAnswerAfterGivingUpOrPayingIsIgnored) {
     Crash();
     ASSERT_EQ(c->state, Controller::State::REVIVE);
     revive()->OnAction();
-    if (pay) revive()->OnBuy();
-    else revive()->OnClose();
+    if (pay)
+      revive()->OnBuy();
+    else
+      revive()->OnClose();
     Run(0.5);
     const Controller::State after = pay ? Controller::State::GAME : Controller::State::FINISH;
     EXPECT_EQ(c->state, after);

@@ -10,8 +10,8 @@
 #include "application/ui/store/Element.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/Helpers.h"
 #include "framework/entities/Button.h"
@@ -59,7 +59,9 @@ class StoreTest : public ScreensFixture {
     ASSERT_NE(o, nullptr) << path;
     o->GetComponent<Corvel::Entities::Button>()->OnPointerClick();
   }
-  std::string Message() { return c->screens.msgUi->txtMsg->gameObject()->GetComponent<Engine::Text>()->text; }
+  std::string Message() {
+    return c->screens.msgUi->txtMsg->gameObject()->GetComponent<Engine::Text>()->text;
+  }
 };
 
 TEST_F(StoreTest, BuyingWithExactlyThePriceWearsTheSkinAndKeepsItAcrossARestart) {
@@ -164,10 +166,15 @@ TEST_F(StoreTest, ItOpensOnItsFirstTabAndEachTabShowsAlone) {
     EXPECT_EQ(store().tabStore->gameObject()->activeSelf(), k.tab == Store::StoreTab::STORE);
     EXPECT_EQ(store().tabItem->gameObject()->activeSelf(), k.tab == Store::StoreTab::ITEM);
     EXPECT_EQ(store().tabBall->gameObject()->activeSelf(), k.tab == Store::StoreTab::BALL);
-    auto look = [](Corvel::Entities::Button* b) { return b->gameObject()->GetComponent<Engine::Image>()->sprite; };
-    EXPECT_EQ(look(store().buttons.buttonItem), k.tab == Store::StoreTab::ITEM ? store().spButtonItemOn : store().spButtonItemOff);
-    EXPECT_EQ(look(store().buttons.buttonBall), k.tab == Store::StoreTab::BALL ? store().spButtonBallOn : store().spButtonBallOff);
-    EXPECT_EQ(look(store().buttons.buttonStore), k.tab == Store::StoreTab::STORE ? store().spButtonStoreOn : store().spButtonStoreOff);
+    auto look = [](Corvel::Entities::Button* b) {
+      return b->gameObject()->GetComponent<Engine::Image>()->sprite;
+    };
+    EXPECT_EQ(look(store().buttons.buttonItem),
+              k.tab == Store::StoreTab::ITEM ? store().spButtonItemOn : store().spButtonItemOff);
+    EXPECT_EQ(look(store().buttons.buttonBall),
+              k.tab == Store::StoreTab::BALL ? store().spButtonBallOn : store().spButtonBallOff);
+    EXPECT_EQ(look(store().buttons.buttonStore),
+              k.tab == Store::StoreTab::STORE ? store().spButtonStoreOn : store().spButtonStoreOff);
   }
   // The tab already shown: nothing happens.
   store().tabStore->gameObject()->SetActive(false);
@@ -192,14 +199,14 @@ TEST(StoreScroll, TheGlideToARowAndItsTwoForms) {
     float first;
   };
   const Case cases[] = {
-      {-150, 0, 0, false, 0},          // the first line: already there
-      {-750, 0, 600, true, 800},       // 600 away: past it by 200, then back
-      {-600, 0, 450, false, 450},      // within 500: straight there
-      {-650, 0, 500, true, 700},       // exactly 500 away overshoots
-      {-2250, 0, 1166, true, 1366},    // the last line: clamped to the end
-      {-150, 1166, 0, true, -200},     // back up from the end overshoots above
-      {-450, 400, 300, false, 300},    // up a little
-      {100, 300, 0, false, 0},         // above the list: clamped to its top
+      {-150, 0, 0, false, 0},        // the first line: already there
+      {-750, 0, 600, true, 800},     // 600 away: past it by 200, then back
+      {-600, 0, 450, false, 450},    // within 500: straight there
+      {-650, 0, 500, true, 700},     // exactly 500 away overshoots
+      {-2250, 0, 1166, true, 1366},  // the last line: clamped to the end
+      {-150, 1166, 0, true, -200},   // back up from the end overshoots above
+      {-450, 400, 300, false, 300},  // up a little
+      {100, 300, 0, false, 0},       // above the list: clamped to its top
   };
   for (const Case& k : cases) {
     const Store::ScrollPlan p = Store::PlanScroll(k.rowY, 2100, 1334, k.current);
@@ -219,8 +226,10 @@ TEST_F(StoreTest, TheListGlidesToTheWornSkinAndTheScrollViewWaits) {
   OpenBalls();  // 0.1 s in: the glide has just begun
   Row* row = RowOf(1019);
   ASSERT_NE(row, nullptr);
-  const float h = c->screens.store->gameObject()->GetComponent<Engine::RectTransform>()->rect().height();
-  const float height = store().background->gameObject()->GetComponent<Engine::RectTransform>()->sizeDelta.y;
+  const float h =
+      c->screens.store->gameObject()->GetComponent<Engine::RectTransform>()->rect().height();
+  const float height =
+      store().background->gameObject()->GetComponent<Engine::RectTransform>()->sizeDelta.y;
   const Store::ScrollPlan plan = Store::PlanScroll(Helpers::GetPositionY(row), height, h, 0.0f);
   ASSERT_TRUE(plan.overshoot);
   EXPECT_FALSE(store().scroll->enabled());

@@ -1,7 +1,6 @@
 // The coin overlay's reward animation and the message banner.
 #include "application/screens/Msg.h"
 #include "application/screens/Task.h"
-
 #include "engine/ui/Animator.h"
 #include "engine/ui/Text.h"
 #include "framework/Storage.h"
@@ -56,9 +55,10 @@ TEST_F(TaskMsgTest, ANewMessageReplacesTheTextOfTheShownBanner) {
 TEST_F(TaskMsgTest, ButtonsHaveStablePaths) {
   for (const char* path :
        {"Canvas/Game/BtnFly", "Canvas/Revive/Buttons/Video", "Canvas/Revive/Buttons/Coin",
-        "Canvas/Revive/Buttons/Close", "Canvas/Finish/Buttons/Start", "Canvas/Finish/Buttons/Restart",
-        "Canvas/Finish/Buttons/Video", "Canvas/Finish/Buttons/Home", "Canvas/Finish/Buttons/Store",
-        "Canvas/Finish/Buttons/Rate", "Canvas/Finish/Buttons/More", "Canvas/Finish/Buttons/Sound",
+        "Canvas/Revive/Buttons/Close", "Canvas/Finish/Buttons/Start",
+        "Canvas/Finish/Buttons/Restart", "Canvas/Finish/Buttons/Video",
+        "Canvas/Finish/Buttons/Home", "Canvas/Finish/Buttons/Store", "Canvas/Finish/Buttons/Rate",
+        "Canvas/Finish/Buttons/More", "Canvas/Finish/Buttons/Sound",
         "Canvas/Finish/Buttons/Facebook", "Canvas/Finish/Buttons/Top", "Canvas/Msg/Banner"}) {
     const Engine::GameObject* o = scene.Find(path);
     ASSERT_NE(o, nullptr) << path;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "TrackFixture.h"
 #include "application/Control.h"
 #include "engine/core/Log.h"
-#include "TrackFixture.h"
 
 namespace Corvel::Application::Testing {
 namespace {
@@ -86,18 +86,41 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 100 pixels right at 50 pixels a unit: 2 units, wherever the finger started.
         SteerCase{"HundredPixelsRight", 0.0f, 50.0f, 4.0f, {300.0f, 400.0f}, 2.0f, 1.0f, 4.0f},
-        SteerCase{"HundredPixelsLeftFromOffCentre", 1.0f, 50.0f, 4.0f, {120.0f, 20.0f}, -1.0f,
-                  -0.5f, -2.0f},
+        SteerCase{"HundredPixelsLeftFromOffCentre",
+                  1.0f,
+                  50.0f,
+                  4.0f,
+                  {120.0f, 20.0f},
+                  -1.0f,
+                  -0.5f,
+                  -2.0f},
         // Thirds do not add up exactly in floats; the ball must still stop at the target.
-        SteerCase{"ThirdsStopAtTheTarget", 0.0f, 60.0f, 3.0f, {270.0f, 370.0f}, 100.0f / 60.0f,
-                  50.0f / 60.0f, 200.0f / 60.0f},
-        SteerCase{"ThirdsLeft", 0.0f, 60.0f, 3.0f, {270.0f, 170.0f}, -100.0f / 60.0f,
-                  -50.0f / 60.0f, -200.0f / 60.0f},
+        SteerCase{"ThirdsStopAtTheTarget",
+                  0.0f,
+                  60.0f,
+                  3.0f,
+                  {270.0f, 370.0f},
+                  100.0f / 60.0f,
+                  50.0f / 60.0f,
+                  200.0f / 60.0f},
+        SteerCase{"ThirdsLeft",
+                  0.0f,
+                  60.0f,
+                  3.0f,
+                  {270.0f, 170.0f},
+                  -100.0f / 60.0f,
+                  -50.0f / 60.0f,
+                  -200.0f / 60.0f},
         // Beyond the road edge: the ball and the camera use 4.5 (camera x clamped to 2).
-        SteerCase{"BeyondTheEdgeStopsAtFourAndAHalf", 3.0f, 50.0f, 4.0f, {270.0f, 470.0f}, 4.5f,
-                  2.0f, 9.0f},
-        SteerCase{"BeyondTheLeftEdge", -3.0f, 50.0f, 5.0f, {270.0f, 0.0f}, -4.5f, -2.0f,
-                  -9.0f}),
+        SteerCase{"BeyondTheEdgeStopsAtFourAndAHalf",
+                  3.0f,
+                  50.0f,
+                  4.0f,
+                  {270.0f, 470.0f},
+                  4.5f,
+                  2.0f,
+                  9.0f},
+        SteerCase{"BeyondTheLeftEdge", -3.0f, 50.0f, 5.0f, {270.0f, 0.0f}, -4.5f, -2.0f, -9.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlTest, ReleaseFreezesTheBallAndTheNextDragAnchorsAnew) {
@@ -155,9 +178,8 @@ class SwipeTest : public ControlTest, public ::testing::WithParamInterface<Swipe
   void SetUp() override {
     ControlTest::SetUp();
     Engine::Log::SetQuiet(true);
-    previous = Engine::Log::SetSink([this](Engine::Log::Level, std::string_view line) {
-      lines.emplace_back(line);
-    });
+    previous = Engine::Log::SetSink(
+        [this](Engine::Log::Level, std::string_view line) { lines.emplace_back(line); });
   }
   void TearDown() override {
     Engine::Log::SetSink(previous);
@@ -196,16 +218,17 @@ TEST_P(SwipeTest, SpendsAFlyOnlyForAQuickLongUpwardSwipe) {
 
 INSTANTIATE_TEST_SUITE_P(
     Swipes, SwipeTest,
-    ::testing::Values(SwipeCase{"QuickLongUp", 2, false, false, 0.5, 0.0f, 300.0f, true, true},
-                      SwipeCase{"TooSlow", 2, false, false, 0.8, 0.0f, 300.0f, false, false},
-                      SwipeCase{"TooShort", 2, false, false, 0.5, 0.0f, 250.0f, false, false},
-                      SwipeCase{"MostlySideways", 2, false, false, 0.3, 350.0f, 300.0f, false, false},
-                      SwipeCase{"Downwards", 2, false, false, 0.3, 0.0f, -300.0f, false, false},
-                      SwipeCase{"AlreadyFlying", 2, true, false, 0.3, 0.0f, 300.0f, true, false},
-                      SwipeCase{"NoFlyLeft", 0, false, false, 0.3, 0.0f, 300.0f, true, false},
-                      // The fly lesson flies without a fly in stock, and takes none.
-                      SwipeCase{"LessonWithoutFlies", 0, false, true, 0.3, 0.0f, 300.0f, true, true},
-                      SwipeCase{"LessonWithFlies", 1, false, true, 0.3, 0.0f, 300.0f, true, true}),
+    ::testing::Values(
+        SwipeCase{"QuickLongUp", 2, false, false, 0.5, 0.0f, 300.0f, true, true},
+        SwipeCase{"TooSlow", 2, false, false, 0.8, 0.0f, 300.0f, false, false},
+        SwipeCase{"TooShort", 2, false, false, 0.5, 0.0f, 250.0f, false, false},
+        SwipeCase{"MostlySideways", 2, false, false, 0.3, 350.0f, 300.0f, false, false},
+        SwipeCase{"Downwards", 2, false, false, 0.3, 0.0f, -300.0f, false, false},
+        SwipeCase{"AlreadyFlying", 2, true, false, 0.3, 0.0f, 300.0f, true, false},
+        SwipeCase{"NoFlyLeft", 0, false, false, 0.3, 0.0f, 300.0f, true, false},
+        // The fly lesson flies without a fly in stock, and takes none.
+        SwipeCase{"LessonWithoutFlies", 0, false, true, 0.3, 0.0f, 300.0f, true, true},
+        SwipeCase{"LessonWithFlies", 1, false, true, 0.3, 0.0f, 300.0f, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlTest, APressInTheMenuStartsTheRaceOnceAndItsReleaseIsNoSwipe) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "TrackFixture.h"
 #include "application/Curvature.h"
 #include "framework/Math.h"
-#include "TrackFixture.h"
 
 namespace Corvel::Application::Testing {
 namespace {

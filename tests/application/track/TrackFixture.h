@@ -63,9 +63,7 @@ class TrackFixture : public GameFixture {
     Corvel::Node_Position::SetPosition(controller->character, x, 0.5, z);
   }
   float PlayerX() const { return controller->character->transform().position().x; }
-  void SetCameraZ(float z) {
-    Corvel::Node_Position::SetPositionZ(camera, z);
-  }
+  void SetCameraZ(float z) { Corvel::Node_Position::SetPositionZ(camera, z); }
 
   Engine::Scene scene;
   Engine::RenderSystem* render = nullptr;

@@ -159,7 +159,8 @@ TEST_F(AudioTest, PlayRewindsAndStopIsIdempotent) {
   click->clip = nullptr;
   click->Play();  // nothing to play
   EXPECT_FALSE(click->isPlaying());
-  EXPECT_EQ(calls, (std::vector<std::string>{"Start:Music", "Stop:Music", "Start:Music", "Stop:Music"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"Start:Music", "Stop:Music", "Start:Music", "Stop:Music"}));
   EXPECT_EQ(audio->sources().size(), 1u);
 }
 

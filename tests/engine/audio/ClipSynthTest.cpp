@@ -37,9 +37,9 @@ TEST(ClipSynthTest, ToneHasItsLengthPitchAndSilentEnds) {
 
 TEST(ClipSynthTest, EnvelopeRisesDecaysHoldsAndReleases) {
   const ClipSynth::Envelope e{0.1f, 0.1f, 0.5f, 0.2f};
-  const std::pair<float, float> cases[] = {
-      {0.0f, 0.0f}, {0.05f, 0.5f}, {0.1f, 1.0f}, {0.15f, 0.75f}, {0.5f, 0.5f},
-      {0.9f, 0.25f}, {1.0f, 0.0f}, {-1.0f, 0.0f}};
+  const std::pair<float, float> cases[] = {{0.0f, 0.0f},   {0.05f, 0.5f}, {0.1f, 1.0f},
+                                           {0.15f, 0.75f}, {0.5f, 0.5f},  {0.9f, 0.25f},
+                                           {1.0f, 0.0f},   {-1.0f, 0.0f}};
   for (auto [t, level] : cases) EXPECT_NEAR(ClipSynth::EnvelopeAt(e, t, 1.0f), level, 1e-5) << t;
   // Phases longer than the voice are squeezed to fit: still silent at both ends.
   EXPECT_NEAR(ClipSynth::EnvelopeAt(e, 0.0f, 0.1f), 0.0f, 1e-6);

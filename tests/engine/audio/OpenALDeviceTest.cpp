@@ -31,7 +31,8 @@ struct LogCapture {
   std::vector<std::string> lines;
   LogCapture() {
     Engine::Log::SetQuiet(true);
-    previous = Engine::Log::SetSink([this](Engine::Log::Level, std::string_view m) { lines.emplace_back(m); });
+    previous = Engine::Log::SetSink(
+        [this](Engine::Log::Level, std::string_view m) { lines.emplace_back(m); });
   }
   ~LogCapture() {
     Engine::Log::SetSink(previous);
@@ -69,7 +70,8 @@ class OpenALDeviceTest : public ::testing::Test {
   void SetUp() override {
     UseSilentOutput();
     LogCapture quiet;
-    if (!OpenALDevice::Install(scene)) GTEST_SKIP() << "OpenAL cannot open even its null output here";
+    if (!OpenALDevice::Install(scene))
+      GTEST_SKIP() << "OpenAL cannot open even its null output here";
     audio = Engine::AudioSystem::Of(scene);
     device = dynamic_cast<OpenALDevice*>(&audio->device());
     auto c = std::make_shared<Engine::AudioClip>();
@@ -127,7 +129,8 @@ TEST_F(OpenALDeviceTest, TheSwitchPausesEverySourceAndResumesOnlyThoseItPaused) 
   ASSERT_EQ(StateOf(coin), Voice::Paused);
 
   audio->PauseAll();
-  for (AudioSource* s : {music, click, coin}) EXPECT_EQ(StateOf(s), Voice::Paused) << s->gameObject()->name();
+  for (AudioSource* s : {music, click, coin})
+    EXPECT_EQ(StateOf(s), Voice::Paused) << s->gameObject()->name();
   // A sound started while switched off waits, paused, and is heard once switched on.
   click->Play();
   EXPECT_EQ(StateOf(click), Voice::Paused);

@@ -23,11 +23,15 @@ TEST(SynthMixTest, EveryMixIsFiniteWithinFullScaleAndTheSameEveryTime) {
     SynthMix mix;
   };
   const std::vector<Case> cases = {
-      {"loud square chord", {{Wave::Square, 220, 0, 0, 0.5f, 1, {}}, {Wave::Square, 277, 0, 0, 0.5f, 1, {}},
-                             {Wave::Square, 330, 0, 0, 0.5f, 1, {}}}, {}},
+      {"loud square chord",
+       {{Wave::Square, 220, 0, 0, 0.5f, 1, {}},
+        {Wave::Square, 277, 0, 0, 0.5f, 1, {}},
+        {Wave::Square, 330, 0, 0, 0.5f, 1, {}}},
+       {}},
       {"noise sweep", {{Wave::Noise, 8000, 200, 0, 0.4f, 1, {0.001f, 0.1f, 0.5f, 0.1f}}}, {}},
       {"saw sweep filtered", {{Wave::Saw, 100, 3000, 0, 0.3f, 0.9f, {}}}, {0.0f, 2000.0f}},
-      {"loop with tails", {{Wave::Triangle, 440, 0, 0.8f, 0.6f, 1, {}}, {Wave::Sine, 110, 0, 0, 1.0f, 1, {}}},
+      {"loop with tails",
+       {{Wave::Triangle, 440, 0, 0.8f, 0.6f, 1, {}}, {Wave::Sine, 110, 0, 0, 1.0f, 1, {}}},
        {1.0f, 3000.0f}},
       {"quiet", {{Wave::Sine, 440, 0, 0, 0.2f, 0.1f, {}}}, {}},
   };
@@ -55,7 +59,8 @@ TEST(SynthMixTest, AFixedLengthFoldsWhatSoundsPastTheEndOntoTheStart) {
   const auto loop = synth.Make("loop", late, SynthMix{1.0f, 0.0f});
   ASSERT_EQ(open->samples().size(), 10400u);
   ASSERT_EQ(loop->samples().size(), 8000u);
-  for (size_t i = 0; i < 2400; ++i) ASSERT_FLOAT_EQ(loop->samples()[i], open->samples()[8000 + i]) << i;
+  for (size_t i = 0; i < 2400; ++i)
+    ASSERT_FLOAT_EQ(loop->samples()[i], open->samples()[8000 + i]) << i;
   for (size_t i = 2400; i < 7200; ++i) ASSERT_EQ(loop->samples()[i], 0.0f) << i;
   for (size_t i = 7200; i < 8000; ++i) ASSERT_FLOAT_EQ(loop->samples()[i], open->samples()[i]) << i;
   // A loop longer than its voices is padded with silence.
@@ -75,15 +80,19 @@ TEST(SynthMixTest, LowPassSoftensEdgesAndKeepsALoopSeamless) {
   EXPECT_GT(largestStep(raw->samples()), 1.5f);  // the square's jump from +0.8 to -0.8
   EXPECT_LT(largestStep(soft->samples()), 0.3f);
   // Wrapping from the last sample to the first is no bigger a step than any inside the clip.
-  EXPECT_LE(std::fabs(soft->samples().front() - soft->samples().back()), largestStep(soft->samples()) + 1e-6f);
+  EXPECT_LE(std::fabs(soft->samples().front() - soft->samples().back()),
+            largestStep(soft->samples()) + 1e-6f);
 }
 
 TEST(SynthMixTest, WavesAreKnownByTheirNames) {
-  const std::pair<const char*, Wave> known[] = {{"sine", Wave::Sine}, {"square", Wave::Square},
-                                                {"triangle", Wave::Triangle}, {"saw", Wave::Saw},
+  const std::pair<const char*, Wave> known[] = {{"sine", Wave::Sine},
+                                                {"square", Wave::Square},
+                                                {"triangle", Wave::Triangle},
+                                                {"saw", Wave::Saw},
                                                 {"noise", Wave::Noise}};
   for (auto [name, wave] : known) EXPECT_EQ(ClipSynth::WaveNamed(name), wave) << name;
-  for (const char* bad : {"", "Sine", "pulse", "sine "}) EXPECT_FALSE(ClipSynth::WaveNamed(bad)) << bad;
+  for (const char* bad : {"", "Sine", "pulse", "sine "})
+    EXPECT_FALSE(ClipSynth::WaveNamed(bad)) << bad;
 }
 
 // A two-bar song at 120 bpm (half a second a beat) with C major then G major.
@@ -111,9 +120,17 @@ TEST(SynthSongTest, PatternsPlayChordTonesHitsAndHoldsAlongTheBars) {
   const float C5 = ClipSynth::NoteHz(72), G3 = ClipSynth::NoteHz(55);
   const std::vector<Case> cases = {
       {"roots each bar", "0", 4, {{0, 2, C4}, {2, 2, G3}}},
-      {"tones and the octave above", "0123", 1,
-       {{0, 0.5f, C4}, {0.5f, 0.5f, E4}, {1, 0.5f, G4}, {1.5f, 0.5f, C5},
-        {2, 0.5f, G3}, {2.5f, 0.5f, ClipSynth::NoteHz(59)}, {3, 0.5f, ClipSynth::NoteHz(62)}, {3.5f, 0.5f, G4}}},
+      {"tones and the octave above",
+       "0123",
+       1,
+       {{0, 0.5f, C4},
+        {0.5f, 0.5f, E4},
+        {1, 0.5f, G4},
+        {1.5f, 0.5f, C5},
+        {2, 0.5f, G3},
+        {2.5f, 0.5f, ClipSynth::NoteHz(59)},
+        {3, 0.5f, ClipSynth::NoteHz(62)},
+        {3.5f, 0.5f, G4}}},
       {"holds and rests", "0-.2", 2, {{0, 2, C4}, {3, 1, ClipSynth::NoteHz(62)}}},
       {"a hold to the loop's end", "...0----", 1, {{1.5f, 2.5f, C4}}},
       {"a step the loop does not fill is left out", "0-0", 3, {{0, 3, C4}}},

@@ -59,13 +59,12 @@ TEST_P(ForceTest, ContinuousForceChangesVelocityByForceTimesStepOverMass) {
     EXPECT_NEAR(Body(ball)->velocity()[k], expected[k], 1e-4f) << "a force acts for one step only";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forces, ForceTest,
-    ::testing::Values(ForceCase{"UnitMassOneStep", 1.0f, {10, 0, 0}, 1},
-                      ForceCase{"HeavyBodyMovesLess", 4.0f, {0, 0, 20}, 1},
-                      ForceCase{"LightBodyMovesMore", 0.25f, {0, 3, 0}, 1},
-                      ForceCase{"RepeatedEveryStep", 2.0f, {1, 2, -3}, 25}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Forces, ForceTest,
+                         ::testing::Values(ForceCase{"UnitMassOneStep", 1.0f, {10, 0, 0}, 1},
+                                           ForceCase{"HeavyBodyMovesLess", 4.0f, {0, 0, 20}, 1},
+                                           ForceCase{"LightBodyMovesMore", 0.25f, {0, 3, 0}, 1},
+                                           ForceCase{"RepeatedEveryStep", 2.0f, {1, 2, -3}, 25}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BodyMotionTest, TorqueSpinsAndAngularVelocitySetByCodeHolds) {
   GameObject* ball = Floating("ball", {0, 0, 0});
@@ -145,14 +144,17 @@ TEST_P(FreezeTest, FrozenPositionAxesNeitherMoveNorFall) {
 
 INSTANTIATE_TEST_SUITE_P(
     Constraints, FreezeTest,
-    ::testing::Values(
-        FreezeCase{"None", kFreezeNone, {2, 0, 3}, {2, -9.81f, 3}},
-        FreezeCase{"VerticalFrozenFloats", kFreezePositionY, {2, 5, 3}, {2, 0, 3}},
-        FreezeCase{"LateralFrozen", kFreezePositionX, {2, 0, 3}, {0, -9.81f, 3}},
-        FreezeCase{"LateralAndRotationsFrozen", kFreezePositionX | kFreezeRotation, {2, 0, 3},
-                   {0, -9.81f, 3}},
-        FreezeCase{"AllPositionsFrozen", kFreezePositionX | kFreezePositionY | kFreezePositionZ,
-                   {2, 5, 3}, {0, 0, 0}}),
+    ::testing::Values(FreezeCase{"None", kFreezeNone, {2, 0, 3}, {2, -9.81f, 3}},
+                      FreezeCase{"VerticalFrozenFloats", kFreezePositionY, {2, 5, 3}, {2, 0, 3}},
+                      FreezeCase{"LateralFrozen", kFreezePositionX, {2, 0, 3}, {0, -9.81f, 3}},
+                      FreezeCase{"LateralAndRotationsFrozen",
+                                 kFreezePositionX | kFreezeRotation,
+                                 {2, 0, 3},
+                                 {0, -9.81f, 3}},
+                      FreezeCase{"AllPositionsFrozen",
+                                 kFreezePositionX | kFreezePositionY | kFreezePositionZ,
+                                 {2, 5, 3},
+                                 {0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BodyMotionTest, FrozenRotationSlidesInsteadOfRollingAndCodeStillPlacesTheBody) {

@@ -40,17 +40,18 @@ TEST_F(ContactEventsTest, BallLandingOnBoxEntersStaysThenExitsWhenLaunched) {
 
   const int fall = StepUntil([&] { return !log.empty(); });
   EXPECT_GT(fall, 5) << "no contact while the ball is still in the air";
-  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"floor collision-enter ball",
-                                                 "ball collision-enter floor"}))
+  EXPECT_EQ(TakeLog(),
+            (std::vector<std::string>{"floor collision-enter ball", "ball collision-enter floor"}))
       << "the floor's collider was found first, so its side comes first";
   Step(10);
-  EXPECT_EQ(Runs(Only(TakeLog(), "ball")), (std::vector<std::string>{"ball collision-stay floor x10"}));
+  EXPECT_EQ(Runs(Only(TakeLog(), "ball")),
+            (std::vector<std::string>{"ball collision-stay floor x10"}));
   EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.01f) << "resting on the floor";
 
   Body(ball)->SetVelocity({0, 8, 0});
   Step(1);
-  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"floor collision-exit ball",
-                                                 "ball collision-exit floor"}));
+  EXPECT_EQ(TakeLog(),
+            (std::vector<std::string>{"floor collision-exit ball", "ball collision-exit floor"}));
   Step(5);
   EXPECT_TRUE(TakeLog().empty()) << "nothing while apart";
 }
@@ -69,7 +70,8 @@ TEST_F(ContactEventsTest, BallPassingTriggerEntersAndExitsWithoutBeingPushed) {
   const auto ballRuns = Runs(Only(log, "ball"));
   ASSERT_EQ(ballRuns.size(), 3u) << ::testing::PrintToString(ballRuns);
   EXPECT_EQ(ballRuns[0], "ball trigger-enter gate");
-  EXPECT_TRUE(ballRuns[1] == "ball trigger-stay gate x14" || ballRuns[1] == "ball trigger-stay gate x15")
+  EXPECT_TRUE(ballRuns[1] == "ball trigger-stay gate x14" ||
+              ballRuns[1] == "ball trigger-stay gate x15")
       << ballRuns[1];
   EXPECT_EQ(ballRuns[2], "ball trigger-exit gate");
   EXPECT_EQ(Runs(Only(log, "gate")).size(), 3u);
@@ -84,10 +86,10 @@ TEST_F(ContactEventsTest, StayEventsAlternateSidesInIdOrder) {
   Log(ball, "ball");
   Log(gate, "gate");
   Step(3);
-  EXPECT_EQ(TakeLog(), (std::vector<std::string>{
-                           "gate trigger-enter ball", "ball trigger-enter gate",
-                           "gate trigger-stay ball", "ball trigger-stay gate",
-                           "gate trigger-stay ball", "ball trigger-stay gate"}))
+  EXPECT_EQ(TakeLog(),
+            (std::vector<std::string>{"gate trigger-enter ball", "ball trigger-enter gate",
+                                      "gate trigger-stay ball", "ball trigger-stay gate",
+                                      "gate trigger-stay ball", "ball trigger-stay gate"}))
       << "the gate's collider was found first, so its side comes first";
 }
 
@@ -114,7 +116,8 @@ TEST_F(ContactEventsTest, EventsReachColliderObjectAndBodyObjectOnceEach) {
   EXPECT_EQ(count("body collision-enter floor"), 1);
   EXPECT_EQ(count("ball-a collision-enter floor"), 1);
   EXPECT_EQ(count("ball-b collision-enter floor"), 1);
-  EXPECT_EQ(count("floor collision-enter shell"), 1) << "the other side names the collider's object";
+  EXPECT_EQ(count("floor collision-enter shell"), 1)
+      << "the other side names the collider's object";
   EXPECT_EQ(count("floor collision-enter ball"), 1);
 }
 
@@ -205,8 +208,9 @@ TEST_F(ContactEventsTest, DeactivatedObjectLeavesSilentlyAndReentersWithFreshEnt
   Log(ball, "ball");
   Log(floor, "floor");
   Step(3);
-  ASSERT_EQ(Runs(Only(TakeLog(), "ball")),
-            (std::vector<std::string>{"ball collision-enter floor", "ball collision-stay floor x2"}));
+  ASSERT_EQ(
+      Runs(Only(TakeLog(), "ball")),
+      (std::vector<std::string>{"ball collision-enter floor", "ball collision-stay floor x2"}));
   const size_t inWorld = world->objectCount();
 
   ball->SetActive(false);
@@ -219,8 +223,8 @@ TEST_F(ContactEventsTest, DeactivatedObjectLeavesSilentlyAndReentersWithFreshEnt
 
   ball->SetActive(true);
   Step(1);
-  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"floor collision-enter ball",
-                                                 "ball collision-enter floor"}));
+  EXPECT_EQ(TakeLog(),
+            (std::vector<std::string>{"floor collision-enter ball", "ball collision-enter floor"}));
   EXPECT_EQ(world->objectCount(), inWorld);
 }
 
@@ -266,8 +270,8 @@ TEST_F(ContactEventsTest, LayersTurnedOffNeitherCollideNorReport) {
   ball->transform().SetPosition({0, 0.5f, 0});
   Body(ball)->SetVelocity(glm::vec3(0));
   Step(5);
-  EXPECT_EQ(Runs(TakeLog()),
-            (std::vector<std::string>{"ball collision-enter floor", "ball collision-stay floor x4"}));
+  EXPECT_EQ(Runs(TakeLog()), (std::vector<std::string>{"ball collision-enter floor",
+                                                       "ball collision-stay floor x4"}));
   EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.01f);
 }
 

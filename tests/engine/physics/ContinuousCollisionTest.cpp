@@ -41,14 +41,13 @@ TEST_P(ContinuousCollisionTest, FastBallAgainstThinWall) {
   (void)wall;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Speeds, ContinuousCollisionTest,
-    ::testing::Values(FastCase{"Slow", 10, false, false},
-                      FastCase{"Fast", 40, true, false},
-                      FastCase{"Racing", 80, true, false},
-                      FastCase{"Extreme", 150, true, false},
-                      FastCase{"RacingWithoutSweep", 80, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Speeds, ContinuousCollisionTest,
+                         ::testing::Values(FastCase{"Slow", 10, false, false},
+                                           FastCase{"Fast", 40, true, false},
+                                           FastCase{"Racing", 80, true, false},
+                                           FastCase{"Extreme", 150, true, false},
+                                           FastCase{"RacingWithoutSweep", 80, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ContinuousCollisionChildTest, SweepAlsoWorksForABallWhoseColliderIsOnAChild) {
   PhysicsScene s;

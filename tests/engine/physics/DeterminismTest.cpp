@@ -28,7 +28,8 @@ struct Race {
     s.Box("left", {-10.5f, 1, 250}, {1, 2, 500});
     s.Box("right", {10.5f, 1, 250}, {1, 2, 500});
     for (int i = 0; i < 40; ++i) {
-      GameObject* b = s.Ball("ball" + std::to_string(i), {(i % 8) * 2.0f - 7.0f, 0.5f, (i / 8) * 3.0f + 1});
+      GameObject* b =
+          s.Ball("ball" + std::to_string(i), {(i % 8) * 2.0f - 7.0f, 0.5f, (i / 8) * 3.0f + 1});
       Rigidbody* rb = Body(b);
       rb->continuousCollision = true;
       rb->rollingFriction = 0.01f;
@@ -54,7 +55,8 @@ TEST(DeterminismTest, TwoFreshWorldsRunningTheSameRaceAreBitIdentical) {
       if (chunk == 3) r->balls[20]->SetActive(true);
     }
     for (size_t i = 0; i < a->balls.size(); ++i) {
-      const glm::vec3 pa = a->balls[i]->transform().position(), pb = b->balls[i]->transform().position();
+      const glm::vec3 pa = a->balls[i]->transform().position(),
+                      pb = b->balls[i]->transform().position();
       const glm::vec3 va = Body(a->balls[i])->velocity(), vb = Body(b->balls[i])->velocity();
       // Bit for bit, as a replay must be: a float compare would let -0 pass for 0.
       // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
@@ -71,7 +73,8 @@ TEST(DeterminismTest, TwoFreshWorldsRunningTheSameRaceAreBitIdentical) {
                        [&](const std::string& l) { return l.find(what) != std::string::npos; });
   };
   EXPECT_TRUE(has("collision-enter ball")) << "balls hit each other";
-  EXPECT_TRUE(has("collision-enter post") || has("collision-enter left") || has("collision-enter right"));
+  EXPECT_TRUE(has("collision-enter post") || has("collision-enter left") ||
+              has("collision-enter right"));
   EXPECT_TRUE(has("trigger-enter gate"));
   EXPECT_TRUE(has("collision-exit tile"));
 }

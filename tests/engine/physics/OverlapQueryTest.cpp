@@ -35,7 +35,8 @@ class OverlapFixture : public PhysicsScene {
     off->GetComponent<Collider>()->SetEnabled(false);
   }
 
-  std::vector<std::string> Query(glm::vec3 center, glm::vec3 half, float yawDegrees, uint32_t mask) {
+  std::vector<std::string> Query(glm::vec3 center, glm::vec3 half, float yawDegrees,
+                                 uint32_t mask) {
     const glm::quat q = glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0));
     std::vector<Collider*> hits{nullptr};  // must be cleared by the query
     world->OverlapBox(center, half, q, mask, hits);
@@ -69,29 +70,53 @@ using Names = std::vector<std::string>;
 INSTANTIATE_TEST_SUITE_P(
     Boxes, OverlapQueryTest,
     ::testing::Values(
-        QueryCase{"ObstacleLayerOnly", {0, 0.5f, 0}, {10, 2, 10}, 0, kObstacleMask,
+        QueryCase{"ObstacleLayerOnly",
+                  {0, 0.5f, 0},
+                  {10, 2, 10},
+                  0,
+                  kObstacleMask,
                   Names{"post", "gate", "ball"}},
-        QueryCase{"AllLayersIncludingTriggerChild", {0, 0.5f, 0}, {10, 2, 10}, 0,
-                  PhysicsWorld::kAllLayers, Names{"floor", "post", "gate", "ball", "eye"}},
+        QueryCase{"AllLayersIncludingTriggerChild",
+                  {0, 0.5f, 0},
+                  {10, 2, 10},
+                  0,
+                  PhysicsWorld::kAllLayers,
+                  Names{"floor", "post", "gate", "ball", "eye"}},
         QueryCase{"NoLayer", {0, 0.5f, 0}, {10, 2, 10}, 0, 0u, Names{}},
-        QueryCase{"TriggerInside", {-3, 0.5f, 0}, {0.1f, 0.1f, 0.1f}, 0, kObstacleMask,
-                  Names{"gate"}},
-        QueryCase{"TriggerCarriedByBody", {0, 0.5f, 5}, {0.2f, 0.2f, 0.2f}, 0, 1u << kVision,
+        QueryCase{
+            "TriggerInside", {-3, 0.5f, 0}, {0.1f, 0.1f, 0.1f}, 0, kObstacleMask, Names{"gate"}},
+        QueryCase{"TriggerCarriedByBody",
+                  {0, 0.5f, 5},
+                  {0.2f, 0.2f, 0.2f},
+                  0,
+                  1u << kVision,
                   Names{"eye"}},
-        QueryCase{"FaceToFaceTouchCounts", {4, 0.5f, 0}, {0.5f, 0.5f, 0.5f}, 0, kObstacleMask,
+        QueryCase{"FaceToFaceTouchCounts",
+                  {4, 0.5f, 0},
+                  {0.5f, 0.5f, 0.5f},
+                  0,
+                  kObstacleMask,
                   Names{"post"}},
         QueryCase{"JustApart", {4.02f, 0.5f, 0}, {0.5f, 0.5f, 0.5f}, 0, kObstacleMask, Names{}},
         // The box's corner region overlaps the ball's bounds but not the ball.
-        QueryCase{"SphereCornerMiss", {0.9f, 0.5f, 3.9f}, {0.5f, 0.5f, 0.5f}, 0, kObstacleMask,
-                  Names{}},
-        QueryCase{"SphereEdgeHit", {0.9f, 0.5f, 3}, {0.5f, 0.5f, 0.5f}, 0, kObstacleMask,
-                  Names{"ball"}},
+        QueryCase{
+            "SphereCornerMiss", {0.9f, 0.5f, 3.9f}, {0.5f, 0.5f, 0.5f}, 0, kObstacleMask, Names{}},
+        QueryCase{
+            "SphereEdgeHit", {0.9f, 0.5f, 3}, {0.5f, 0.5f, 0.5f}, 0, kObstacleMask, Names{"ball"}},
         // A thin turned box next to the post's corner: its bounds cover the corner, the box
         // itself runs past it; turned the other way it cuts through it.
-        QueryCase{"TurnedBoxPassesCorner", {4.1f, 0.5f, 1.1f}, {1.5f, 0.2f, 0.1f}, 45,
-                  kObstacleMask, Names{}},
-        QueryCase{"TurnedBoxCutsCorner", {4.1f, 0.5f, 1.1f}, {1.5f, 0.2f, 0.1f}, -45,
-                  kObstacleMask, Names{"post"}}),
+        QueryCase{"TurnedBoxPassesCorner",
+                  {4.1f, 0.5f, 1.1f},
+                  {1.5f, 0.2f, 0.1f},
+                  45,
+                  kObstacleMask,
+                  Names{}},
+        QueryCase{"TurnedBoxCutsCorner",
+                  {4.1f, 0.5f, 1.1f},
+                  {1.5f, 0.2f, 0.1f},
+                  -45,
+                  kObstacleMask,
+                  Names{"post"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OverlapSyncTest, QueriesSeeTheLastSyncAndSyncTransformsCatchesUp) {

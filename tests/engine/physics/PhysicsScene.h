@@ -2,10 +2,9 @@
 // A small scene for physics tests: a physics world, helpers to place balls and boxes, and a
 // behaviour that writes every contact event it receives into a shared log.
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -66,11 +66,12 @@ TEST_P(RollingContactTest, BallTouchesATileOnEveryStepUntilItLeavesTheRow) {
   EXPECT_EQ(last["tile0"], "exit") << "tiles left behind report their exit";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Speeds, RollingContactTest,
-    ::testing::Values(RollCase{"Rolling10", 10, true, true}, RollCase{"Rolling30", 30, true, true},
-                      RollCase{"Rolling80", 80, true, true}, RollCase{"Sliding10", 10, false, true},
-                      RollCase{"Sliding80", 80, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Speeds, RollingContactTest,
+                         ::testing::Values(RollCase{"Rolling10", 10, true, true},
+                                           RollCase{"Rolling30", 30, true, true},
+                                           RollCase{"Rolling80", 80, true, true},
+                                           RollCase{"Sliding10", 10, false, true},
+                                           RollCase{"Sliding80", 80, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -146,7 +146,8 @@ TEST(SeamEdgeTest, BallRollsOffTheEndOfASmoothRowAndLandsOnOne) {
   drop.Row(2, true);
   GameObject* falling = drop.Ball("falling", {0, 4, 5.0f});  // right above a seam
   drop.Step(150);
-  EXPECT_NEAR(falling->transform().position().y, kRadius, 0.01f) << "it lands and rests at its radius";
+  EXPECT_NEAR(falling->transform().position().y, kRadius, 0.01f)
+      << "it lands and rests at its radius";
   EXPECT_NEAR(falling->transform().position().z, 5.0f, 0.01f) << "without being kicked sideways";
 }
 

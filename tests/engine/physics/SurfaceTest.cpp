@@ -110,11 +110,10 @@ TEST_P(RollingFrictionTest, RollingFrictionSlowsARollingBall) {
   EXPECT_LE(Body(ball)->velocity().z, c.maxSpeed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Surfaces, RollingFrictionTest,
-    ::testing::Values(RollCase{"NoneOnlyAngularDragSlowsIt", 0.0f, 4.6f, 5.0f},
-                      RollCase{"Light", 0.05f, 3.0f, 4.3f},
-                      RollCase{"Heavy", 0.2f, 0.0f, 1.2f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Surfaces, RollingFrictionTest,
+                         ::testing::Values(RollCase{"NoneOnlyAngularDragSlowsIt", 0.0f, 4.6f, 5.0f},
+                                           RollCase{"Light", 0.05f, 3.0f, 4.3f},
+                                           RollCase{"Heavy", 0.2f, 0.0f, 1.2f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

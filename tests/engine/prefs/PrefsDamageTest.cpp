@@ -132,7 +132,8 @@ TEST_F(PrefsDamageTest, DamagedDatabaseIsMovedAsideUntouchedAndPlayStartsEmpty) 
 // all: it is kept aside as found, and its values go on in a new file that saves.
 TEST_F(PrefsDamageTest, AReadOnlyFormatIsKeptAsideAndItsValuesGoOnInANewFile) {
   const std::string db = dir_ / Prefs::kFileName;
-  BuildDatabase(db, std::string(kGoodTable) + "INSERT INTO prefs VALUES('counter.values.currency', 123);");
+  BuildDatabase(
+      db, std::string(kGoodTable) + "INSERT INTO prefs VALUES('counter.values.currency', 123);");
   {
     std::fstream file(db, std::ios::binary | std::ios::in | std::ios::out);
     file.seekp(18);

@@ -189,10 +189,11 @@ TEST_F(PrefsTest, RepeatedFailedSavesLogOnceAndTheNextGoodSaveWritesAll) {
   Prefs prefs;
   OpenStore(prefs);
   std::vector<std::string> infos;
-  const auto errorsOnly = Engine::Log::SetSink([&](Engine::Log::Level level, std::string_view line) {
-    if (level == Engine::Log::Level::Error) errors_.emplace_back(line);
-    if (level == Engine::Log::Level::Info) infos.emplace_back(line);
-  });
+  const auto errorsOnly =
+      Engine::Log::SetSink([&](Engine::Log::Level level, std::string_view line) {
+        if (level == Engine::Log::Level::Error) errors_.emplace_back(line);
+        if (level == Engine::Log::Level::Info) infos.emplace_back(line);
+      });
   {
     RawDatabase other(DatabasePath());
     ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), "");

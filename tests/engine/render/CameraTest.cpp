@@ -34,7 +34,8 @@ TEST_F(CameraTest, PointsAheadLandOnTheScreenWithRightOnTheRight) {
   EXPECT_GT(right.x, centre.x);
   EXPECT_GT(up.y, centre.y);
   // The vertical field of view spans the screen height: tan(30 deg) * 10 up is the top edge.
-  const glm::vec3 top = camera->WorldToScreenPoint({0, 2.2f + 10 * std::tan(glm::radians(30.0f)), 10}, screen);
+  const glm::vec3 top =
+      camera->WorldToScreenPoint({0, 2.2f + 10 * std::tan(glm::radians(30.0f)), 10}, screen);
   EXPECT_NEAR(top.y, 960.0f, 1e-2);
   // The scene's own screen size is used by the short form.
   EXPECT_NEAR(camera->WorldToScreenPoint({0, 2.2f, 10}).x, scene.screenWidth / 2.0f, 1e-3);
@@ -44,7 +45,8 @@ TEST_F(CameraTest, RaysThroughPixelsProjectBackOntoTheSamePixels) {
   object->transform().SetLocalEulerAngles({-2, 15, 5});
   for (bool ortho : {false, true}) {
     camera->orthographic = ortho;
-    for (glm::vec2 px : {glm::vec2(0, 0), glm::vec2(270, 480), glm::vec2(500, 100), glm::vec2(13, 900)}) {
+    for (glm::vec2 px :
+         {glm::vec2(0, 0), glm::vec2(270, 480), glm::vec2(500, 100), glm::vec2(13, 900)}) {
       const Engine::Ray ray = camera->ScreenPointToRay(px, screen);
       EXPECT_NEAR(glm::length(ray.direction), 1.0f, 1e-4);
       for (float d : {1.0f, 25.0f}) {
@@ -83,7 +85,8 @@ TEST_F(CameraTest, ViewVolumeTest) {
       {"around the camera", {0, 2.2f, 0}, {4, 4, 4}, true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(camera->CanSee(Bounds::FromCenterSize(c.centre, c.size), screen), c.visible) << c.name;
+    EXPECT_EQ(camera->CanSee(Bounds::FromCenterSize(c.centre, c.size), screen), c.visible)
+        << c.name;
   EXPECT_FALSE(camera->CanSee(Bounds{}, screen)) << "an empty box";
 }
 

@@ -33,7 +33,8 @@ TEST(MeshTest, BuiltInShapesAreUnitSizedWithOutwardTriangles) {
     for (size_t t = 0; t < m->indices.size(); t += 3) {
       const uint32_t i0 = m->indices[t], i1 = m->indices[t + 1], i2 = m->indices[t + 2];
       ASSERT_LT(std::max({i0, i1, i2}), m->positions.size()) << c.name;
-      const glm::vec3 n = glm::cross(m->positions[i1] - m->positions[i0], m->positions[i2] - m->positions[i0]);
+      const glm::vec3 n =
+          glm::cross(m->positions[i1] - m->positions[i0], m->positions[i2] - m->positions[i0]);
       const glm::vec3 avgNormal = m->normals[i0] + m->normals[i1] + m->normals[i2];
       EXPECT_GT(glm::dot(n, avgNormal), 0.0f) << c.name << " triangle " << t / 3;
     }

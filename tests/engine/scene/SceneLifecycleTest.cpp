@@ -171,8 +171,8 @@ TEST(SceneInstantiate, ActivePrefabRootWakesAtOnceInactiveOneWaits) {
                             return r;
                           }};
   scene.Instantiate(active);
-  EXPECT_EQ(g_log, (std::vector<std::string>{"r.Wake", "r.OnActivated", "kid.Wake",
-                                             "kid.OnActivated"}));
+  EXPECT_EQ(g_log,
+            (std::vector<std::string>{"r.Wake", "r.OnActivated", "kid.Wake", "kid.OnActivated"}));
   g_log.clear();
   GameObject* i = scene.Instantiate(inactive);
   EXPECT_TRUE(g_log.empty());

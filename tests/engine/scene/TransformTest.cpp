@@ -58,12 +58,32 @@ TEST(Transform, KeptWorldValuesFollowEveryChangeAbove) {
     glm::vec3 expected;  // c's world position afterwards
   };
   const std::vector<Step> steps = {
-      {"the root moves", [&] { a->transform().SetLocalPosition({10, 0, 0}); }, {10, 0, 1}},
-      {"the middle turns", [&] { b->transform().SetLocalEulerAngles({0, 90, 0}); }, {11, 0, 0}},
-      {"the root scales", [&] { a->transform().SetLocalScale({2, 2, 2}); }, {12, 0, 0}},
+      {"the root moves",
+       [&] {
+         a->transform().SetLocalPosition({10, 0, 0});
+       },
+       {10, 0, 1}},
+      {"the middle turns",
+       [&] {
+         b->transform().SetLocalEulerAngles({0, 90, 0});
+       },
+       {11, 0, 0}},
+      {"the root scales",
+       [&] {
+         a->transform().SetLocalScale({2, 2, 2});
+       },
+       {12, 0, 0}},
       {"the middle moves to another parent", [&] { b->SetParent(other); }, {1, 100, 0}},
-      {"the new parent moves", [&] { other->transform().SetLocalPosition({0, 50, 0}); }, {1, 50, 0}},
-      {"the object itself moves", [&] { c->transform().SetLocalPosition({0, 0, 3}); }, {3, 50, 0}},
+      {"the new parent moves",
+       [&] {
+         other->transform().SetLocalPosition({0, 50, 0});
+       },
+       {1, 50, 0}},
+      {"the object itself moves",
+       [&] {
+         c->transform().SetLocalPosition({0, 0, 3});
+       },
+       {3, 50, 0}},
   };
   for (const Step& s : steps) {
     const uint64_t version = c->transform().worldVersion();

@@ -8,10 +8,10 @@
 namespace Engine {
 namespace {
 
-constexpr std::array kAllEases = {Ease::Linear,     Ease::InQuad,     Ease::OutQuad,   Ease::InOutQuad,
-                                  Ease::InSine,     Ease::OutSine,    Ease::InOutSine, Ease::InCubic,
-                                  Ease::OutCubic,   Ease::InOutCubic, Ease::InBack,    Ease::OutBack,
-                                  Ease::InElastic,  Ease::OutElastic, Ease::InOutElastic};
+constexpr std::array kAllEases = {
+    Ease::Linear,  Ease::InQuad,    Ease::OutQuad,   Ease::InOutQuad,  Ease::InSine,
+    Ease::OutSine, Ease::InOutSine, Ease::InCubic,   Ease::OutCubic,   Ease::InOutCubic,
+    Ease::InBack,  Ease::OutBack,   Ease::InElastic, Ease::OutElastic, Ease::InOutElastic};
 
 float At(Ease e, float u) { return Evaluate(e, u, 1.0f, kDefaultEaseAmplitude, 0.0f); }
 
@@ -23,11 +23,16 @@ struct CheckValue {
 
 TEST(EaseTest, OutElasticMatchesReferenceValues) {
   const CheckValue table[] = {
-      {kDefaultEaseAmplitude, 0.05f, 1.48952f}, {kDefaultEaseAmplitude, 0.1f, 1.84614f},
-      {kDefaultEaseAmplitude, 0.25f, 0.70084f}, {kDefaultEaseAmplitude, 0.5f, 0.97837f},
-      {kDefaultEaseAmplitude, 0.75f, 1.00552f}, {1.0f, 0.05f, 0.64645f},
-      {1.0f, 0.1f, 1.25f},                      {1.0f, 0.25f, 0.91161f},
-      {1.0f, 0.5f, 1.01562f},                   {1.0f, 0.75f, 1.00552f},
+      {kDefaultEaseAmplitude, 0.05f, 1.48952f},
+      {kDefaultEaseAmplitude, 0.1f, 1.84614f},
+      {kDefaultEaseAmplitude, 0.25f, 0.70084f},
+      {kDefaultEaseAmplitude, 0.5f, 0.97837f},
+      {kDefaultEaseAmplitude, 0.75f, 1.00552f},
+      {1.0f, 0.05f, 0.64645f},
+      {1.0f, 0.1f, 1.25f},
+      {1.0f, 0.25f, 0.91161f},
+      {1.0f, 0.5f, 1.01562f},
+      {1.0f, 0.75f, 1.00552f},
       {0.0f, 0.1f, 1.25f},  // below 1 counts as 1
   };
   for (const CheckValue& c : table) {
@@ -66,8 +71,10 @@ TEST(EaseTest, CurvesMatchTheirFormulas) {
 TEST(EaseTest, EveryCurveStartsAtZeroAndEndsAtOneExactly) {
   for (Ease e : kAllEases) {
     for (float duration : {1.0f, 0.4f, 0.0f}) {
-      EXPECT_EQ(Evaluate(e, 0.0f, duration, kDefaultEaseAmplitude, 0.0f), 0.0f) << static_cast<int>(e);
-      EXPECT_EQ(Evaluate(e, 1.0f, duration, kDefaultEaseAmplitude, 0.0f), 1.0f) << static_cast<int>(e);
+      EXPECT_EQ(Evaluate(e, 0.0f, duration, kDefaultEaseAmplitude, 0.0f), 0.0f)
+          << static_cast<int>(e);
+      EXPECT_EQ(Evaluate(e, 1.0f, duration, kDefaultEaseAmplitude, 0.0f), 1.0f)
+          << static_cast<int>(e);
       // Out of range u is clamped.
       EXPECT_EQ(Evaluate(e, -0.5f, duration, kDefaultEaseAmplitude, 0.0f), 0.0f);
       EXPECT_EQ(Evaluate(e, 2.0f, duration, kDefaultEaseAmplitude, 0.0f), 1.0f);

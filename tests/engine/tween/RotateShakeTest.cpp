@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/tween/RotationDriver.h"
@@ -24,7 +23,7 @@ struct TurnCase {
 
 TEST(RotateTest, EachAxisTurnsTheShortestWay) {
   const TurnCase table[] = {
-      {0.0f, 270.0f, -90.0f},  {350.0f, 10.0f, 20.0f}, {10.0f, 350.0f, -20.0f},
+      {0.0f, 270.0f, -90.0f},  {350.0f, 10.0f, 20.0f},   {10.0f, 350.0f, -20.0f},
       {0.0f, 180.0f, 180.0f},  {0.0f, -180.0f, -180.0f}, {720.0f, 30.0f, 30.0f},
       {-30.0f, 400.0f, 70.0f}, {0.0f, 0.0f, 0.0f},
   };
@@ -88,8 +87,8 @@ TEST(ShakeSegmentsTest, AboutVibratoTimesDurationAndAtLeastTwo) {
 
 std::vector<glm::vec3> PointsOf(float randomness, bool fade) {
   glm::vec3 value{0.0f};
-  ShakeDriver shake([&] { return value; }, [&](glm::vec3 v) { value = v; }, 1.0f, 3.0f, 8, randomness,
-                    fade);
+  ShakeDriver shake([&] { return value; }, [&](glm::vec3 v) { value = v; }, 1.0f, 3.0f, 8,
+                    randomness, fade);
   shake.Begin();
   return shake.Points();
 }

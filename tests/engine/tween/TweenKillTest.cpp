@@ -24,7 +24,8 @@ TEST(TweenKillTest, KillStopsWithoutCompletingAndSkipsNestedSteps) {
   const KillCase table[] = {
       {"by id", [](TweenManager& m, Tween&) { return m.KillById("move"); }, 2},
       {"by target", [](TweenManager& m, Tween&) { return m.KillByTarget(&owner); }, 2},
-      {"nested target not found", [](TweenManager& m, Tween&) { return m.KillByTarget(&other); }, 0},
+      {"nested target not found", [](TweenManager& m, Tween&) { return m.KillByTarget(&other); },
+       0},
       {"direct", [](TweenManager&, Tween& seq) { return seq.Kill(), -1; }, -1},
       {"all", [](TweenManager& m, Tween&) { return m.KillAll(), -1; }, -1},
   };

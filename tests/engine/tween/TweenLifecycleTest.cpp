@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/glm.hpp>
 #include <limits>
 #include <memory>
-
-#include <glm/glm.hpp>
 
 #include "engine/tween/TweenManager.h"
 #include "tests/engine/tween/TweenTestSupport.h"
@@ -122,7 +121,8 @@ TEST_F(TweenLifecycleTest, AdditiveMovesSumUpAndKeepOtherChanges) {
 
 TEST_F(TweenLifecycleTest, Vec4TweenReachesItsEndExactly) {
   glm::vec4 colour{1.0f, 1.0f, 1.0f, 1.0f};
-  manager.To([&] { return colour; }, [&](glm::vec4 c) { colour = c; }, glm::vec4(0.1f, 0.2f, 0.3f, 0.0f), 0.3f);
+  manager.To([&] { return colour; }, [&](glm::vec4 c) { colour = c; },
+             glm::vec4(0.1f, 0.2f, 0.3f, 0.0f), 0.3f);
   manager.Update(0.1f);
   EXPECT_GT(colour.a, 0.0f);
   EXPECT_LT(colour.a, 1.0f);
@@ -134,7 +134,8 @@ TEST_F(TweenLifecycleTest, OddDeltasCountAsNoTime) {
   TweenPtr t = manager.To(x.Get(), x.Set(), 1.0f, 1.0f);
   t->SetEase(Ease::Linear).SetLoops(-1);
   manager.Update(0.25f);
-  for (float dt : {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+  for (float dt :
+       {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
     manager.Update(dt);
     EXPECT_FLOAT_EQ(x.value, 0.25f) << dt;
   }
@@ -174,7 +175,8 @@ TEST_F(TweenLifecycleTest, CountReturnsToZeroOverALongRun) {
     manager.To(x.Get(), x.Set(), 1.0f, 0.05f);
     manager.By(p.Get(), p.Set(), {1.0f, 0.0f, 0.0f}, 0.02f);
     TweenPtr seq = manager.Sequence();
-    seq->Append(manager.To(x.Get(), x.Set(), 2.0f, 0.03f)).AppendInterval(0.01f).AppendCallback([] {});
+    seq->Append(manager.To(x.Get(), x.Set(), 2.0f, 0.03f)).AppendInterval(0.01f).AppendCallback([] {
+    });
     TweenPtr doomed = manager.To(x.Get(), x.Set(), 3.0f, 10.0f);
     manager.Update(1.0f / 60.0f);
     doomed->Kill();

@@ -114,8 +114,8 @@ TEST_F(TweenLoopTest, YoyoSequenceFiresCallbacksAgainInReverseOrder) {
   manager.Update(0.75f);
   EXPECT_FLOAT_EQ(x.value, 0.75f);
   manager.Update(10.0f);
-  EXPECT_EQ(log.events, (std::vector<std::string>{"A", "B", "loop", "B", "A", "loop", "A", "B", "loop",
-                                                  "done"}));
+  EXPECT_EQ(log.events, (std::vector<std::string>{"A", "B", "loop", "B", "A", "loop", "A", "B",
+                                                  "loop", "done"}));
   EXPECT_EQ(x.value, 1.0f);
   EXPECT_EQ(x.reads, 1);  // the step read its start once; the way back mirrors it
 }

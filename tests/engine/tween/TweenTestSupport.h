@@ -1,10 +1,9 @@
 #pragma once
 // Values that tests animate, with the getter and setter a tween needs, and counters for reads.
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace TweenTest {
 

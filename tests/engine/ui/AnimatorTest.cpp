@@ -1,6 +1,5 @@
 // Animators: clips play while their flag is set, driven by the event system's late stage.
 #include "UiFixture.h"
-
 #include "engine/ui/Animator.h"
 
 namespace {
@@ -14,7 +13,8 @@ class AnimatorTest : public UiFixture {
     object = scene.CreateObject("Reward", canvasObject);
     animator = object->AddComponent<Engine::Animator>();
     animator->AddClip("aniPlay", 1.0f, [this](float t) { times.push_back(t); });
-    animator->AddClip("aniPlay", 0.5f, [this](float t) { once.push_back(t); }, false);
+    animator->AddClip(
+        "aniPlay", 0.5f, [this](float t) { once.push_back(t); }, false);
     scene.Start();
   }
   void Frames(int n) {

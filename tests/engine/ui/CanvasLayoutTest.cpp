@@ -26,11 +26,11 @@ TEST(CanvasScaleTest, MatchesTheSmallerFactorSoTheReferenceFitsWhole) {
   };
   const Case cases[] = {
       {{750, 1334}, 1.0f},
-      {{540, 960}, 960.0f / 1334.0f},    // slightly taller than the reference: height decides
+      {{540, 960}, 960.0f / 1334.0f},  // slightly taller than the reference: height decides
       {{1080, 1920}, 1920.0f / 1334.0f},
-      {{1125, 2436}, 1125.0f / 750.0f},  // a tall phone: width decides
-      {{1920, 1080}, 1080.0f / 1334.0f}, // landscape window
-      {{0, 0}, 1.0f},                    // degenerate
+      {{1125, 2436}, 1125.0f / 750.0f},   // a tall phone: width decides
+      {{1920, 1080}, 1080.0f / 1334.0f},  // landscape window
+      {{0, 0}, 1.0f},                     // degenerate
   };
   for (const Case& c : cases)
     EXPECT_FLOAT_EQ(Canvas::ScaleFactorFor(c.screen, {750, 1334}), c.scale)
@@ -83,7 +83,14 @@ TEST_F(LayoutTest, AnchorsAndPivotsPlaceChildrenOfTheCanvas) {
       {"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {325, 642}, {100, 50}},
       {"bottom left", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {10, 20}, {100, 50}},
       {"top right inset", {1, 1}, {1, 1}, {1, 1}, {-40, -40}, {100, 100}, {610, 1194}, {100, 100}},
-      {"stretched with margins", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-80, -80}, {40, 40}, {670, 1254}},
+      {"stretched with margins",
+       {0, 0},
+       {1, 1},
+       {.5f, .5f},
+       {0, 0},
+       {-80, -80},
+       {40, 40},
+       {670, 1254}},
       {"top bar", {0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 100}, {0, 1234}, {750, 100}},
       {"offset pivot", {.5f, .5f}, {.5f, .5f}, {0, 1}, {0, 0}, {100, 50}, {375, 617}, {100, 50}},
   };

@@ -15,7 +15,11 @@ namespace {
 
 TEST(ImageTest, FillAmountIsClampedIntoZeroToOne) {
   const std::pair<float, float> cases[] = {
-      {-0.5f, 0.0f}, {0.0f, 0.0f}, {0.3f, 0.3f}, {1.0f, 1.0f}, {1.7f, 1.0f},
+      {-0.5f, 0.0f},
+      {0.0f, 0.0f},
+      {0.3f, 0.3f},
+      {1.0f, 1.0f},
+      {1.7f, 1.0f},
       {std::numeric_limits<float>::quiet_NaN(), 0.0f},
       {std::numeric_limits<float>::infinity(), 1.0f},
   };

@@ -1,6 +1,5 @@
 // Which UI element the pointer hits: topmost wins, groups and inactive objects are skipped.
 #include "UiFixture.h"
-
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
@@ -30,8 +29,7 @@ TEST_F(HitTestTest, TopmostIsTheLastInTheDepthFirstWalk) {
     Engine::GameObject* expected;
   };
   const Case cases[] = {
-      {{10, 10}, background},
-      {{150, 150}, panel},
+      {{10, 10}, background}, {{150, 150}, panel},
       {{210, 210}, button},   // a child is drawn over its parent
       {{260, 260}, overlay},  // a later sibling of the panel is over its children
       {{250, 250}, overlay},  // the overlay's edge counts as inside

@@ -1,6 +1,5 @@
 // Scroll views: drags move the content within the viewport, clamped or elastic, with momentum.
 #include "UiFixture.h"
-
 #include "engine/ui/ScrollRect.h"
 
 namespace {

@@ -70,8 +70,10 @@ TEST_F(SwitchTest, AnAbsentKeyMeansOnAndOneChangeStoresOneAndSaves) {
     int (*change)();
   };
   const Case cases[] = {
-      {"states.sound", [] { return int(Sound::GetState()); }, [] { return int(Sound::ChangeState()); }},
-      {"states.music", [] { return int(Music::GetState()); }, [] { return int(Music::ChangeState()); }},
+      {"states.sound", [] { return int(Sound::GetState()); },
+       [] { return int(Sound::ChangeState()); }},
+      {"states.music", [] { return int(Music::GetState()); },
+       [] { return int(Music::ChangeState()); }},
       {"states.vibration", [] { return int(Vibration::GetState()); },
        [] { return int(Vibration::ChangeState()); }},
   };
@@ -92,8 +94,10 @@ TEST_F(SwitchTest, TheStoredStateIsReadOnFirstUse) {
     int stored;
     Sound::State expected;
   };
-  const Case cases[] = {{0, Sound::State::ENABLE}, {1, Sound::State::DISABLE},
-                        {7, Sound::State::ENABLE}, {-1, Sound::State::ENABLE}};
+  const Case cases[] = {{0, Sound::State::ENABLE},
+                        {1, Sound::State::DISABLE},
+                        {7, Sound::State::ENABLE},
+                        {-1, Sound::State::ENABLE}};
   for (const Case& c : cases) {
     Storage::SetInt("states.sound", c.stored);
     Sound::Reload();

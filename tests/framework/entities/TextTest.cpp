@@ -61,10 +61,10 @@ TEST(TextFill, PlaceholdersAreReplacedValueByValue) {
       {"^1 and ^1", {"x"}, "x and x"},
       {"^2-^1", {"a", "b"}, "b-a"},
       {"no marks", {"a"}, "no marks"},
-      {"^1 ^2", {"a"}, "a ^2"},         // fewer values: the rest stay
-      {"^1", {}, "^1"},                 // no values: the template as it is
-      {"^1^1", {"^1"}, "^1^1"},         // a value is not filled again by itself
-      {"^1 ^2", {"^2", "z"}, "z z"},    // ...but by the next values, one after the other
+      {"^1 ^2", {"a"}, "a ^2"},       // fewer values: the rest stay
+      {"^1", {}, "^1"},               // no values: the template as it is
+      {"^1^1", {"^1"}, "^1^1"},       // a value is not filled again by itself
+      {"^1 ^2", {"^2", "z"}, "z z"},  // ...but by the next values, one after the other
       {"^", {"a"}, "^"},
       {"^10", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}, "a0"},  // ^1 matches first
   };

@@ -73,14 +73,10 @@ TEST_F(AnalyticsCallsTest, UmEventsCarryKeyAndLabel) {
     std::vector<std::string> args;
   };
   const std::vector<Case> cases = {
-      {E::Normal(0), {"Normal", "0"}},
-      {E::Normal(12), {"Normal", "12"}},
-      {E::Endless(), {"Endless", "endless"}},
-      {E::PassLv(3), {"PassLv", "3"}},
-      {E::GameLose(7), {"GameLose", "7"}},
-      {E::GameLoseEndless(5), {"GameLoseEndless", "5"}},
-      {E::CoinRevive(1), {"CoinRevive", "1"}},
-      {E::VideoRevive(42), {"VideoRevive", "42"}},
+      {E::Normal(0), {"Normal", "0"}},         {E::Normal(12), {"Normal", "12"}},
+      {E::Endless(), {"Endless", "endless"}},  {E::PassLv(3), {"PassLv", "3"}},
+      {E::GameLose(7), {"GameLose", "7"}},     {E::GameLoseEndless(5), {"GameLoseEndless", "5"}},
+      {E::CoinRevive(1), {"CoinRevive", "1"}}, {E::VideoRevive(42), {"VideoRevive", "42"}},
   };
   for (const Case& c : cases) {
     calls.clear();
@@ -103,7 +99,8 @@ TEST_F(AnalyticsCallsTest, OutwardCallsUseTheirNativeMethods) {
       {"ShowDlVideo", [](AdsManager& a) { a.ShowDlVideo(); }, {"ShowDlVideo", {}}},
       {"HideDlVideo", [](AdsManager& a) { a.HideDlVideo(); }, {"HideDlVideo", {}}},
       {"IsLowMem", [](AdsManager& a) { a.IsLowMem(); }, {"IsLow", {}}},
-      {"CopyToClipboard", [](AdsManager& a) { a.CopyToClipboard("ab=c"); },
+      {"CopyToClipboard",
+       [](AdsManager& a) { a.CopyToClipboard("ab=c"); },
        {"CopyTextToClipboard", {"ab=c"}}},
   };
   for (const Case& c : cases) {

@@ -13,14 +13,12 @@ class MessageDeliveryTest : public NativeFixture {};
 TEST_F(MessageDeliveryTest, EachMessageHasItsEffect) {
   struct Case {
     const char* message;
-    int gifts;                 // coin gift popups opened
+    int gifts;                  // coin gift popups opened
     std::vector<bool> answers;  // answers reaching a pending video
   };
   const std::vector<Case> cases = {
-      {"videoCallBack", 0, {true}},
-      {"videoCallBackFail", 0, {false}},
-      {"interstitialAdCallBack", 0, {}},
-      {"interstitialAdBackFail", 0, {}},
+      {"videoCallBack", 0, {true}},      {"videoCallBackFail", 0, {false}},
+      {"interstitialAdCallBack", 0, {}}, {"interstitialAdBackFail", 0, {}},
       {"notifyAdCallBack", 1, {}},
   };
   for (const Case& c : cases) {

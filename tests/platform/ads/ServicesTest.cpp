@@ -1,8 +1,8 @@
 // The sign-in gate before leaderboards and achievements, with the desktop social stand-in.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/AdsManager.h"
 #include "platform/Services.h"
@@ -45,9 +45,8 @@ TEST_F(ServicesTest, LeaderboardOpensOnlyAfterASuccessfulSignIn) {
     SCOPED_TRACE(c.signIn);
     Desktop::DesktopSocial fresh;
     fresh.signInResult = c.signIn;
-    fresh.SetObserver([this](const std::string& m, const std::vector<std::string>&) {
-      calls.push_back(m);
-    });
+    fresh.SetObserver(
+        [this](const std::string& m, const std::vector<std::string>&) { calls.push_back(m); });
     Services::Install(&fresh);
     Services::Reset();
     calls.clear();
