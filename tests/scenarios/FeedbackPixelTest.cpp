@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "DrawnGame.h"
 #include "application/Controller.h"
 #include "application/Counter.h"
 #include "application/entities/Character.h"
@@ -25,33 +26,17 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/Storage.h"
 #include "platform/I18NManager.h"
-
 namespace {
 
 using Corvel::Application::Controller;
 
 constexpr int kWidth = 540, kHeight = 960;
 
-class FeedbackPixelTest : public ::testing::Test {
+class FeedbackPixelTest : public DrawnGame {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Engine::Gl::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    std::string error;
-    window = Engine::Gl::Window::Open(options, error);
-    ASSERT_TRUE(window) << error;
-    renderer = std::make_unique<Engine::Gl::FrameRenderer>();
-    ASSERT_TRUE(renderer->Init(error)) << error;
-    Engine::Prefs::Instance().OpenInMemory();
-    Engine::Random::Seed(5);
-    Engine::Clock::Fix(1.7e9);
-    Corvel::Platform::I18NManager::Reset();
-    scene.screenWidth = kWidth;
-    scene.screenHeight = kHeight;
-    c = Corvel::Application::SceneData::BuildGameScene(scene);
-    scene.Start();
+    OpenGame(kWidth, kHeight);
+    ASSERT_FALSE(HasFatalFailure());
     Frames(3);
     Corvel::Storage::SetInt(Corvel::Application::Counter::kTutorial, 2);  // past the lessons
     Corvel::Storage::SetInt(Corvel::Application::Screens::Game::kSteered, 1);
@@ -59,12 +44,6 @@ class FeedbackPixelTest : public ::testing::Test {
     Frames(3);
     c->ChangeState(Controller::State::GAME, 0);
     Frames(90);
-  }
-  void TearDown() override {
-    renderer.reset();
-    window.reset();
-    Engine::Clock::Release();
-    Engine::Prefs::Instance().OpenInMemory();
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -93,10 +72,6 @@ class FeedbackPixelTest : public ::testing::Test {
   }
   static bool Gold(glm::vec3 p) { return p.r > 0.8f && p.g > 0.55f && p.b < 0.45f; }
 
-  std::unique_ptr<Engine::Gl::Window> window;
-  std::unique_ptr<Engine::Gl::FrameRenderer> renderer;
-  Engine::Scene scene;
-  Controller* c = nullptr;
   std::vector<uint8_t> pixels;
   glm::ivec2 size{0};
 };

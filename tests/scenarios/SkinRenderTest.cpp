@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "DrawnGame.h"
 #include "application/Controller.h"
 #include "application/Counter.h"
 #include "application/entities/Character.h"
@@ -24,7 +25,6 @@
 #include "engine/render/TextureLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-
 namespace {
 
 using Corvel::Application::Controller;
@@ -32,32 +32,12 @@ using Corvel::Application::Screens::Store;
 
 constexpr int kWidth = 270, kHeight = 480;
 
-class SkinRenderTest : public ::testing::Test {
+class SkinRenderTest : public DrawnGame {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Engine::Gl::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    std::string error;
-    window = Engine::Gl::Window::Open(options, error);
-    ASSERT_TRUE(window) << error;
-    renderer = std::make_unique<Engine::Gl::FrameRenderer>();
-    ASSERT_TRUE(renderer->Init(error)) << error;
-    Engine::Prefs::Instance().OpenInMemory();
-    Engine::Random::Seed(5);
-    Engine::Clock::Fix(1.7e9);
-    scene.screenWidth = kWidth;
-    scene.screenHeight = kHeight;
-    c = Corvel::Application::SceneData::BuildGameScene(scene);
-    scene.Start();
+    OpenGame(kWidth, kHeight);
+    ASSERT_FALSE(HasFatalFailure());
     Frames(90);  // the menu, settled
-  }
-  void TearDown() override {
-    renderer.reset();
-    window.reset();
-    Engine::Clock::Release();
-    Engine::Prefs::Instance().OpenInMemory();
   }
   // Whole frames as a window runs them, so what is seen is kept up to date for the drawing.
   void Frames(int n) {
@@ -82,11 +62,6 @@ class SkinRenderTest : public ::testing::Test {
       }
     return sum / static_cast<float>(n);
   }
-
-  std::unique_ptr<Engine::Gl::Window> window;
-  std::unique_ptr<Engine::Gl::FrameRenderer> renderer;
-  Engine::Scene scene;
-  Controller* c = nullptr;
 };
 
 TEST_F(SkinRenderTest, TheBallTurnsRedOnceTheRedSkinIsBought) {
