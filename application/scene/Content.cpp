@@ -13,13 +13,26 @@ namespace {
 constexpr int kMaxDepth = 64;
 constexpr size_t kShownLength = 40;
 
+// The first n bytes of a text, backed off so no character written in several bytes is cut in two
+// (a cut one would make the message invalid text, and quoting it would throw).
+std::string ClipText(const std::string& s, size_t n) {
+  if (s.size() <= n) return s;
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  return s.substr(0, n);
+}
+
+std::string Quoted(const std::string& s) {
+  return nlohmann::ordered_json(ClipText(s, kShownLength))
+      .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 // A short picture of a value for a message, made without printing the whole value (which may be
 // huge or deeply nested): scalars as written, containers by their first members.
 void Sketch(const nlohmann::ordered_json& j, std::string& out, int depth) {
   if (out.size() > kShownLength) return;
   if (j.is_string()) {
     const std::string& s = j.get_ref<const std::string&>();
-    out += nlohmann::ordered_json(s.substr(0, kShownLength)).dump();
+    out += Quoted(s);
     return;
   }
   if (!j.is_structured()) {
@@ -35,7 +48,7 @@ void Sketch(const nlohmann::ordered_json& j, std::string& out, int depth) {
     for (auto it = j.begin(); it != j.end() && out.size() <= kShownLength; ++it) {
       if (!first) out += ", ";
       first = false;
-      if (object) out += nlohmann::ordered_json(it.key().substr(0, kShownLength)).dump() + ": ";
+      if (object) out += Quoted(it.key()) + ": ";
       Sketch(*it, out, depth + 1);
     }
   }
@@ -45,7 +58,7 @@ void Sketch(const nlohmann::ordered_json& j, std::string& out, int depth) {
 std::string Shown(const nlohmann::ordered_json& j) {
   std::string s;
   Sketch(j, s, 0);
-  if (s.size() > kShownLength) s = s.substr(0, kShownLength - 3) + "...";
+  if (s.size() > kShownLength) s = ClipText(s, kShownLength - 3) + "...";
   return s;
 }
 

@@ -104,6 +104,18 @@ TEST(ContentReader, DeepAndHugeValuesGiveShortErrors) {
        [](const ContentReader& r) { r["v"].Int(0, 1); },
        "content/t.json: /v: expected a whole number from 0 to 1, got "
        "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..."},
+      {"a long string of two-byte letters, cut between letters",
+       "{\"v\": \"x" +
+           [] {
+             std::string t;
+             for (int i = 0; i < 100; ++i) t += "\xC3\xA9";  // é
+             return t;
+           }() +
+           "\"}",
+       [](const ContentReader& r) { r["v"].Int(0, 1); },
+       "content/t.json: /v: expected a whole number from 0 to 1, got "
+       "\"x\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
+       "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9..."},
       {"an object", R"({"v": {"speed": 1, "name": "n", "more": [1, 2]}})",
        [](const ContentReader& r) { r["v"].String(); },
        "content/t.json: /v: expected a string, got {\"speed\": 1, \"name\": \"n\", \"more\": "
