@@ -92,14 +92,17 @@ std::vector<Skin> LoadSkins(const ContentReader& doc) {
   return skins;
 }
 
-// Paints a skin's textures once per run: the ball's and the list's round picture.
+// Registers a skin's textures once per run: the ball's and the list's round picture, each
+// painted when it is first drawn (a headless run paints none).
 void Paint(Skin& skin, glm::vec2 pictureSize) {
   const std::string body = "skin." + std::to_string(skin.reference.Index);
   const std::string picture = body + ".picture";
-  if (!Engine::TextureLibrary::Find(body)) {
-    Engine::TexturePixels pixels = PaintSkin(skin.look);
-    Engine::TextureLibrary::Add(picture, PaintPreview(pixels));
-    Engine::TextureLibrary::Add(body, std::move(pixels));
+  if (!Engine::TextureLibrary::Has(body)) {
+    Engine::TextureLibrary::AddPainter(body, [look = skin.look] { return PaintSkin(look); });
+    Engine::TextureLibrary::AddPainter(picture, [body] {
+      const Engine::TexturePixels* pixels = Engine::TextureLibrary::Find(body);
+      return pixels ? PaintPreview(*pixels) : Engine::TexturePixels{};
+    });
   }
   skin.reference.body = body;
   skin.reference.sprite = Engine::Sprite::Make(picture, pictureSize, picture);
