@@ -196,9 +196,14 @@ void ColliderRegistry::BuildFollower(int ci) {
   ColliderRecord& r = colliders_[ci];
   const BodyRecord& b = bodies_[r.owner];
   if (b.sim < 0) return;  // cannot happen: a live collider's body is live
-  auto s = SimFactory::MakeFollower(*r.collider, *b.rb->gameObject(),
-                                    sims_[b.sim]->object->getWorldTransform());
-  s->colliders = {ci};
+  const btTransform& bodyPose = sims_[b.sim]->object->getWorldTransform();
+  std::unique_ptr<SimObject> s;
+  if (static_cast<size_t>(ci) < spareFollowers_.size()) s = std::move(spareFollowers_[ci]);
+  if (s)
+    SimFactory::RemakeFollower(*s, *r.collider, *b.rb->gameObject(), bodyPose);
+  else
+    s = SimFactory::MakeFollower(*r.collider, *b.rb->gameObject(), bodyPose);
+  s->colliders.push_back(ci);
   r.sim = Insert(std::move(s), r.owner);
 }
 
@@ -262,6 +267,11 @@ void ColliderRegistry::Destroy(int slot) {
   for (int c : s.colliders)
     if (colliders_[c].sim == slot) colliders_[c].sim = -1;
   if (s.kind == SimObject::Kind::Body && bodies_[s.body].sim == slot) bodies_[s.body].sim = -1;
+  if (s.kind == SimObject::Kind::Follower && s.colliders.size() == 1) {
+    const auto ci = static_cast<size_t>(s.colliders[0]);
+    if (spareFollowers_.size() <= ci) spareFollowers_.resize(colliders_.size());
+    spareFollowers_[ci] = std::move(sims_[slot]);
+  }
   sims_[slot].reset();
   freeSlots_.push_back(slot);
 }

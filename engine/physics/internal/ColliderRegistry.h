@@ -17,6 +17,9 @@
 //   copied in;
 // - a collider or body that stops being live leaves the world silently; its ids are reported so
 //   the contact tracker can forget their pairs.
+// A follower taken out of the world (rebuilt for a new size or place, or its collider turned off)
+// keeps its storage: the next time its collider needs one it is made again in it, with the same
+// world operations in the same order as a new one, so nothing is allocated and no run changes.
 // After each step the dynamic bodies' poses and velocities are written back.
 #include <cstdint>
 #include <memory>
@@ -83,6 +86,7 @@ class ColliderRegistry {
   std::vector<std::unique_ptr<SimObject>> sims_;
   std::vector<int> freeSlots_;
   std::vector<int> pendingFollowers_;
+  std::vector<std::unique_ptr<SimObject>> spareFollowers_;  // per collider index
 };
 
 }  // namespace Engine::PhysicsDetail

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/SeamSmoothing.h"
@@ -23,20 +24,52 @@ ShapeParams ShapeFactory::ParamsOf(const Collider& c) {
   return p;
 }
 
+namespace {
+
+float SphereRadius(const Collider& c, const glm::vec3& scale) {
+  const float s = std::max({scale.x, scale.y, scale.z});
+  return std::max(std::fabs(static_cast<const SphereCollider&>(c).radius) * s,
+                  ShapeFactory::kMinExtent);
+}
+
+glm::vec3 BoxHalf(const Collider& c, const glm::vec3& scale) {
+  return glm::max(glm::abs(static_cast<const BoxCollider&>(c).size) * scale * 0.5f,
+                  glm::vec3(ShapeFactory::kMinExtent));
+}
+
+// The box keeps its outer size; the margin sits inside it and must fit in thin boxes.
+void FinishBox(btBoxShape& box, const Collider& c, const glm::vec3& half) {
+  box.setMargin(std::min(ShapeFactory::kBoxMargin, 0.5f * std::min({half.x, half.y, half.z})));
+  if (c.smoothTop) box.setUserIndex(SeamSmoothing::kSmoothTopMark);
+}
+
+}  // namespace
+
 std::unique_ptr<btCollisionShape> ShapeFactory::Make(const Collider& c, const glm::vec3& scale) {
-  if (c.shape() == Collider::Shape::Sphere) {
-    const float s = std::max({scale.x, scale.y, scale.z});
-    const float r =
-        std::max(std::fabs(static_cast<const SphereCollider&>(c).radius) * s, kMinExtent);
-    return std::make_unique<btSphereShape>(r);
-  }
-  const glm::vec3 half = glm::max(glm::abs(static_cast<const BoxCollider&>(c).size) * scale * 0.5f,
-                                  glm::vec3(kMinExtent));
+  if (c.shape() == Collider::Shape::Sphere)
+    return std::make_unique<btSphereShape>(SphereRadius(c, scale));
+  const glm::vec3 half = BoxHalf(c, scale);
   auto box = std::make_unique<btBoxShape>(ToBt(half));
-  // The box keeps its outer size; the margin sits inside it and must fit in thin boxes.
-  box->setMargin(std::min(kBoxMargin, 0.5f * std::min({half.x, half.y, half.z})));
-  if (c.smoothTop) box->setUserIndex(SeamSmoothing::kSmoothTopMark);
+  FinishBox(*box, c, half);
   return box;
+}
+
+bool ShapeFactory::Remake(btCollisionShape& shape, const Collider& c, const glm::vec3& scale) {
+  const int type = shape.getShapeType();
+  if (c.shape() == Collider::Shape::Sphere) {
+    if (type != SPHERE_SHAPE_PROXYTYPE) return false;
+    auto& sphere = static_cast<btSphereShape&>(shape);
+    sphere.~btSphereShape();
+    new (&sphere) btSphereShape(SphereRadius(c, scale));
+    return true;
+  }
+  if (type != BOX_SHAPE_PROXYTYPE) return false;
+  const glm::vec3 half = BoxHalf(c, scale);
+  auto& box = static_cast<btBoxShape&>(shape);
+  box.~btBoxShape();
+  new (&box) btBoxShape(ToBt(half));
+  FinishBox(box, c, half);
+  return true;
 }
 
 btTransform ShapeFactory::WorldPose(const Collider& c) {

@@ -23,6 +23,9 @@ class ShapeFactory {
 
   // A box or sphere stretched by `scale` (the collider object's world scale).
   static std::unique_ptr<btCollisionShape> Make(const Collider& c, const glm::vec3& scale);
+  // Makes `shape` again in place as Make would build it, when it is of the collider's kind (a
+  // plain box or sphere); returns false, leaving it as it is, otherwise.
+  static bool Remake(btCollisionShape& shape, const Collider& c, const glm::vec3& scale);
 
   // The collider's pose in the world: its object's world rotation, its centre offset applied.
   static btTransform WorldPose(const Collider& c);

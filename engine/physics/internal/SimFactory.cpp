@@ -1,5 +1,7 @@
 #include "engine/physics/internal/SimFactory.h"
 
+#include <new>
+
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ShapeFactory.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +19,12 @@ void SetPose(btRigidBody& o, const btTransform& pose) {
 std::unique_ptr<btRigidBody> SimFactory::NewObject(btCollisionShape& shape) {
   btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, &shape, btVector3(0, 0, 0));
   return std::make_unique<btRigidBody>(info);
+}
+
+void SimFactory::RenewObject(btRigidBody& o, btCollisionShape& shape) {
+  btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, &shape, btVector3(0, 0, 0));
+  o.~btRigidBody();
+  new (&o) btRigidBody(info);
 }
 
 std::unique_ptr<SimObject> SimFactory::MakeStatic(const Collider& c) {
@@ -77,19 +85,41 @@ std::unique_ptr<SimObject> SimFactory::MakeBody(const Rigidbody& rb,
 std::unique_ptr<SimObject> SimFactory::MakeFollower(const Collider& c, const GameObject& bodyObject,
                                                     const btTransform& bodyPose) {
   auto s = std::make_unique<SimObject>();
-  s->kind = SimObject::Kind::Follower;
   s->shape = ShapeFactory::Make(c, ShapeFactory::WorldScale(*c.gameObject()));
   s->object = NewObject(*s->shape);
-  btRigidBody& o = *s->object;
-  s->offset = ShapeFactory::BodyPose(bodyObject).inverse() * ShapeFactory::WorldPose(c);
-  SetPose(o, bodyPose * s->offset);
+  FillFollower(*s, c, bodyObject, bodyPose);
+  return s;
+}
+
+void SimFactory::RemakeFollower(SimObject& s, const Collider& c, const GameObject& bodyObject,
+                                const btTransform& bodyPose) {
+  const glm::vec3 scale = ShapeFactory::WorldScale(*c.gameObject());
+  if (!s.shape || !ShapeFactory::Remake(*s.shape, c, scale)) s.shape = ShapeFactory::Make(c, scale);
+  if (s.object)
+    RenewObject(*s.object, *s.shape);
+  else
+    s.object = NewObject(*s.shape);
+  s.body = -1;
+  s.colliders.clear();
+  s.compound = false;
+  s.filterEpoch = 0;
+  s.scale = glm::vec3(1.0f);
+  s.parts.clear();
+  FillFollower(s, c, bodyObject, bodyPose);
+}
+
+void SimFactory::FillFollower(SimObject& s, const Collider& c, const GameObject& bodyObject,
+                              const btTransform& bodyPose) {
+  s.kind = SimObject::Kind::Follower;
+  btRigidBody& o = *s.object;
+  s.offset = ShapeFactory::BodyPose(bodyObject).inverse() * ShapeFactory::WorldPose(c);
+  SetPose(o, bodyPose * s.offset);
   o.setCollisionFlags((o.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
                       btCollisionObject::CF_KINEMATIC_OBJECT |
                       btCollisionObject::CF_NO_CONTACT_RESPONSE);
   o.forceActivationState(DISABLE_DEACTIVATION);
   o.setUserIndex3(kRoleTrigger | kRoleKinematic);
-  s->layer = c.gameObject()->layer();
-  return s;
+  s.layer = c.gameObject()->layer();
 }
 
 }  // namespace Engine::PhysicsDetail

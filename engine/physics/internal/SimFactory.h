@@ -22,6 +22,11 @@ class SimFactory {
   // `bodyPose` is where the simulation has the body now; the offset is read from the transforms.
   static std::unique_ptr<SimObject> MakeFollower(const Collider& c, const GameObject& bodyObject,
                                                  const btTransform& bodyPose);
+  // The same follower made again in the storage of one taken out of the world: its shape and
+  // collision object are constructed anew where they are, so nothing is allocated and the
+  // result cannot be told from a new one.
+  static void RemakeFollower(SimObject& s, const Collider& c, const GameObject& bodyObject,
+                             const btTransform& bodyPose);
 
   // Whether a body sim was made with no collider (it is added so that it meets nothing).
   static bool Empty(const SimObject& s) {
@@ -30,6 +35,9 @@ class SimFactory {
 
  private:
   static std::unique_ptr<btRigidBody> NewObject(btCollisionShape& shape);
+  static void RenewObject(btRigidBody& o, btCollisionShape& shape);
+  static void FillFollower(SimObject& s, const Collider& c, const GameObject& bodyObject,
+                           const btTransform& bodyPose);
 };
 
 }  // namespace Engine::PhysicsDetail
