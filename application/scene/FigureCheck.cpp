@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <optional>
+#include <deque>
+#include <span>
 #include <utility>
 
 namespace Corvel::Application::SceneData {
@@ -13,40 +14,62 @@ namespace {
 using Kind = FigurePart::Kind;
 using Span = std::pair<float, float>;  // a closed stretch [first, second]
 constexpr float kEps = 1e-4f;
+constexpr int kDeepest = 8;  // ramps feeding ramps deeper than this: give up rather than loop
 
-// A piece as laid on the road.
+// A piece as laid on the road, with the z stretch over which it stops a ball on the ground, if
+// it does. A ramp rising ahead is entered (and then launches) rather than rolled through; one
+// rising the other way shows its high end first, a wall. An overhead piece lets the ball roll
+// under.
 struct Box {
   Kind kind;
   float x0, x1, z0, z1, y0, y1;
   bool rising;
+  bool blocks;
+  float stop0, stop1;
 };
-
-std::vector<Box> Lay(const FigureLayout& f, float x, bool turned) {
-  std::vector<Box> boxes;
-  for (const FigurePart& p : f.parts) {
-    const float cx = (turned ? -p.at.x : p.at.x) + x;
-    const float cz = turned ? -p.at.y : p.at.y;
-    boxes.push_back({p.kind, cx - p.size.x * 0.5f, cx + p.size.x * 0.5f, cz - p.size.z * 0.5f,
-                     cz + p.size.z * 0.5f, p.y, p.y + p.size.y, turned ? !p.rising : p.rising});
-  }
-  return boxes;
-}
 
 bool Harmful(const Box& b) { return b.kind != Kind::Ramp; }
 
 bool Overlaps(float a0, float a1, float b0, float b1) { return a0 < b1 - kEps && b0 < a1 - kEps; }
 
-// The same places as `spans`, as few sorted stretches that neither overlap nor touch.
-std::vector<Span> Merged(std::vector<Span> spans) {
-  std::sort(spans.begin(), spans.end());
-  std::vector<Span> out;
-  for (const Span& s : spans) {
-    if (!out.empty() && s.first <= out.back().second + kEps)
-      out.back().second = std::max(out.back().second, s.second);
+void LayBoxes(const FigureLayout& f, float x, bool turned, float radius, std::vector<Box>& boxes) {
+  boxes.clear();
+  const float r = radius;
+  for (const FigurePart& p : f.parts) {
+    const float cx = (turned ? -p.at.x : p.at.x) + x;
+    const float cz = turned ? -p.at.y : p.at.y;
+    Box b{p.kind,
+          cx - p.size.x * 0.5f,
+          cx + p.size.x * 0.5f,
+          cz - p.size.z * 0.5f,
+          cz + p.size.z * 0.5f,
+          p.y,
+          p.y + p.size.y,
+          turned ? !p.rising : p.rising,
+          true,
+          0.0f,
+          0.0f};
+    if (b.kind == Kind::Ramp && !b.rising)
+      b.stop0 = b.z0 - r, b.stop1 = b.z0 + r;
+    else if (b.kind != Kind::Ramp && b.y0 >= 2.0f * r - kEps)
+      b.blocks = false;
     else
-      out.push_back(s);
+      b.stop0 = b.z0 - r, b.stop1 = b.z1 + r;
+    boxes.push_back(b);
   }
-  return out;
+}
+
+// `spans` as few sorted stretches that neither overlap nor touch, in place.
+void Merge(std::vector<Span>& spans) {
+  std::sort(spans.begin(), spans.end());
+  size_t n = 0;
+  for (const Span& s : spans) {
+    if (n > 0 && s.first <= spans[n - 1].second + kEps)
+      spans[n - 1].second = std::max(spans[n - 1].second, s.second);
+    else
+      spans[n++] = s;
+  }
+  spans.resize(n);
 }
 
 // Lateral places a ball may come from, every quarter unit across the road.
@@ -67,114 +90,161 @@ struct Pinch {
   float need = 0.0f, have = 0.0f;  // sideways distance needed, and what a finger gives
 };
 
+// A ball's flight off a ramp at one speed: the height of its bottom every 0.05 along z from the
+// ramp's top, the same whatever lateral place it leaves from. Worked out as far as a flight
+// needs it.
+struct Flight {
+  float z0, z1, y0, y1, speed;  // the ramp and the speed it is for
+  float vz, vy, up, rise, top;
+  float d = 0.05f;  // distance past the ramp's top of the next step
+  struct Step {
+    float z, bottom;
+  };
+  std::vector<Step> steps;
+
+  bool Extend(float gravity) {
+    if (!(d < 200.0f)) return false;
+    const float t = d / vz;
+    const float bottom = t < rise ? y1 + vy * t - 0.5f * up * t * t
+                                  : y1 + top - 0.5f * gravity * (t - rise) * (t - rise);
+    steps.push_back({z1 + d, bottom});
+    d += 0.05f;
+    return true;
+  }
+};
+
+// The check's working state for one figure: the pieces as laid, the free stretches found at
+// each z (the same for every speed and every place a ball comes from), flights, and the
+// buffers the sweep reuses, so checking a figure allocates next to nothing once warm.
 class Sweep {
  public:
-  Sweep(const FigureCheckSettings& s, std::vector<Box> boxes, float speed)
-      : s_(s), boxes_(std::move(boxes)), speed_(speed) {
-    for (const Box& b : boxes_) {
-      if (const auto z = Blocking(b)) {
-        edges_.push_back(z->first);
-        edges_.push_back(z->second);
-      }
-    }
+  explicit Sweep(const FigureCheckSettings& s) : s_(s), starts_(Starts(s.halfWidth)) {}
+
+  void Lay(const FigureLayout& figure, float x, bool turned) {
+    LayBoxes(figure, x, turned, s_.radius, boxes_);
+    edges_.clear();
+    for (const Box& b : boxes_)
+      if (b.blocks) edges_.push_back(b.stop0), edges_.push_back(b.stop1);
     std::sort(edges_.begin(), edges_.end());
     edges_.erase(std::unique(edges_.begin(), edges_.end()), edges_.end());
+    freeZ_.clear();
   }
+
+  void SetSpeed(float speed) {
+    speed_ = speed;
+    pinch_ = {};
+  }
+
+  const std::vector<Box>& boxes() const { return boxes_; }
+  const std::vector<float>& starts() const { return starts_; }
+  const Pinch& pinch() const { return pinch_; }
+
+  // Buffers of the sliding check: the free stretches at each step of one meeting, and where the
+  // ball can be.
+  std::vector<std::vector<Span>> steps;
+  std::vector<Span> reach, entered;
 
   // Whether a person gets the ball past, from any lateral place it may come from.
   bool FromAnywhere() {
     const float road = s_.halfWidth;
     const float front = edges_.empty() ? 0.0f : edges_.front();
-    if (s_.lateral <= 0.0f) return Reach(front - 1.0f, {{-road, road}});
+    const Span whole{-road, road};
+    if (s_.lateral <= 0.0f) return Reach(front - 1.0f, {&whole, 1});
     // From the moment the person makes the figure out, minus the reaction, the ball slides
     // towards the way through.
     const float time = std::max(0.0f, s_.sight / speed_ - s_.reaction);
     const float spread = s_.lateral * time;
-    if (spread >= 2.0f * road) return Reach(front - 1.0f, {{-road, road}});
-    for (float x0 : Starts(road))
-      if (!Reach(front - 1.0f, {{x0 - spread, x0 + spread}})) return false;
+    if (spread >= 2.0f * road) return Reach(front - 1.0f, {&whole, 1});
+    for (float x0 : starts_) {
+      const Span from{x0 - spread, x0 + spread};
+      if (!Reach(front - 1.0f, {&from, 1})) return false;
+    }
     return true;
+  }
+
+  // Free stretches of ball centres (each a gap of at least `gap`) at z, with every piece moved
+  // `shift` sideways.
+  void FreeInto(float z, float shift, std::vector<Span>& free) {
+    const float half = s_.gap * 0.5f;
+    taken_.clear();
+    for (const Box& b : boxes_)
+      if (b.blocks && z > b.stop0 && z < b.stop1)
+        taken_.push_back({(b.x0 + shift) - half, (b.x1 + shift) + half});
+    free.clear();
+    float at = -s_.halfWidth + half;
+    const float hi = s_.halfWidth - half;
+    if (taken_.size() > 1) std::sort(taken_.begin(), taken_.end());
+    for (const Span& t : taken_) {
+      if (t.first >= at) Keep(free, {at, std::min(t.first, hi)});
+      at = std::max(at, t.second);
+    }
+    if (at <= hi + kEps) Keep(free, {at, hi});
+  }
+
+  // Whether anything stands on the road at z.
+  bool Blocked(float z) const {
+    for (const Box& b : boxes_)
+      if (b.blocks && z > b.stop0 && z < b.stop1) return true;
+    return false;
+  }
+
+  // The places of `from` that lie in a stretch of `next`: where the ball can be as it passes
+  // from one part of the road to the next.
+  static void Enter(std::span<const Span> next, std::span<const Span> from,
+                    std::vector<Span>& out) {
+    out.clear();
+    for (const Span& n : next)
+      for (const Span& f : from) {
+        const float a = std::max(n.first, f.first), b = std::min(n.second, f.second);
+        if (a <= b + kEps) out.push_back({a, std::max(a, b)});
+      }
+    Merge(out);
+  }
+
+ private:
+  static void Keep(std::vector<Span>& free, Span f) {
+    if (f.second >= f.first - kEps) free.push_back(f);
+  }
+
+  // The free stretches at z, worked out once per z for the figure as laid.
+  std::span<const Span> Free(float z) {
+    for (size_t i = 0; i < freeZ_.size(); ++i)
+      if (freeZ_[i] == z) return frees_[i];
+    if (frees_.size() == freeZ_.size()) frees_.emplace_back();
+    std::vector<Span>& free = frees_[freeZ_.size()];
+    freeZ_.push_back(z);
+    FreeInto(z, 0.0f, free);
+    return free;
   }
 
   // Whether a ball standing anywhere in `from` at z gets past the figure on the ground, or by
   // any ramp it can reach.
-  bool Reach(float z, std::vector<Span> from, int depth = 0) {
-    if (depth > 8) return false;  // ramps feeding ramps: give up rather than loop
+  bool Reach(float z, std::span<const Span> from, int depth = 0) {
+    if (depth > kDeepest) return false;
+    if (levels_.size() <= static_cast<size_t>(depth)) levels_.resize(depth + 1);
+    std::vector<Span>& reach = levels_[depth].reach;
+    std::vector<Span>& moved = levels_[depth].moved;
     float at = z;
-    std::vector<Span> reach = Enter(Free(z + kEps), from);
+    Enter(Free(z + kEps), from, reach);
     for (size_t i = 0; i < edges_.size(); ++i) {
       const float e = edges_[i];
       if (e <= z + kEps) continue;
       if (reach.empty()) return false;
       // Steering between `at` and `e`, within the stretches free there.
-      const std::vector<Span> here = Free(0.5f * (at + e));
-      const std::vector<Span> moved = Slide(reach, here, e - at);
+      Slide(reach, Free(0.5f * (at + e)), e - at, moved);
       if (Launch(e, moved, depth)) return true;
       const float next = i + 1 < edges_.size() ? edges_[i + 1] : e + 1.0f;
-      const std::vector<Span> ahead = Free(0.5f * (e + next));
-      reach = Enter(ahead, moved);
+      const std::span<const Span> ahead = Free(0.5f * (e + next));
+      Enter(ahead, moved, reach);
       if (reach.empty()) NotePinch(moved, ahead, at, e);
       at = e;
     }
     return !reach.empty();
   }
 
-  const Pinch& pinch() const { return pinch_; }
-
- private:
-  // The z stretch over which a piece stops a ball on the ground, if it does. A ramp rising
-  // ahead is entered (and then launches) rather than rolled through; one rising the other way
-  // shows its high end first, a wall.
-  std::optional<Span> Blocking(const Box& b) const {
-    const float r = s_.radius;
-    if (b.kind == Kind::Ramp) {
-      if (b.rising) return Span{b.z0 - r, b.z1 + r};
-      return Span{b.z0 - r, b.z0 + r};
-    }
-    if (b.y0 >= 2.0f * r - kEps) return std::nullopt;  // overhead: the ball rolls under
-    return Span{b.z0 - r, b.z1 + r};
-  }
-
- public:
-  // Free stretches of ball centres (each a gap of at least `gap`) at z.
-  std::vector<Span> Free(float z) const {
-    const float half = s_.gap * 0.5f;
-    std::vector<Span> taken;
-    for (const Box& b : boxes_) {
-      const auto zs = Blocking(b);
-      if (zs && z > zs->first && z < zs->second) taken.push_back({b.x0 - half, b.x1 + half});
-    }
-    std::sort(taken.begin(), taken.end());
-    std::vector<Span> free;
-    float at = -s_.halfWidth + half;
-    const float hi = s_.halfWidth - half;
-    for (const Span& t : taken) {
-      if (t.first >= at) free.push_back({at, std::min(t.first, hi)});
-      at = std::max(at, t.second);
-    }
-    if (at <= hi + kEps) free.push_back({at, hi});
-    std::vector<Span> kept;
-    for (const Span& f : free)
-      if (f.second >= f.first - kEps) kept.push_back(f);
-    return kept;
-  }
-
-  // The places of `from` that lie in a stretch of `next`: where the ball can be as it passes
-  // from one part of the road to the next.
-  static std::vector<Span> Enter(const std::vector<Span>& next, const std::vector<Span>& from) {
-    std::vector<Span> out;
-    for (const Span& n : next)
-      for (const Span& f : from) {
-        const float a = std::max(n.first, f.first), b = std::min(n.second, f.second);
-        if (a <= b + kEps) out.push_back({a, std::max(a, b)});
-      }
-    return Merged(std::move(out));
-  }
-
- private:
   // How far sideways the ball gets in `time` from standing: the ball follows the finger `lag`
   // late, so it gathers sideways speed over that time first.
-  float Reach(float time) const {
+  float Distance(float time) const {
     if (s_.lateral <= 0.0f) return 1e6f;
     if (time < s_.lag) return s_.lateral * time * time / (2.0f * std::max(s_.lag, 1e-6f));
     return s_.lateral * (time - 0.5f * s_.lag);
@@ -182,26 +252,25 @@ class Sweep {
 
   // Where the ball can be after `length` of road, starting in `reach`, each place moving within
   // its own stretch of `free` no faster than a finger moves it.
-  std::vector<Span> Slide(const std::vector<Span>& reach, const std::vector<Span>& free,
-                          float length) const {
-    const float d = Reach(length / speed_);
-    std::vector<Span> out;
+  void Slide(const std::vector<Span>& reach, std::span<const Span> free, float length,
+             std::vector<Span>& out) const {
+    const float d = Distance(length / speed_);
+    out.clear();
     for (const Span& f : free)
       for (const Span& r : reach) {
         if (r.second < f.first - kEps || r.first > f.second + kEps) continue;
         out.push_back({std::max(f.first, r.first - d), std::min(f.second, r.second + d)});
       }
-    return Merged(std::move(out));
+    Merge(out);
   }
 
-  void NotePinch(const std::vector<Span>& moved, const std::vector<Span>& ahead, float z0,
-                 float z1) {
+  void NotePinch(const std::vector<Span>& moved, std::span<const Span> ahead, float z0, float z1) {
     if (pinch_.found || moved.empty() || ahead.empty()) return;
     float need = 1e9f;
     for (const Span& m : moved)
       for (const Span& a : ahead)
         need = std::min(need, std::max(a.first - m.second, m.first - a.second));
-    const float d = Reach((z1 - z0) / speed_);
+    const float d = Distance((z1 - z0) / speed_);
     pinch_ = {true, z0, z1, need + d, d};
   }
 
@@ -224,47 +293,78 @@ class Sweep {
     return false;
   }
 
+  Flight& FlightOff(const Box& ramp) {
+    for (Flight& f : flights_)
+      if (f.z0 == ramp.z0 && f.z1 == ramp.z1 && f.y0 == ramp.y0 && f.y1 == ramp.y1 &&
+          f.speed == speed_)
+        return f;
+    Flight& f = flights_.emplace_back();
+    f.z0 = ramp.z0, f.z1 = ramp.z1, f.y0 = ramp.y0, f.y1 = ramp.y1, f.speed = speed_;
+    const float height = ramp.y1, length = std::max(ramp.z1 - ramp.z0, 0.01f);
+    const float angle = std::atan2(height - ramp.y0, length);
+    const float v = speed_;
+    f.vz = v * std::cos(angle), f.vy = v * std::sin(angle);
+    f.up = s_.gravity + s_.pull * v;
+    f.rise = f.vy / f.up, f.top = f.vy * f.vy / (2.0f * f.up);
+    return f;
+  }
+
   // The ball leaves the ramp's top at lateral x; true when it clears every shape, lands on free
   // road and goes on from there.
   bool Flies(const Box& ramp, float x, int depth) {
     const float r = s_.radius;
-    const float height = ramp.y1, length = std::max(ramp.z1 - ramp.z0, 0.01f);
-    const float angle = std::atan2(height - ramp.y0, length);
-    const float v = speed_;
-    const float vz = v * std::cos(angle), vy = v * std::sin(angle);
-    const float up = s_.gravity + s_.pull * v;
-    const float rise = vy / up, top = vy * vy / (2.0f * up);
-    for (float d = 0.05f; d < 200.0f; d += 0.05f) {
-      const float t = d / vz;
-      const float bottom = t < rise ? height + vy * t - 0.5f * up * t * t
-                                    : height + top - 0.5f * s_.gravity * (t - rise) * (t - rise);
-      const float z = ramp.z1 + d;
-      for (const Box& b : boxes_) {
-        if (Harmful(b) && Overlaps(x - r, x + r, b.x0, b.x1) &&
-            Overlaps(z - r, z + r, b.z0, b.z1) && Overlaps(bottom, bottom + 2.0f * r, b.y0, b.y1))
-          return false;
-      }
-      if (bottom <= Support(x, z) + kEps) return Reach(z, {{x, x}}, depth + 1);
+    Flight& flight = FlightOff(ramp);
+    // Only the shapes and ramps that the ball's lateral place lines up with can touch it.
+    if (levels_.size() <= static_cast<size_t>(depth)) levels_.resize(depth + 1);
+    std::vector<const Box*>& hit = levels_[depth].hit;
+    std::vector<const Box*>& under = levels_[depth].under;
+    hit.clear(), under.clear();
+    for (const Box& b : boxes_) {
+      if (Harmful(b) && Overlaps(x - r, x + r, b.x0, b.x1)) hit.push_back(&b);
+      if (b.kind == Kind::Ramp && !(x < b.x0 || x > b.x1)) under.push_back(&b);
     }
-    return false;
+    for (size_t k = 0;; ++k) {
+      if (k == flight.steps.size() && !flight.Extend(s_.gravity)) return false;
+      const Flight::Step step = flight.steps[k];
+      const float z = step.z, bottom = step.bottom;
+      for (const Box* b : hit)
+        if (Overlaps(z - r, z + r, b->z0, b->z1) &&
+            Overlaps(bottom, bottom + 2.0f * r, b->y0, b->y1))
+          return false;
+      if (bottom <= Support(under, z) + kEps) {
+        const Span landed{x, x};
+        return Reach(z, {&landed, 1}, depth + 1);
+      }
+    }
   }
 
-  // Height of the ground under (x, z): the road, or a ramp's surface.
-  float Support(float x, float z) const {
+  // Height of the ground at z under a ball above `under`: the road, or a ramp's surface.
+  static float Support(const std::vector<const Box*>& under, float z) {
     float y = 0.0f;
-    for (const Box& b : boxes_) {
-      if (b.kind != Kind::Ramp || x < b.x0 || x > b.x1 || z < b.z0 || z > b.z1) continue;
-      const float k = (z - b.z0) / std::max(b.z1 - b.z0, 0.01f);
-      y = std::max(y, b.y0 + (b.y1 - b.y0) * (b.rising ? k : 1.0f - k));
+    for (const Box* b : under) {
+      if (z < b->z0 || z > b->z1) continue;
+      const float k = (z - b->z0) / std::max(b->z1 - b->z0, 0.01f);
+      y = std::max(y, b->y0 + (b->y1 - b->y0) * (b->rising ? k : 1.0f - k));
     }
     return y;
   }
 
+  struct Level {
+    std::vector<Span> reach, moved;
+    std::vector<const Box*> hit, under;
+  };
+
   const FigureCheckSettings& s_;
+  const std::vector<float> starts_;
   std::vector<Box> boxes_;
-  float speed_;
   std::vector<float> edges_;
+  float speed_ = 1.0f;
   Pinch pinch_;
+  std::vector<float> freeZ_;
+  std::deque<std::vector<Span>> frees_;
+  std::vector<Span> taken_;
+  std::deque<Level> levels_;
+  std::deque<Flight> flights_;
 };
 
 std::string Place(float x) {
@@ -285,11 +385,6 @@ float SlideAt(const FigureCheckSettings& s, float t) {
   return from + (to - from) * 0.5f * (1.0f - std::cos(3.14159265f * u / each));
 }
 
-std::vector<Box> Shifted(std::vector<Box> boxes, float dx) {
-  for (Box& b : boxes) b.x0 += dx, b.x1 += dx;
-  return boxes;
-}
-
 std::string Turn(bool turned) { return turned ? " (turned)" : ""; }
 
 std::string Describe(const FigureCheckSettings& s, const Pinch& p, float speed) {
@@ -299,6 +394,66 @@ std::string Describe(const FigureCheckSettings& s, const Pinch& p, float speed) 
          Place(s.lateral) + " a second)";
 }
 
+std::string PinchAt(const FigureCheckSettings& s, Sweep& sweep, const FigureLayout& figure, float x,
+                    bool turned) {
+  sweep.Lay(figure, x, turned);
+  for (float speed : s.speeds) {
+    sweep.SetSpeed(speed);
+    if (sweep.FromAnywhere()) continue;
+    const std::string at = " at x = " + Place(x) + Turn(turned);
+    if (!sweep.pinch().found) return "no gap of " + Place(s.gap) + " nor a way over" + at;
+    return "no way a finger can steer" + at + ": " + Describe(s, sweep.pinch(), speed);
+  }
+  return {};
+}
+
+// Met at every moment of the slide, from every place the ball may come from. The free stretches
+// at each step of one meeting are the same for every place it comes from, so they are worked out
+// once per meeting, as far as the furthest start gets.
+std::string SlidingPinchOf(const FigureCheckSettings& s, Sweep& sweep, const FigureLayout& figure,
+                           bool turned) {
+  if (s.lateral <= 0.0f) return {};
+  sweep.Lay(figure, 0.0f, turned);
+  float front = 1e9f, back = -1e9f;
+  for (const Box& b : sweep.boxes()) front = std::min(front, b.z0), back = std::max(back, b.z1);
+  const float dz = 0.05f;
+  std::vector<std::vector<Span>>& frees = sweep.steps;
+  std::vector<Span>& reach = sweep.reach;
+  std::vector<Span>& entered = sweep.entered;
+  const std::vector<float> middle{0.0f};
+  for (float speed : s.speeds) {
+    const float spread = s.lateral * std::max(0.0f, s.sight / speed - s.reaction);
+    const float dx = s.lateral * dz / speed;
+    const std::vector<float>& starts = spread < 2.0f * s.halfWidth ? sweep.starts() : middle;
+    for (float phase = 0.0f; phase < 2.0f * s.slideTime; phase += 0.05f) {
+      size_t known = 0;  // steps of this meeting whose free stretches are worked out
+      for (float x0 : starts) {
+        reach.assign(1, {x0 - spread, x0 + spread});
+        float z = front - 2.0f * s.radius;
+        for (size_t k = 0; z <= back + 2.0f * s.radius && !reach.empty(); z += dz, ++k) {
+          if (k == known) {
+            if (frees.size() == known) frees.emplace_back();
+            // Nothing on the road here: the whole road is free wherever the figure is.
+            const float t = phase + (z - front) / speed;
+            sweep.FreeInto(z, sweep.Blocked(z) ? SlideAt(s, t) : 0.0f, frees[known++]);
+          }
+          for (Span& r : reach) r.first -= dx, r.second += dx;
+          Sweep::Enter(frees[k], reach, entered);
+          std::swap(reach, entered);
+        }
+        if (!reach.empty()) continue;
+        char moment[64];
+        std::snprintf(moment, sizeof moment, "%.2f", static_cast<double>(phase));
+        return "no way a finger can steer past it sliding" + Turn(turned) + ": at " + Place(speed) +
+               " a second, meeting it " + moment + " s into its slide from -" + Place(s.slideEdge) +
+               ", the way closes at z = " + Place(z - dz) + " (" + Place(s.lateral) +
+               " a second sideways)";
+      }
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 bool FigureCheck::Passable(const FigureLayout& figure, float x, bool turned) const {
@@ -306,49 +461,13 @@ bool FigureCheck::Passable(const FigureLayout& figure, float x, bool turned) con
 }
 
 std::string FigureCheck::Pinch(const FigureLayout& figure, float x, bool turned) const {
-  for (float speed : s_.speeds) {
-    Sweep sweep(s_, Lay(figure, x, turned), speed);
-    if (sweep.FromAnywhere()) continue;
-    const std::string at = " at x = " + Place(x) + Turn(turned);
-    if (!sweep.pinch().found) return "no gap of " + Place(s_.gap) + " nor a way over" + at;
-    return "no way a finger can steer" + at + ": " + Describe(s_, sweep.pinch(), speed);
-  }
-  return {};
+  Sweep sweep(s_);
+  return PinchAt(s_, sweep, figure, x, turned);
 }
 
 std::string FigureCheck::SlidingPinch(const FigureLayout& figure, bool turned) const {
-  if (s_.lateral <= 0.0f) return {};
-  const std::vector<Box> laid = Lay(figure, 0.0f, turned);
-  float front = 1e9f, back = -1e9f;
-  for (const Box& b : laid) front = std::min(front, b.z0), back = std::max(back, b.z1);
-  const float dz = 0.05f;
-  for (float speed : s_.speeds) {
-    const float spread = s_.lateral * std::max(0.0f, s_.sight / speed - s_.reaction);
-    const float dx = s_.lateral * dz / speed;
-    // Met at every moment of the slide, from every place the ball may come from.
-    std::vector<float> starts{0.0f};
-    if (spread < 2.0f * s_.halfWidth) starts = Starts(s_.halfWidth);
-    for (float phase = 0.0f; phase < 2.0f * s_.slideTime; phase += 0.05f) {
-      for (float x0 : starts) {
-        std::vector<Span> reach{{x0 - spread, x0 + spread}};
-        float z = front - 2.0f * s_.radius;
-        for (; z <= back + 2.0f * s_.radius && !reach.empty(); z += dz) {
-          const float t = phase + (z - front) / speed;
-          Sweep now(s_, Shifted(laid, SlideAt(s_, t)), speed);
-          for (Span& r : reach) r.first -= dx, r.second += dx;
-          reach = now.Enter(now.Free(z), reach);
-        }
-        if (!reach.empty()) continue;
-        char moment[64];
-        std::snprintf(moment, sizeof moment, "%.2f", static_cast<double>(phase));
-        return "no way a finger can steer past it sliding" + Turn(turned) + ": at " + Place(speed) +
-               " a second, meeting it " + moment + " s into its slide from -" +
-               Place(s_.slideEdge) + ", the way closes at z = " + Place(z - dz) + " (" +
-               Place(s_.lateral) + " a second sideways)";
-      }
-    }
-  }
-  return {};
+  Sweep sweep(s_);
+  return SlidingPinchOf(s_, sweep, figure, turned);
 }
 
 std::vector<float> FigureCheck::Places(const FigureLayout& figure) const {
@@ -368,15 +487,17 @@ std::vector<float> FigureCheck::Places(const FigureLayout& figure) const {
 }
 
 std::string FigureCheck::Problem(const FigureLayout& figure) const {
-  if (Places(figure).empty()) return "no lateral range reaches the road (-4 to 4)";
-  for (float x : Places(figure)) {
-    if (std::string p = Pinch(figure, x, false); !p.empty()) return p;
+  const std::vector<float> places = Places(figure);
+  if (places.empty()) return "no lateral range reaches the road (-4 to 4)";
+  Sweep sweep(s_);
+  for (float x : places) {
+    if (std::string p = PinchAt(s_, sweep, figure, x, false); !p.empty()) return p;
     if (x >= 0.0f || figure.index == 1)
-      if (std::string p = Pinch(figure, x, true); !p.empty()) return p;
+      if (std::string p = PinchAt(s_, sweep, figure, x, true); !p.empty()) return p;
   }
   if (figure.index == 1)
     for (bool turned : {false, true})
-      if (std::string p = SlidingPinch(figure, turned); !p.empty()) return p;
+      if (std::string p = SlidingPinchOf(s_, sweep, figure, turned); !p.empty()) return p;
   return {};
 }
 
