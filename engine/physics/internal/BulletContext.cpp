@@ -1,5 +1,6 @@
 #include "engine/physics/internal/BulletContext.h"
 
+#include "engine/physics/internal/BulletHeap.h"
 #include "engine/physics/internal/PhysicsRecords.h"
 #include "engine/physics/internal/SeamSmoothing.h"
 
@@ -51,6 +52,9 @@ BulletContext::BulletContext()
                                                        solver_.get(), config_.get())),
       filter_(std::make_unique<PairFilter>()) {
   InstallGlobalCallbacks();
+  // The block lists were installed before main; asking keeps them linked into every program
+  // that makes a world.
+  (void)BulletHeap::Installed();
   masks_.fill(0xFFFFFFFFu);
   world_->setGravity(btVector3(0, kGravity, 0));
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
