@@ -1,8 +1,8 @@
-// Sanitized builds: the system's GL driver (Mesa, loaded by SDL for each window and unloaded when
-// it closes) keeps a few one-time allocations it never frees. Once unloaded, those allocations
-// cannot be told apart from leaks of our own code, so the driver libraries are pinned in memory
-// for the whole test program and their own allocations are set aside by name; every allocation
-// of the renderer itself stays checked.
+// Sanitized builds of the test programs that draw: the system's GL driver (Mesa, loaded by SDL
+// for each window and unloaded when it closes) keeps a few one-time allocations it never frees.
+// Once unloaded, those allocations cannot be told apart from leaks of our own code, so the driver
+// libraries are pinned in memory for the whole test program and their own allocations are set
+// aside by name; every allocation of the renderer itself stays checked.
 #include <dlfcn.h>
 
 #include <initializer_list>
