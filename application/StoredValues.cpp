@@ -7,6 +7,7 @@
 #include "application/Counter.h"
 #include "application/screens/Promotion.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
 #include "framework/Storage.h"
 
 namespace Corvel::Application::StoredValues {
@@ -57,6 +58,14 @@ const Domain* Find(std::string_view key) {
   return nullptr;
 }
 
+namespace {
+// The saved-progress file the values came from, for messages about them.
+std::string StoreName() {
+  const std::string& path = Engine::Prefs::Instance().Path();
+  return path.empty() ? std::string("saved progress (in memory)") : "'" + path + "'";
+}
+}  // namespace
+
 int Repair() {
   int repaired = 0;
   for (const std::string& key : Storage::Keys()) {
@@ -65,9 +74,9 @@ int Repair() {
     const int32_t value = Storage::GetInt(key);
     const int32_t fixed = std::clamp(value, domain->min, domain->max);
     if (fixed == value) continue;
-    Engine::Log::Warn("saved value '" + key + "' = " + std::to_string(value) + " lies outside " +
-                      std::to_string(domain->min) + " to " + std::to_string(domain->max) +
-                      "; set to " + std::to_string(fixed));
+    Engine::Log::Warn(StoreName() + ": saved value '" + key + "' = " + std::to_string(value) +
+                      " lies outside " + std::to_string(domain->min) + " to " +
+                      std::to_string(domain->max) + "; set to " + std::to_string(fixed));
     Storage::SetInt(key, fixed);
     ++repaired;
   }

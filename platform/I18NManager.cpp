@@ -33,15 +33,15 @@ void I18NManager::Load() {
   if (!text) return;
 
   if (const size_t bad = LanguageCheck::FirstInvalidUtf8(*text); bad != std::string::npos) {
-    Engine::Log::Warn("text resource '" + name + "' is not UTF-8 text (byte " +
-                      std::to_string(bad) +
+    Engine::Log::Warn("text resource '" + Engine::Resources::PathOf(name, ".txt") +
+                      "' is not UTF-8 text (byte " + std::to_string(bad) +
                       "); texts may show wrongly (rollway --check-content lists the problems)");
   }
   Parsed parsed = Parse(*text);
   dic = std::move(parsed.entries);
   if (!parsed.repeated.empty()) {
-    std::string message = "text resource '" + name + "': key '" + parsed.repeated.front() +
-                          "' is given more than once";
+    std::string message = "text resource '" + Engine::Resources::PathOf(name, ".txt") + "': key '" +
+                          parsed.repeated.front() + "' is given more than once";
     if (parsed.repeated.size() > 1) {
       message += " (and " + std::to_string(parsed.repeated.size() - 1) + " more repeated key" +
                  (parsed.repeated.size() > 2 ? "s" : "") + ")";

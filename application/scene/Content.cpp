@@ -62,8 +62,6 @@ std::string Shown(const nlohmann::ordered_json& j) {
   return s;
 }
 
-std::string DisplayName(const std::string& name) { return "content/" + name + ".json"; }
-
 }  // namespace
 
 ContentReader ContentReader::Parse(const std::string& text, const std::string& file) {
@@ -92,11 +90,12 @@ ContentReader ContentReader::Parse(const std::string& text, const std::string& f
 }
 
 ContentReader ContentReader::Load(const std::string& name) {
-  const std::string file = DisplayName(name);
+  // Messages name the file as it was read, so with another content folder (--content-dir) they
+  // point at that folder's file and not at the game's own.
+  std::string file = Engine::Resources::PathOf(name, ".json");
+  if (file.empty()) throw ContentError("\"" + name + "\": not a content file name");
   std::optional<std::string> text = Engine::Resources::LoadJson(name);
-  if (!text)
-    throw ContentError(file + ": missing or unreadable (" +
-                       Engine::Resources::PathOf(name, ".json") + ")");
+  if (!text) throw ContentError(file + ": missing or unreadable");
   return Parse(*text, file);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Reading the game's data files in content/. A ContentReader walks one JSON document and knows
-// where it is in it, so every problem names the file, the JSON path and what is wrong:
+// Reading the game's data files in the content folder. A ContentReader walks one JSON document and
+// knows where it is in it, so every problem names the file read, the JSON path and what is wrong:
 //   "content/ball.json: /player/speed: expected a number from 0 to 200, got "fast""
 // Loading throws ContentError; the command line catches it, prints it and exits with status 2.
 // Only scene composition reads content; game code gets plain values.
@@ -21,7 +21,8 @@ class ContentError : public std::runtime_error {
 
 class ContentReader {
  public:
-  // Reads content/<name>.json ("ball" reads ball.json); a missing file or broken JSON throws.
+  // Reads <content folder>/<name>.json ("ball" reads ball.json) and reports problems under that
+  // path; a missing file or broken JSON throws.
   static ContentReader Load(const std::string& name);
   // For tests: a document given as text, reported under `file`.
   static ContentReader Parse(const std::string& text, const std::string& file);

@@ -6,6 +6,7 @@
 
 #include "engine/audio/ClipSynth.h"
 #include "engine/audio/SynthSong.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "framework/entities/ButtonSounds.h"
 
@@ -144,14 +145,14 @@ SoundBank::Entry ReadMusic(const Engine::ClipSynth& synth, const ContentReader& 
 
 const SoundBank::Entry& SoundBank::Get(const std::string& name) const {
   auto it = sounds.find(name);
-  if (it == sounds.end())
-    throw ContentError("content/sounds.json: /sounds: no sound named \"" + name + "\"");
+  if (it == sounds.end()) throw ContentError(file + ": /sounds: no sound named \"" + name + "\"");
   return it->second;
 }
 
 SoundBank LoadSounds(const ContentReader& reader) {
   const Engine::ClipSynth synth(reader.Int("sampleRate", 8000, 48000));
   SoundBank bank;
+  bank.file = reader.file();
   const ContentReader sounds = reader["sounds"];
   for (const std::string& name : sounds.Keys()) {
     if (name == "music") sounds[name].Fail("the music belongs under /music");
@@ -165,7 +166,9 @@ SoundBank LoadSounds(const ContentReader& reader) {
 
 const SoundBank& Sounds() {
   static std::unique_ptr<SoundBank> bank;
-  if (!bank) bank = std::make_unique<SoundBank>(LoadSounds(ContentReader::Load("sounds")));
+  // A run given another content folder gets that folder's sounds, not those of an earlier run.
+  if (!bank || bank->file != Engine::Resources::PathOf("sounds", ".json"))
+    bank = std::make_unique<SoundBank>(LoadSounds(ContentReader::Load("sounds")));
   return *bank;
 }
 

@@ -26,16 +26,18 @@ struct SoundBank {
     bool loop = false;
   };
   std::map<std::string, Entry> sounds;
+  std::string file;  // the sounds document read, named by errors
 
-  // The named sound; an unknown name throws ContentError naming content/sounds.json.
+  // The named sound; an unknown name throws ContentError naming the sounds document.
   const Entry& Get(const std::string& name) const;
 };
 
 // Reads and synthesizes a sounds document (checked: bad data throws ContentError).
 SoundBank LoadSounds(const ContentReader& reader);
 
-// The run's sounds from content/sounds.json, made on first use and shared afterwards (the clips
-// are immutable). A load that throws is retried on the next call.
+// The run's sounds from sounds.json of the content folder, made on first use and shared
+// afterwards (the clips are immutable); made again when the content folder changed. A load that
+// throws is retried on the next call.
 const SoundBank& Sounds();
 
 // A new object named `objectName` (empty: the sound's name) under `holder`, carrying an audio

@@ -209,6 +209,7 @@ void Session::WireRecording() {
   }
   player_ = std::make_unique<ScriptPlayer>(scene_, std::move(source), deliver);
   player_->onOpen = recordStep;
+  if (script_) player_->name = o_.script;
 }
 
 int64_t Session::FrameBudget() const {

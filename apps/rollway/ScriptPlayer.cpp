@@ -51,7 +51,7 @@ void ScriptPlayer::Apply(int64_t frame) {
         if (native_)
           native_(s.message);
         else
-          Engine::Log::Warn("script: no native side to deliver '" + s.message + "' to");
+          Engine::Log::Warn(name + ": no native side to deliver '" + s.message + "' to");
         break;
       case K::Open:
         Open(s);
@@ -77,7 +77,7 @@ void ScriptPlayer::Open(const ScriptStep& step) {
   const Engine::GameObject* root = scene_.Find("Controller");
   auto* c = root ? root->GetComponent<Corvel::Application::Controller>() : nullptr;
   if (!c) {
-    Engine::Log::Warn("script: frame " + std::to_string(step.frame) + ": no game to open '" +
+    Engine::Log::Warn(name + ": frame " + std::to_string(step.frame) + ": no game to open '" +
                       step.popup + "' in");
     return;
   }
@@ -92,7 +92,7 @@ void ScriptPlayer::Open(const ScriptStep& step) {
 void ScriptPlayer::Click(const ScriptStep& step) {
   const Engine::GameObject* target = scene_.Find(step.target);
   if (ClickObject(scene_, target)) return;
-  const std::string at = "script: frame " + std::to_string(step.frame) + ": ";
+  const std::string at = name + ": frame " + std::to_string(step.frame) + ": ";
   if (!target || !target->activeInHierarchy())
     Engine::Log::Warn(at + "no active object '" + step.target + "' to click");
   else

@@ -38,6 +38,9 @@ class ScriptPlayer {
 
   // Told of every open step as it is applied (the run records it).
   std::function<void(const ScriptStep&)> onOpen;
+  // What warnings about a step that cannot be played call the script (its file, when read from
+  // one).
+  std::string name = "script";
 
  private:
   // Makes the next step pending; false when the source has no more.

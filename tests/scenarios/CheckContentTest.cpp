@@ -1,6 +1,8 @@
 // `--check-content` proves the shipped data and stops a game whose data would be unfair or broken.
 #include <unistd.h>
 
+#include <optional>
+
 #include "ScenarioRun.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -26,19 +28,26 @@ TEST(CheckContent, TheShippedContentIsValid) {
   EXPECT_EQ(run.Run().status, 0);
 }
 
-TEST(CheckContent, BrokenDataStopsWithStatus2) {
+// Every error names the file the game read, in the folder it was given, and what is wrong there.
+TEST(CheckContent, BrokenDataStopsWithStatus2AndNamesTheFileRead) {
   struct Case {
     const char* name;
     std::string file;
     std::function<void(nlohmann::ordered_json&)> edit;
+    std::string problem;  // what the message says after "<the file read>: "
   };
   const std::vector<Case> cases = {
       // A wall whose gap is narrower than a ball can pass.
       {"narrow gap", "figures.json",
-       [](auto& d) { d["figures"]["firegure40"]["parts"][1]["at"][0] = 4.0; }},
+       [](auto& d) { d["figures"]["firegure40"]["parts"][1]["at"][0] = 4.0; }, "/figures/"},
       {"scenario without its class", "scenarios.json",
-       [](auto& d) { d["slots"][0].erase("class"); }},
-      {"ball speed out of range", "ball.json", [](auto& d) { d["player"]["maxSpeed"] = "fast"; }},
+       [](auto& d) { d["slots"][0].erase("class"); }, "/slots/0: missing \"class\""},
+      {"ball speed out of range", "ball.json", [](auto& d) { d["player"]["maxSpeed"] = "fast"; },
+       "/player/maxSpeed: expected a number"},
+      {"a required sound left out", "sounds.json", [](auto& d) { d["sounds"].erase("coin"); },
+       "/sounds: missing the \"coin\" sound"},
+      {"a store row of the wrong kind", "store.json", [](auto& d) { d = nlohmann::json::array(); },
+       "/: expected an object"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -46,7 +55,45 @@ TEST(CheckContent, BrokenDataStopsWithStatus2) {
     const fs::path content = EditedContent(run.dir(), c.file, c.edit);
     run.options.contentDir = content.string();  // as --content-dir gives it
     run.options.checkContent = true;
+    testing::internal::CaptureStderr();
     EXPECT_EQ(run.Run().status, 2);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("rollway: error: " + (content / c.file).string() + ": " + c.problem),
+              std::string::npos)
+        << err;
+    Engine::Resources::SetContentDir("");
+  }
+}
+
+// A file that is not JSON at all, or not there, is named the same way.
+TEST(CheckContent, AnUnreadableFileIsNamedWhereItWasLookedFor) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::optional<std::string> text;  // none: the file is removed
+    std::string problem;
+  };
+  const std::vector<Case> cases = {
+      {"cut short", "track.json", "{\"segments\": [", "not valid JSON (at byte"},
+      {"empty", "bots.json", "", "not valid JSON (at byte"},
+      {"missing", "pieces.json", std::nullopt, "missing or unreadable"},
+      {"a folder in its place", "ui.json", std::nullopt, "missing or unreadable"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scenarios::ScenarioRun run;
+    const fs::path content = EditedContent(run.dir(), "game.json", [](auto&) {});
+    fs::remove(content / c.file);
+    if (c.text) std::ofstream(content / c.file, std::ios::binary) << *c.text;
+    if (std::string(c.name) == "a folder in its place") fs::create_directory(content / c.file);
+    run.options.contentDir = content.string();
+    run.options.checkContent = true;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run.Run().status, 2);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("rollway: error: " + (content / c.file).string() + ": " + c.problem),
+              std::string::npos)
+        << err;
     Engine::Resources::SetContentDir("");
   }
 }

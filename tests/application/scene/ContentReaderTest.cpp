@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "application/scene/Content.h"
+#include "engine/resources/Resources.h"
 
 namespace {
 
@@ -59,10 +60,8 @@ TEST(ContentReader, ErrorsNameFilePathAndProblem) {
               ContentReader::Parse("{\"a\": ", "content/x.json");
             }).rfind("content/x.json: not valid JSON", 0),
             0u);
-  EXPECT_NE(ErrorOf([] {
-              ContentReader::Load("no_such_file");
-            }).find("content/no_such_file.json: missing"),
-            std::string::npos);
+  EXPECT_EQ(ErrorOf([] { ContentReader::Load("no_such_file"); }),
+            Engine::Resources::PathOf("no_such_file", ".json") + ": missing or unreadable");
 }
 
 // Deep or huge values get a short error, and the message never prints the whole value.
