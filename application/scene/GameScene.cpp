@@ -44,6 +44,7 @@
 #include "framework/Pool.h"
 #include "framework/entities/Text.h"
 #include "framework/post/Grayscale.h"
+#include "platform/Media.h"
 #include "platform/OcMessage.h"
 
 namespace Corvel::Application::SceneData {
@@ -66,7 +67,16 @@ struct Tuning {
   float saturation, value;
   // The canvas' reference size in canvas units.
   glm::vec2 referenceResolution;
+  // The web pages of the settings popup's two social links ("" for none).
+  std::string facebookPage, twitterPage;
 };
+
+std::string ReadPage(const ContentReader& links, const std::string& key) {
+  std::string address = links.String(key);
+  if (!address.empty() && !Corvel::Platform::Media::IsWebAddress(address))
+    links[key].Fail("expected a web address (https://... or http://..., no spaces) or \"\"");
+  return address;
+}
 
 Tuning LoadTuning() {
   const ContentReader doc = ContentReader::Load("game");
@@ -93,6 +103,8 @@ Tuning LoadTuning() {
   t.referenceResolution = doc["ui"]["referenceResolution"].Vec2();
   if (t.referenceResolution.x <= 0 || t.referenceResolution.y <= 0)
     doc["ui"]["referenceResolution"].Fail("expected two positive sizes");
+  t.facebookPage = ReadPage(doc["links"], "facebook");
+  t.twitterPage = ReadPage(doc["links"], "twitter");
   return t;
 }
 
@@ -269,6 +281,8 @@ void CheckWiring(const Controller& c) {
 
 Controller* BuildGameScene(Engine::Scene& scene) {
   const Tuning tuning = LoadTuning();  // throws before anything exists
+  Corvel::Platform::Media::facebookPage = tuning.facebookPage;
+  Corvel::Platform::Media::twitterPage = tuning.twitterPage;
 
   scene.MakeCurrent();
   EnsureSystems(scene);

@@ -26,12 +26,14 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/gl/Browser.h"
 #include "engine/gl/FrameStats.h"
 #include "engine/gl/WindowedDriver.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "platform/AdsManager.h"
+#include "platform/Media.h"
 #include "platform/NativeClass.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopNative.h"
@@ -177,6 +179,16 @@ void Session::WireTraceAndNativeSide() {
     if (c->popups.leaderboard) c->popups.leaderboard->Show();
   };
   Corvel::Platform::Services::Install(social_.get());
+
+  // The social pages: booked in the trace, and opened in the system browser when a player sits
+  // at the window (a headless run opens nothing).
+  Corvel::Platform::Media::Install([this](const std::string& page, const std::string& address) {
+    trace_.Write(trace_.currentFrame, "link", {{"page", page}, {"address", address}});
+    if (o_.headless) return;
+    std::string error;
+    if (!Engine::Gl::OpenInBrowser(address, &error))
+      Engine::Log::Warn("cannot open " + address + " in the browser: " + error);
+  });
 }
 
 // Every input that reaches the game is recorded as a script line, so the run can be replayed.
@@ -293,6 +305,7 @@ int Session::End(int status) {
   Corvel::Platform::NativeClass::Install(nullptr);
   Corvel::Platform::Services::Install(nullptr);
   Corvel::Platform::Services::Reset();
+  Corvel::Platform::Media::Install(nullptr);
   Corvel::Platform::AdsManager::Reset();
   const bool traced = trace_.Close();
   std::string error;

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "platform/AdsManager.h"
+#include "platform/Media.h"
 #include "platform/OcMessage.h"
 
 namespace Corvel::Platform::Desktop {
@@ -52,10 +53,13 @@ bool DesktopNative::CallStatic(const std::string& className, const std::string& 
     dlVideoShown_ = true;
   } else if (method == "HideDlVideo") {
     dlVideoShown_ = false;
+  } else if (method == "OpenFacebook") {
+    // The phone shows the game's social page; here it is the same page the settings popup opens.
+    Media::OpenFacebook();
   } else if (method == "CopyTextToClipboard") {
     clipboard_ = args.empty() ? std::string() : args.front();
   } else if (method != "ShowMoreGame" && method != "ShowRate" && method != "ShowAppRate" &&
-             method != "OpenFacebook" && method != "ReportEvent" && method != "UmEvent") {
+             method != "ReportEvent" && method != "UmEvent") {
     Engine::Log::Warn("native: unknown method \"" + method + "\"");
   }
   return false;

@@ -17,7 +17,8 @@
 //
 // Queries: "IsAdVideoEnable" answers true unless the video result is fail; "IsLow" answers
 // lowMemory. Clipboard text is kept in clipboard(); "ShowDlVideo" / "HideDlVideo" toggle
-// dlVideoShown().
+// dlVideoShown(). "OpenFacebook" opens the game's social page through Media, as the settings
+// popup's link does.
 #include <functional>
 #include <optional>
 #include <string>

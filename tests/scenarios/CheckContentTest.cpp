@@ -46,6 +46,9 @@ TEST(CheckContent, BrokenDataStopsWithStatus2AndNamesTheFileRead) {
        "/player/maxSpeed: expected a number"},
       {"a required sound left out", "sounds.json", [](auto& d) { d["sounds"].erase("coin"); },
        "/sounds: missing the \"coin\" sound"},
+      {"a social link that is no web page", "game.json",
+       [](auto& d) { d["links"]["twitter"] = "file:///etc/passwd"; },
+       "/links/twitter: expected a web address"},
       {"a store row of the wrong kind", "store.json", [](auto& d) { d = nlohmann::json::array(); },
        "/: expected an object"},
   };
