@@ -137,8 +137,8 @@ void ColliderRegistry::SyncStatic(int ci, bool rebuild, bool moved) {
     rebuild = true;
   if (!cur || rebuild) {
     if (cur) Destroy(r.sim);
-    auto s = SimFactory::MakeStatic(c);
-    s->colliders = {ci};
+    auto s = SimFactory::MakeStatic(c, TakeKept(keptColliders_, ci));
+    s->colliders.push_back(ci);
     r.sim = Insert(std::move(s), -1);
     return;
   }
@@ -167,12 +167,13 @@ void ColliderRegistry::SyncBody(int bi) {
   if (rebuild) {
     const btTransform pose =
         cur && !b.moved ? cur->object->getWorldTransform() : ShapeFactory::BodyPose(o);
-    std::vector<Collider*> members;
-    for (int ci : b.solids) members.push_back(colliders_[ci].collider);
-    auto s = SimFactory::MakeBody(rb, members, pose);
+    // The old object leaves first, so its storage makes the new one.
+    if (cur) Destroy(b.sim);
+    members_.clear();
+    for (int ci : b.solids) members_.push_back(colliders_[ci].collider);
+    auto s = SimFactory::MakeBody(rb, members_, pose, TakeKept(keptBodies_, bi));
     s->colliders = b.solids;
     BodySync::ApplyAll(*s->object, rb, ShapeFactory::SweepRadius(*s->shape));
-    if (cur) Destroy(b.sim);
     b.sim = Insert(std::move(s), bi);
     for (int ci : b.solids) colliders_[ci].sim = b.sim;
     b.scale = ShapeFactory::WorldScale(o);
@@ -196,13 +197,9 @@ void ColliderRegistry::BuildFollower(int ci) {
   ColliderRecord& r = colliders_[ci];
   const BodyRecord& b = bodies_[r.owner];
   if (b.sim < 0) return;  // cannot happen: a live collider's body is live
-  const btTransform& bodyPose = sims_[b.sim]->object->getWorldTransform();
-  std::unique_ptr<SimObject> s;
-  if (static_cast<size_t>(ci) < spareFollowers_.size()) s = std::move(spareFollowers_[ci]);
-  if (s)
-    SimFactory::RemakeFollower(*s, *r.collider, *b.rb->gameObject(), bodyPose);
-  else
-    s = SimFactory::MakeFollower(*r.collider, *b.rb->gameObject(), bodyPose);
+  auto s = SimFactory::MakeFollower(*r.collider, *b.rb->gameObject(),
+                                    sims_[b.sim]->object->getWorldTransform(),
+                                    TakeKept(keptColliders_, ci));
   s->colliders.push_back(ci);
   r.sim = Insert(std::move(s), r.owner);
 }
@@ -267,13 +264,26 @@ void ColliderRegistry::Destroy(int slot) {
   for (int c : s.colliders)
     if (colliders_[c].sim == slot) colliders_[c].sim = -1;
   if (s.kind == SimObject::Kind::Body && bodies_[s.body].sim == slot) bodies_[s.body].sim = -1;
-  if (s.kind == SimObject::Kind::Follower && s.colliders.size() == 1) {
-    const auto ci = static_cast<size_t>(s.colliders[0]);
-    if (spareFollowers_.size() <= ci) spareFollowers_.resize(colliders_.size());
-    spareFollowers_[ci] = std::move(sims_[slot]);
-  }
+  // Kept for the next object of its body or collider; nothing in it is read before it is made
+  // again.
+  if (s.kind == SimObject::Kind::Body)
+    Keep(keptBodies_, s.body, bodies_.size(), std::move(sims_[slot]));
+  else if (s.colliders.size() == 1)
+    Keep(keptColliders_, s.colliders[0], colliders_.size(), std::move(sims_[slot]));
   sims_[slot].reset();
   freeSlots_.push_back(slot);
+}
+
+void ColliderRegistry::Keep(std::vector<std::unique_ptr<SimObject>>& kept, int index, size_t count,
+                            std::unique_ptr<SimObject> s) {
+  if (kept.size() < count) kept.resize(count);
+  kept[static_cast<size_t>(index)] = std::move(s);
+}
+
+std::unique_ptr<SimObject> ColliderRegistry::TakeKept(std::vector<std::unique_ptr<SimObject>>& kept,
+                                                      int index) {
+  const auto i = static_cast<size_t>(index);
+  return i < kept.size() ? std::move(kept[i]) : nullptr;
 }
 
 void ColliderRegistry::WriteBack() {

@@ -17,9 +17,10 @@
 //   copied in;
 // - a collider or body that stops being live leaves the world silently; its ids are reported so
 //   the contact tracker can forget their pairs.
-// A follower taken out of the world (rebuilt for a new size or place, or its collider turned off)
-// keeps its storage: the next time its collider needs one it is made again in it, with the same
-// world operations in the same order as a new one, so nothing is allocated and no run changes.
+// An object taken out of the world (rebuilt for a new size or place, or its object gone
+// inactive) keeps its storage: the next time its collider or body needs one it is made again in
+// it, with the same world operations in the same order as a new one, so nothing is allocated
+// and no run changes.
 // After each step the dynamic bodies' poses and velocities are written back.
 #include <cstdint>
 #include <memory>
@@ -76,6 +77,10 @@ class ColliderRegistry {
 
   int Insert(std::unique_ptr<SimObject> s, int body);
   void Destroy(int slot);
+  static void Keep(std::vector<std::unique_ptr<SimObject>>& kept, int index, size_t count,
+                   std::unique_ptr<SimObject> s);
+  static std::unique_ptr<SimObject> TakeKept(std::vector<std::unique_ptr<SimObject>>& kept,
+                                             int index);
 
   BulletContext& ctx_;
   std::vector<size_t> seen_;  // components looked at, per scene object in creation order
@@ -86,7 +91,10 @@ class ColliderRegistry {
   std::vector<std::unique_ptr<SimObject>> sims_;
   std::vector<int> freeSlots_;
   std::vector<int> pendingFollowers_;
-  std::vector<std::unique_ptr<SimObject>> spareFollowers_;  // per collider index
+  // Storage of objects out of the world, by collider index (statics and followers) and by body.
+  std::vector<std::unique_ptr<SimObject>> keptColliders_;
+  std::vector<std::unique_ptr<SimObject>> keptBodies_;
+  std::vector<Collider*> members_;  // scratch list of a body's solid colliders
 };
 
 }  // namespace Engine::PhysicsDetail

@@ -14,25 +14,50 @@ void SetPose(btRigidBody& o, const btTransform& pose) {
   o.setWorldTransform(pose);
   o.setInterpolationWorldTransform(pose);
 }
+
+// A kept object's storage with every value as a new one has it; its shape and collision object
+// stay for the caller to make again.
+std::unique_ptr<SimObject> Fresh(std::unique_ptr<SimObject> kept) {
+  if (!kept) return std::make_unique<SimObject>();
+  SimObject& s = *kept;
+  s.body = -1;
+  s.colliders.clear();
+  s.compound = false;
+  s.layer = 0;
+  s.filterEpoch = 0;
+  s.offset = btTransform::getIdentity();
+  s.scale = glm::vec3(1.0f);
+  s.parts.clear();
+  return kept;
+}
+
+// The shape of collider `c`, made again in place when the kept one is of its kind.
+void ShapeOf(SimObject& s, const Collider& c, const glm::vec3& scale) {
+  if (s.shape && ShapeFactory::Remake(*s.shape, c, scale)) return;
+  s.shape = ShapeFactory::Make(c, scale);
+}
+
 }  // namespace
 
-std::unique_ptr<btRigidBody> SimFactory::NewObject(btCollisionShape& shape) {
-  btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, &shape, btVector3(0, 0, 0));
-  return std::make_unique<btRigidBody>(info);
+void SimFactory::ObjectOf(SimObject& s) {
+  btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape.get(), btVector3(0, 0, 0));
+  if (!s.object) {
+    s.object = std::make_unique<btRigidBody>(info);
+    return;
+  }
+  // Constructed anew where it is: no state of its earlier life is left.
+  btRigidBody* o = s.object.get();
+  o->~btRigidBody();
+  new (o) btRigidBody(info);
 }
 
-void SimFactory::RenewObject(btRigidBody& o, btCollisionShape& shape) {
-  btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, &shape, btVector3(0, 0, 0));
-  o.~btRigidBody();
-  new (&o) btRigidBody(info);
-}
-
-std::unique_ptr<SimObject> SimFactory::MakeStatic(const Collider& c) {
-  auto s = std::make_unique<SimObject>();
+std::unique_ptr<SimObject> SimFactory::MakeStatic(const Collider& c,
+                                                  std::unique_ptr<SimObject> kept) {
+  auto s = Fresh(std::move(kept));
   s->kind = SimObject::Kind::Static;
   s->scale = ShapeFactory::WorldScale(*c.gameObject());
-  s->shape = ShapeFactory::Make(c, s->scale);
-  s->object = NewObject(*s->shape);
+  ShapeOf(*s, c, s->scale);
+  ObjectOf(*s);
   btRigidBody& o = *s->object;
   SetPose(o, ShapeFactory::WorldPose(c));
   int flags = o.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
@@ -49,8 +74,10 @@ std::unique_ptr<SimObject> SimFactory::MakeStatic(const Collider& c) {
 
 std::unique_ptr<SimObject> SimFactory::MakeBody(const Rigidbody& rb,
                                                 const std::vector<Collider*>& members,
-                                                const btTransform& pose) {
-  auto s = std::make_unique<SimObject>();
+                                                const btTransform& pose,
+                                                std::unique_ptr<SimObject> kept) {
+  const bool keptCompound = kept && kept->compound;
+  auto s = Fresh(std::move(kept));
   s->kind = SimObject::Kind::Body;
   const GameObject* owner = rb.gameObject();
   bool smooth = false;
@@ -60,7 +87,8 @@ std::unique_ptr<SimObject> SimFactory::MakeBody(const Rigidbody& rb,
     s->shape = std::make_unique<btSphereShape>(kEmptyBodyRadius);
   } else if (members.size() == 1 && members[0]->gameObject() == owner &&
              members[0]->center == glm::vec3(0.0f)) {
-    s->shape = ShapeFactory::Make(*members[0], ShapeFactory::WorldScale(*owner));
+    if (keptCompound) s->shape.reset();
+    ShapeOf(*s, *members[0], ShapeFactory::WorldScale(*owner));
   } else {
     // Child offsets come from the transforms, so they are measured against the body's
     // transform pose rather than the simulated one.
@@ -73,7 +101,7 @@ std::unique_ptr<SimObject> SimFactory::MakeBody(const Rigidbody& rb,
     s->shape = std::move(compound);
     s->compound = true;
   }
-  s->object = NewObject(*s->shape);
+  ObjectOf(*s);
   btRigidBody& o = *s->object;
   SetPose(o, pose);
   if (smooth)
@@ -83,43 +111,22 @@ std::unique_ptr<SimObject> SimFactory::MakeBody(const Rigidbody& rb,
 }
 
 std::unique_ptr<SimObject> SimFactory::MakeFollower(const Collider& c, const GameObject& bodyObject,
-                                                    const btTransform& bodyPose) {
-  auto s = std::make_unique<SimObject>();
-  s->shape = ShapeFactory::Make(c, ShapeFactory::WorldScale(*c.gameObject()));
-  s->object = NewObject(*s->shape);
-  FillFollower(*s, c, bodyObject, bodyPose);
-  return s;
-}
-
-void SimFactory::RemakeFollower(SimObject& s, const Collider& c, const GameObject& bodyObject,
-                                const btTransform& bodyPose) {
-  const glm::vec3 scale = ShapeFactory::WorldScale(*c.gameObject());
-  if (!s.shape || !ShapeFactory::Remake(*s.shape, c, scale)) s.shape = ShapeFactory::Make(c, scale);
-  if (s.object)
-    RenewObject(*s.object, *s.shape);
-  else
-    s.object = NewObject(*s.shape);
-  s.body = -1;
-  s.colliders.clear();
-  s.compound = false;
-  s.filterEpoch = 0;
-  s.scale = glm::vec3(1.0f);
-  s.parts.clear();
-  FillFollower(s, c, bodyObject, bodyPose);
-}
-
-void SimFactory::FillFollower(SimObject& s, const Collider& c, const GameObject& bodyObject,
-                              const btTransform& bodyPose) {
-  s.kind = SimObject::Kind::Follower;
-  btRigidBody& o = *s.object;
-  s.offset = ShapeFactory::BodyPose(bodyObject).inverse() * ShapeFactory::WorldPose(c);
-  SetPose(o, bodyPose * s.offset);
+                                                    const btTransform& bodyPose,
+                                                    std::unique_ptr<SimObject> kept) {
+  auto s = Fresh(std::move(kept));
+  s->kind = SimObject::Kind::Follower;
+  ShapeOf(*s, c, ShapeFactory::WorldScale(*c.gameObject()));
+  ObjectOf(*s);
+  btRigidBody& o = *s->object;
+  s->offset = ShapeFactory::BodyPose(bodyObject).inverse() * ShapeFactory::WorldPose(c);
+  SetPose(o, bodyPose * s->offset);
   o.setCollisionFlags((o.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
                       btCollisionObject::CF_KINEMATIC_OBJECT |
                       btCollisionObject::CF_NO_CONTACT_RESPONSE);
   o.forceActivationState(DISABLE_DEACTIVATION);
   o.setUserIndex3(kRoleTrigger | kRoleKinematic);
-  s.layer = c.gameObject()->layer();
+  s->layer = c.gameObject()->layer();
+  return s;
 }
 
 }  // namespace Engine::PhysicsDetail

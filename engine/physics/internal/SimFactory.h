@@ -12,21 +12,22 @@
 
 namespace Engine::PhysicsDetail {
 
+// Each Make takes, optionally, the storage of an object taken out of the world earlier (`kept`):
+// its shape and collision object are then constructed anew where they are, so nothing is
+// allocated and the result cannot be told from a new one.
 class SimFactory {
  public:
-  static std::unique_ptr<SimObject> MakeStatic(const Collider& c);
+  static std::unique_ptr<SimObject> MakeStatic(const Collider& c,
+                                               std::unique_ptr<SimObject> kept = nullptr);
   // `members` are the body's solid colliders; none gives a body that touches nothing.
   static std::unique_ptr<SimObject> MakeBody(const Rigidbody& rb,
                                              const std::vector<Collider*>& members,
-                                             const btTransform& pose);
+                                             const btTransform& pose,
+                                             std::unique_ptr<SimObject> kept = nullptr);
   // `bodyPose` is where the simulation has the body now; the offset is read from the transforms.
   static std::unique_ptr<SimObject> MakeFollower(const Collider& c, const GameObject& bodyObject,
-                                                 const btTransform& bodyPose);
-  // The same follower made again in the storage of one taken out of the world: its shape and
-  // collision object are constructed anew where they are, so nothing is allocated and the
-  // result cannot be told from a new one.
-  static void RemakeFollower(SimObject& s, const Collider& c, const GameObject& bodyObject,
-                             const btTransform& bodyPose);
+                                                 const btTransform& bodyPose,
+                                                 std::unique_ptr<SimObject> kept = nullptr);
 
   // Whether a body sim was made with no collider (it is added so that it meets nothing).
   static bool Empty(const SimObject& s) {
@@ -34,10 +35,8 @@ class SimFactory {
   }
 
  private:
-  static std::unique_ptr<btRigidBody> NewObject(btCollisionShape& shape);
-  static void RenewObject(btRigidBody& o, btCollisionShape& shape);
-  static void FillFollower(SimObject& s, const Collider& c, const GameObject& bodyObject,
-                           const btTransform& bodyPose);
+  // A new collision object for `s.shape`, in the kept one's storage when there is one.
+  static void ObjectOf(SimObject& s);
 };
 
 }  // namespace Engine::PhysicsDetail

@@ -288,3 +288,34 @@ TEST_F(ContactEventsTest, StaticColliderMovedByCodeIsReread) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pooled objects go inactive and come back elsewhere, changed: what comes back is the object as
+// it is now, nothing of its earlier life.
+TEST_F(ContactEventsTest, ObjectsBackFromInactiveAreMetAsTheyAreNow) {
+  GameObject* floor = Box("floor", {0, -0.5f, 0}, {4, 1, 4});
+  GameObject* ball = Ball("ball", {0, 0.5f, 0});
+  Log(ball, "ball");
+  Step(5);
+  TakeLog();
+
+  floor->SetActive(false);
+  ball->SetActive(false);
+  Step(2);
+  // The floor comes back higher, wider and to the side; the ball bigger, above it.
+  floor->transform().SetPosition({20, 1.5f, 0});
+  floor->GetComponent<BoxCollider>()->size = {6, 1, 6};
+  ball->GetComponent<SphereCollider>()->radius = 1.0f;
+  ball->transform().SetPosition({22, 4, 2});
+  Body(ball)->SetVelocity({0, 0, 0});
+  floor->SetActive(true);
+  ball->SetActive(true);
+  StepUntil([&] { return !log.empty(); });
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"ball collision-enter floor"}));
+  Step(60);
+  EXPECT_NEAR(ball->transform().position().y, 3.0f, 0.02f) << "its new radius on the new top";
+  EXPECT_NEAR(ball->transform().position().x, 22.0f, 0.01f);
+}
+
+}  // namespace
