@@ -54,16 +54,17 @@ void Fitting(const ContentReader& entry, Engine::Text& text) {
 
 // The entry's texture ("circle", "rounded", or one the game painted) on the image. A rounded
 // plate is painted for its own size (at half the canvas units), so its corners stay round however
-// wide it is.
+// wide it is; it is painted when first drawn (a headless run paints none).
 void Shape(Engine::Image* image, const ContentReader& entry, glm::vec2 size) {
   if (!entry.Has("texture")) return;
   std::string texture = entry.String("texture");
   if (texture == "rounded" && size.x >= 8.0f && size.y >= 8.0f) {
     const int w = static_cast<int>(size.x * 0.5f), h = static_cast<int>(size.y * 0.5f);
     texture = "plate." + std::to_string(w) + "x" + std::to_string(h);
-    if (!Engine::TextureLibrary::Find(texture))
-      Engine::TextureLibrary::Add(
-          texture, PaintPlate(glm::vec4(1.0f), w, h, std::min(std::min(w, h) * 0.3f, 22.0f)));
+    if (!Engine::TextureLibrary::Has(texture))
+      Engine::TextureLibrary::AddPainter(texture, [w, h] {
+        return PaintPlate(glm::vec4(1.0f), w, h, std::min(std::min(w, h) * 0.3f, 22.0f));
+      });
   }
   image->sprite = Engine::Sprite::Make(texture, size, texture);
 }

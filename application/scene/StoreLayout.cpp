@@ -108,9 +108,11 @@ void Paint(Skin& skin, glm::vec2 pictureSize) {
   skin.reference.sprite = Engine::Sprite::Make(picture, pictureSize, picture);
 }
 
+// A rounded plate of one colour, painted when first drawn.
 Screens::Store::SpritePtr Plate(const std::string& name, glm::vec4 color, glm::vec2 size) {
-  Engine::TextureLibrary::Add(
-      name, PaintPlate(color, static_cast<int>(size.x), static_cast<int>(size.y), size.y * 0.3f));
+  Engine::TextureLibrary::AddPainter(name, [color, size] {
+    return PaintPlate(color, static_cast<int>(size.x), static_cast<int>(size.y), size.y * 0.3f);
+  });
   return Engine::Sprite::Make(name, size, name);
 }
 
