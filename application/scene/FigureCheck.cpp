@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <span>
@@ -61,6 +62,7 @@ void LayBoxes(const FigureLayout& f, float x, bool turned, float radius, std::ve
 
 // `spans` as few sorted stretches that neither overlap nor touch, in place.
 void Merge(std::vector<Span>& spans) {
+  if (spans.size() < 2) return;
   std::sort(spans.begin(), spans.end());
   size_t n = 0;
   for (const Span& s : spans) {
@@ -139,10 +141,14 @@ class Sweep {
   const std::vector<float>& starts() const { return starts_; }
   const Pinch& pinch() const { return pinch_; }
 
-  // Buffers of the sliding check: the free stretches at each step of one meeting, and where the
-  // ball can be.
-  std::vector<std::vector<Span>> steps;
-  std::vector<Span> reach, entered;
+  // Buffers of the sliding check: the z of each step along the figure and the pieces standing on
+  // the road there (`blocking` from `first[k]` to `first[k + 1]`), the free stretches at each step
+  // of one meeting, and where the ball can be.
+  std::vector<float> stepZ;
+  std::vector<uint32_t> first, blocking;
+  std::vector<std::vector<Span>> frees;
+  std::vector<std::span<const Span>> stepFree;
+  std::vector<Span> whole, reach, entered;
 
   // Whether a person gets the ball past, from any lateral place it may come from.
   bool FromAnywhere() {
@@ -170,6 +176,23 @@ class Sweep {
     for (const Box& b : boxes_)
       if (b.blocks && z > b.stop0 && z < b.stop1)
         taken_.push_back({(b.x0 + shift) - half, (b.x1 + shift) + half});
+    FreeOfTaken(free);
+  }
+
+  // The same for the pieces `blocking` (indices into boxes(), those standing on the road there).
+  void FreeInto(std::span<const uint32_t> blocking, float shift, std::vector<Span>& free) {
+    const float half = s_.gap * 0.5f;
+    taken_.clear();
+    for (uint32_t i : blocking) {
+      const Box& b = boxes_[i];
+      taken_.push_back({(b.x0 + shift) - half, (b.x1 + shift) + half});
+    }
+    FreeOfTaken(free);
+  }
+
+ private:
+  void FreeOfTaken(std::vector<Span>& free) {
+    const float half = s_.gap * 0.5f;
     free.clear();
     float at = -s_.halfWidth + half;
     const float hi = s_.halfWidth - half;
@@ -181,18 +204,18 @@ class Sweep {
     if (at <= hi + kEps) Keep(free, {at, hi});
   }
 
-  // Whether anything stands on the road at z.
-  bool Blocked(float z) const {
-    for (const Box& b : boxes_)
-      if (b.blocks && z > b.stop0 && z < b.stop1) return true;
-    return false;
-  }
-
+ public:
   // The places of `from` that lie in a stretch of `next`: where the ball can be as it passes
   // from one part of the road to the next.
   static void Enter(std::span<const Span> next, std::span<const Span> from,
                     std::vector<Span>& out) {
     out.clear();
+    if (next.size() == 1 && from.size() == 1) {
+      const float a = std::max(next[0].first, from[0].first);
+      const float b = std::min(next[0].second, from[0].second);
+      if (a <= b + kEps) out.push_back({a, std::max(a, b)});
+      return;
+    }
     for (const Span& n : next)
       for (const Span& f : from) {
         const float a = std::max(n.first, f.first), b = std::min(n.second, f.second);
@@ -414,10 +437,26 @@ std::string SlidingPinchOf(const FigureCheckSettings& s, Sweep& sweep, const Fig
                            bool turned) {
   if (s.lateral <= 0.0f) return {};
   sweep.Lay(figure, 0.0f, turned);
+  const std::vector<Box>& boxes = sweep.boxes();
   float front = 1e9f, back = -1e9f;
-  for (const Box& b : sweep.boxes()) front = std::min(front, b.z0), back = std::max(back, b.z1);
+  for (const Box& b : boxes) front = std::min(front, b.z0), back = std::max(back, b.z1);
   const float dz = 0.05f;
-  std::vector<std::vector<Span>>& frees = sweep.steps;
+  // The steps along the figure and what stands on the road at each, the same at every speed and
+  // moment: only where the pieces are across the road changes as the figure slides.
+  sweep.stepZ.clear(), sweep.first.clear(), sweep.blocking.clear();
+  for (float z = front - 2.0f * s.radius; z <= back + 2.0f * s.radius; z += dz) {
+    sweep.stepZ.push_back(z);
+    sweep.first.push_back(static_cast<uint32_t>(sweep.blocking.size()));
+    for (size_t i = 0; i < boxes.size(); ++i)
+      if (boxes[i].blocks && z > boxes[i].stop0 && z < boxes[i].stop1)
+        sweep.blocking.push_back(static_cast<uint32_t>(i));
+  }
+  sweep.first.push_back(static_cast<uint32_t>(sweep.blocking.size()));
+  const size_t steps = sweep.stepZ.size();
+  // Nothing on the road: the whole road is free wherever the figure is.
+  sweep.FreeInto(std::span<const uint32_t>{}, 0.0f, sweep.whole);
+  if (sweep.frees.size() < steps) sweep.frees.resize(steps);
+  sweep.stepFree.resize(steps);
   std::vector<Span>& reach = sweep.reach;
   std::vector<Span>& entered = sweep.entered;
   const std::vector<float> middle{0.0f};
@@ -426,27 +465,37 @@ std::string SlidingPinchOf(const FigureCheckSettings& s, Sweep& sweep, const Fig
     const float dx = s.lateral * dz / speed;
     const std::vector<float>& starts = spread < 2.0f * s.halfWidth ? sweep.starts() : middle;
     for (float phase = 0.0f; phase < 2.0f * s.slideTime; phase += 0.05f) {
-      size_t known = 0;  // steps of this meeting whose free stretches are worked out
+      // The free stretches at each step of this meeting are the same for every place the ball
+      // comes from: worked out once, as far as the furthest start gets.
+      size_t known = 0;
       for (float x0 : starts) {
         reach.assign(1, {x0 - spread, x0 + spread});
-        float z = front - 2.0f * s.radius;
-        for (size_t k = 0; z <= back + 2.0f * s.radius && !reach.empty(); z += dz, ++k) {
+        size_t k = 0;
+        for (; k < steps && !reach.empty(); ++k) {
           if (k == known) {
-            if (frees.size() == known) frees.emplace_back();
-            // Nothing on the road here: the whole road is free wherever the figure is.
-            const float t = phase + (z - front) / speed;
-            sweep.FreeInto(z, sweep.Blocked(z) ? SlideAt(s, t) : 0.0f, frees[known++]);
+            const std::span<const uint32_t> blocking{sweep.blocking.data() + sweep.first[k],
+                                                     sweep.first[k + 1] - sweep.first[k]};
+            if (blocking.empty()) {
+              sweep.stepFree[k] = sweep.whole;
+            } else {
+              const float t = phase + (sweep.stepZ[k] - front) / speed;
+              sweep.FreeInto(blocking, SlideAt(s, t), sweep.frees[k]);
+              sweep.stepFree[k] = sweep.frees[k];
+            }
+            ++known;
           }
           for (Span& r : reach) r.first -= dx, r.second += dx;
-          Sweep::Enter(frees[k], reach, entered);
+          Sweep::Enter(sweep.stepFree[k], reach, entered);
           std::swap(reach, entered);
         }
         if (!reach.empty()) continue;
+        // The step where the way closed, as one step past it less a step (rounded as such).
+        const float closed = sweep.stepZ[k - 1] + dz - dz;
         char moment[64];
         std::snprintf(moment, sizeof moment, "%.2f", static_cast<double>(phase));
         return "no way a finger can steer past it sliding" + Turn(turned) + ": at " + Place(speed) +
                " a second, meeting it " + moment + " s into its slide from -" + Place(s.slideEdge) +
-               ", the way closes at z = " + Place(z - dz) + " (" + Place(s.lateral) +
+               ", the way closes at z = " + Place(closed) + " (" + Place(s.lateral) +
                " a second sideways)";
       }
     }
