@@ -417,6 +417,32 @@ std::string Describe(const FigureCheckSettings& s, const Pinch& p, float speed) 
          Place(s.lateral) + " a second)";
 }
 
+// Whether two pieces are the same to the sweep (which way is up only matters for a ramp).
+bool Same(const Box& a, const Box& b) {
+  return a.kind == b.kind && a.x0 == b.x0 && a.x1 == b.x1 && a.z0 == b.z0 && a.z1 == b.z1 &&
+         a.y0 == b.y0 && a.y1 == b.y1 && (a.kind != Kind::Ramp || a.rising == b.rising) &&
+         a.blocks == b.blocks && a.stop0 == b.stop0 && a.stop1 == b.stop1;
+}
+
+// Whether the figure laid at x turned round is the very same set of pieces as laid unturned (a
+// figure with a mirror twin of every piece across its centre, like a lone block in the middle).
+// Every verdict of the sweep is the same for the same pieces, whatever their order, so a turned
+// copy of a passable symmetric figure is passable too. Large figures are not compared.
+bool TurnsIntoItself(const FigureLayout& figure, float x, float radius, std::vector<Box>& plain,
+                     std::vector<Box>& turned, std::vector<bool>& matched) {
+  if (figure.parts.size() > 32) return false;
+  LayBoxes(figure, x, false, radius, plain);
+  LayBoxes(figure, x, true, radius, turned);
+  matched.assign(turned.size(), false);
+  for (const Box& a : plain) {
+    size_t i = 0;
+    while (i < turned.size() && (matched[i] || !Same(a, turned[i]))) ++i;
+    if (i == turned.size()) return false;
+    matched[i] = true;
+  }
+  return true;
+}
+
 std::string PinchAt(const FigureCheckSettings& s, Sweep& sweep, const FigureLayout& figure, float x,
                     bool turned) {
   sweep.Lay(figure, x, turned);
@@ -539,14 +565,21 @@ std::string FigureCheck::Problem(const FigureLayout& figure) const {
   const std::vector<float> places = Places(figure);
   if (places.empty()) return "no lateral range reaches the road (-4 to 4)";
   Sweep sweep(s_);
+  std::vector<Box> plain, turned;
+  std::vector<bool> matched;
+  const auto symmetric = [&](float x) {
+    return TurnsIntoItself(figure, x, s_.radius, plain, turned, matched);
+  };
   for (float x : places) {
     if (std::string p = PinchAt(s_, sweep, figure, x, false); !p.empty()) return p;
-    if (x >= 0.0f || figure.index == 1)
+    if ((x >= 0.0f || figure.index == 1) && !symmetric(x))
       if (std::string p = PinchAt(s_, sweep, figure, x, true); !p.empty()) return p;
   }
-  if (figure.index == 1)
-    for (bool turned : {false, true})
-      if (std::string p = SlidingPinchOf(s_, sweep, figure, turned); !p.empty()) return p;
+  if (figure.index == 1) {
+    if (std::string p = SlidingPinchOf(s_, sweep, figure, false); !p.empty()) return p;
+    if (!symmetric(0.0f))
+      if (std::string p = SlidingPinchOf(s_, sweep, figure, true); !p.empty()) return p;
+  }
   return {};
 }
 
