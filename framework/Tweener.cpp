@@ -19,6 +19,9 @@ Tween Tweener::SetTween(Tween t) {
 }
 
 void Tweener::CreateSequence() {
+  // Finished sequences leave the list here, so a node that keeps starting short sequences (a
+  // bot's dodges) holds only those still alive and lets the tween storage reuse the others.
+  std::erase_if(sequences, [](const Tween& s) { return !s || !s->IsActive(); });
   sequence = Tweens().Sequence();
   sequences.push_back(sequence);
 }

@@ -140,6 +140,7 @@ void Ball::UpdateTrail() {
 void Ball::CreateInfo() {
   if (!controller) return;
   info = dynamic_cast<BallInfo*>(Take(controller->elements.ball.info));
+  labelled = nullptr;  // a label from the pool may show another ball's rank
   UpdateInfo();
 }
 
@@ -150,6 +151,9 @@ void Ball::DestroyInfo() {
 void Ball::UpdateInfo(int32_t rank) {
   position = rank;
   if (!info || !info->text) return;
+  if (labelled == info && labelledRank == rank) return;
+  labelled = info;
+  labelledRank = rank;
   info->text->SetData(std::vector<std::string>{PlaceOf(rank).Whole()});
 }
 

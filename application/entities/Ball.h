@@ -101,6 +101,9 @@ class Ball : public Element {
   BallTrail* trail = nullptr;
   BallInfo* info = nullptr;
   int32_t position = 0;
+  // The label and rank last written, so an unchanged rank builds no text every frame.
+  const BallInfo* labelled = nullptr;
+  int32_t labelledRank = 0;
   double speed = 0.0;
   double boost = 0.0;
   bool plane = false;

@@ -157,7 +157,8 @@ bool Bot::Probe(float xs, float obstacleZ, bool& nearer) {
 }
 
 void Bot::UpdateLogic(float x, float /*y*/, float z, Node* node) {
-  std::vector<float> lanes;
+  std::vector<float>& lanes = lanes_;
+  lanes.clear();
   const glm::vec3 p = transform().position();
   deltaX = x - p.x;
   deltaZ = z - p.z - kArriveBefore;
@@ -202,8 +203,8 @@ void Bot::UpdateLogic(float x, float /*y*/, float z, Node* node) {
   const bool dir = f && f->animationDirection;
   const float span = moving ? 10.0f : 2.0f;
 
-  auto pick = [&lanes](float lo, float hi) {
-    std::vector<float> within;
+  auto pick = [&lanes, &within = within_](float lo, float hi) {
+    within.clear();
     for (float v : lanes)
       if (v >= lo && v <= hi) within.push_back(v);
     if (within.empty()) within = lanes;

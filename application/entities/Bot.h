@@ -79,6 +79,10 @@ class Bot : public Ball {
   // Keeps the vision child at the bot's centre with no rotation of its own.
   void AlignVision();
   float WorldZ() const;
+
+  // UpdateLogic's scratch lists, kept so a decision allocates nothing once they have grown.
+  std::vector<float> lanes_;
+  std::vector<float> within_;
 };
 
 }  // namespace Corvel::Application::Entities

@@ -85,12 +85,13 @@ void Autoplay::Menu(int64_t frame) {
   lastClick_ = frame;
 }
 
-std::vector<Autoplay::Lane> Autoplay::ScanLanes(const glm::vec3& ball, float lookAhead) {
-  std::vector<Lane> lanes;
+const std::vector<Autoplay::Lane>& Autoplay::ScanLanes(const glm::vec3& ball, float lookAhead) {
+  std::vector<Lane>& lanes = lanes_;
+  lanes.clear();
   for (float x = -kLimit; x <= kLimit + 1e-4f; x += kLaneStep) lanes.push_back({x, lookAhead});
   auto* world = scene_.GetSystem<Engine::PhysicsWorld>();
   if (!world) return lanes;
-  std::vector<Engine::Collider*> found;
+  std::vector<Engine::Collider*>& found = found_;
   const float half = lookAhead * 0.5f;
   world->OverlapBox({0.0f, 1.5f, ball.z + half}, {6.0f, 2.0f, half + 1.0f}, glm::quat(1, 0, 0, 0),
                     Corvel::Application::Layers::Mask(Corvel::Application::Layers::kShape), found);
@@ -173,7 +174,7 @@ void Autoplay::Race(int64_t frame) {
   const float speed = static_cast<float>(std::max(character->speed, 10.0));
   // A person plans as far as they have made out; a slow finger has to start crossing early.
   const float look = human_ ? human_->LookAhead(speed) : std::clamp(speed * 1.2f, 20.0f, 60.0f);
-  const std::vector<Lane> lanes = ScanLanes(ball, look);
+  const std::vector<Lane>& lanes = ScanLanes(ball, look);
   float ahead = 0.0f;
   for (const Lane& l : lanes)
     if (std::abs(l.x - ball.x) <= kClearance) ahead = std::max(ahead, l.clear);

@@ -16,6 +16,7 @@
 #include "apps/rollway/HumanTouch.h"
 
 namespace Engine {
+class Collider;
 class Scene;
 class GameObject;
 }  // namespace Engine
@@ -45,7 +46,8 @@ class Autoplay {
     float x = 0.0f;
     float clear = 0.0f;  // distance ahead before the first obstacle in this lane
   };
-  std::vector<Lane> ScanLanes(const glm::vec3& ball, float lookAhead);
+  // The list is kept by the player and rewritten by the next scan.
+  const std::vector<Lane>& ScanLanes(const glm::vec3& ball, float lookAhead);
 
  private:
   void Menu(int64_t frame);
@@ -83,6 +85,9 @@ class Autoplay {
   int32_t finishes_ = 0;  // results seen
   bool shoppedAtFinish_ = false;
   std::optional<HumanTouch> human_;
+  // ScanLanes' lists, kept so a scan allocates nothing once they have grown.
+  std::vector<Lane> lanes_;
+  std::vector<Engine::Collider*> found_;
 };
 
 }  // namespace Rollway

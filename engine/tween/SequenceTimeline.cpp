@@ -85,8 +85,15 @@ void SequenceTimeline::Lock() {
     instants_.push_back(e.start);
     instants_.push_back(e.end);
   }
-  std::stable_sort(order_.begin(), order_.end(),
-                   [this](size_t a, size_t b) { return entries_[a].start < entries_[b].start; });
+  // By start time, ties in the order added. An insertion sort: it needs no scratch memory, and
+  // appended entries already come in order, so only inserted ones move.
+  for (size_t i = 1; i < order_.size(); ++i) {
+    const size_t moving = order_[i];
+    size_t j = i;
+    for (; j > 0 && entries_[order_[j - 1]].start > entries_[moving].start; --j)
+      order_[j] = order_[j - 1];
+    order_[j] = moving;
+  }
   spans_.clear();
   for (size_t i : order_) spans_.push_back({entries_[i].start, entries_[i].end});
   std::sort(instants_.begin(), instants_.end());
@@ -95,13 +102,33 @@ void SequenceTimeline::Lock() {
 
 void SequenceTimeline::Release() {
   Lock();
-  std::vector<Entry> entries = std::move(entries_);
-  entries_.clear();
+  // The entries leave the list before anything is let go of, so nothing reached from a step or a
+  // callback meets a half-emptied timeline. The owner is held by whoever releases it, so this
+  // timeline is still there afterwards and takes the emptied list back for its room.
+  std::vector<Entry> entries;
+  entries.swap(entries_);
   order_.clear();
   spans_.clear();
   instants_.clear();
   for (Entry& e : entries)
     if (e.step) e.step->Release();
+  entries.clear();
+  if (entries_.capacity() == 0) entries_.swap(entries);
+}
+
+void SequenceTimeline::Clear() {
+  std::vector<Entry> entries;
+  entries.swap(entries_);
+  entries.clear();
+  if (entries_.capacity() == 0) entries_.swap(entries);
+  entries_.clear();
+  duration_ = 0.0;
+  locked_ = false;
+  order_.clear();
+  spans_.clear();
+  instants_.clear();
+  playhead_ = 0.0;
+  offset_ = 0.0;
 }
 
 void SequenceTimeline::MoveTo(double time, double offset, bool forward, bool silent) {
@@ -150,7 +177,7 @@ bool SequenceTimeline::Visit(Entry& e, double time, double offset, bool forward,
       if (!cross) return true;
       e.after = forward;
       if (!silent && e.callback) e.callback();
-      return !owner_.killed_;
+      return !owner_->killed_;
     }
     // A reached zero-length step is re-applied when an incremental loop changed its offset.
     if (!cross && !(e.touched && offset != e.offset)) return true;
@@ -159,7 +186,7 @@ bool SequenceTimeline::Visit(Entry& e, double time, double offset, bool forward,
     e.touched = true;
     e.offset = offset;
     e.step->GotoEdge(e.after, offset, silent);
-    return !owner_.killed_;
+    return !owner_->killed_;
   }
   if (!e.touched && time < e.start) return true;  // not reached yet
   const bool atEnd = time >= e.end;
@@ -171,7 +198,7 @@ bool SequenceTimeline::Visit(Entry& e, double time, double offset, bool forward,
   e.offset = offset;
   // The last instant of a step hands it its exact run length, so it ends exactly.
   e.step->GotoTime(atEnd ? e.step->RunDuration() : local, offset, silent);
-  return !owner_.killed_;
+  return !owner_->killed_;
 }
 
 }  // namespace Engine

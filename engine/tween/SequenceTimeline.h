@@ -19,7 +19,14 @@ class Tween;
 
 class SequenceTimeline {
  public:
-  explicit SequenceTimeline(Tween& owner) : owner_(owner) {}
+  explicit SequenceTimeline(Tween& owner) : owner_(&owner) {}
+  SequenceTimeline(const SequenceTimeline&) = delete;
+  SequenceTimeline& operator=(const SequenceTimeline&) = delete;
+
+  // Reuse (see TweenStorage): an emptied timeline starts over for another sequence.
+  void Adopt(Tween& owner) { owner_ = &owner; }
+  // Lets go of every entry and forgets the layout and the playhead; the lists keep their room.
+  void Clear();
 
   void Append(std::shared_ptr<Tween> step);
   void AppendInterval(double seconds);
@@ -71,7 +78,7 @@ class SequenceTimeline {
   bool VisitAt(double from, double time, double offset, bool forward, bool silent);
   bool Visit(Entry& e, double time, double offset, bool forward, bool silent);
 
-  Tween& owner_;
+  Tween* owner_;
   mutable std::vector<Entry> entries_;
   mutable double duration_ = 0.0;
   bool locked_ = false;

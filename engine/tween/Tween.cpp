@@ -6,6 +6,7 @@
 
 #include "engine/tween/SequenceTimeline.h"
 #include "engine/tween/TweenDriver.h"
+#include "engine/tween/TweenStorage.h"
 
 namespace Engine {
 namespace {
@@ -16,12 +17,21 @@ constexpr int64_t kMaxLoopsPerUpdate = int64_t{1} << 20;
 
 }  // namespace
 
-Tween::Tween(Token, std::unique_ptr<TweenDriver> driver, float duration)
-    : driver_(std::move(driver)), duration_(duration > 0.0f ? duration : 0.0f) {}
+Tween::Tween(Token, float duration) : duration_(duration > 0.0f ? duration : 0.0f) {}
 
-Tween::Tween(Token) : timeline_(std::make_unique<SequenceTimeline>(*this)), ease_(Ease::Linear) {}
+Tween::Tween(Token) : timeline_(TweenStorage::TakeTimeline(*this)), ease_(Ease::Linear) {}
 
-Tween::~Tween() = default;
+Tween::~Tween() { DestroyDriver(); }
+
+void Tween::DestroyDriver() {
+  if (!driver_) return;
+  driver_->~TweenDriver();
+  driver_ = nullptr;
+}
+
+void Tween::GiveBackTimeline::operator()(SequenceTimeline* timeline) const {
+  TweenStorage::GiveTimeline(timeline);
+}
 
 Tween& Tween::SetEase(Ease e) {
   ease_ = e;
@@ -116,7 +126,7 @@ void Tween::Release() {
   if (IsActive()) return;
   onStep_ = nullptr;
   onComplete_ = nullptr;
-  driver_.reset();
+  DestroyDriver();
   if (timeline_) timeline_->Release();
 }
 

@@ -22,10 +22,13 @@
 // makes the sequence skip it. A step's loops count as set when the sequence first plays (an
 // endless step plays one loop there), and its OnComplete fires each time the sequence plays it
 // to its end going forward.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
+#include <utility>
 
 #include "engine/tween/Ease.h"
 
@@ -45,9 +48,10 @@ class Tween {
   };
 
  public:
-  // Made only by TweenManager (the token is private to it).
-  Tween(Token, std::unique_ptr<TweenDriver> driver, float duration);  // a single tween
-  explicit Tween(Token);                                              // an empty sequence
+  // Made only by TweenManager (the token is private to it): a single tween, which the manager
+  // gives its driver at once, or an empty sequence.
+  Tween(Token, float duration);
+  explicit Tween(Token);
   ~Tween();
   Tween(const Tween&) = delete;
   Tween& operator=(const Tween&) = delete;
@@ -116,8 +120,24 @@ class Tween {
   void Release();            // a dead tween lets go of its callbacks, driver and steps
   bool AcceptsStep(const TweenPtr& step) const;
 
-  std::unique_ptr<TweenDriver> driver_;
-  std::unique_ptr<SequenceTimeline> timeline_;
+  // The driver lives inside the tween, so a single tween is one block with its shared count.
+  static constexpr size_t kDriverBytes = 128;
+  template <typename Driver, typename... Args>
+  void EmplaceDriver(Args&&... args) {
+    static_assert(sizeof(Driver) <= kDriverBytes && alignof(Driver) <= alignof(std::max_align_t));
+    DestroyDriver();
+    driver_ = ::new (static_cast<void*>(driverBytes_)) Driver(std::forward<Args>(args)...);
+  }
+  void DestroyDriver();
+
+  // A sequence's timeline comes from TweenStorage and goes back there with its room.
+  struct GiveBackTimeline {
+    void operator()(SequenceTimeline* timeline) const;
+  };
+
+  alignas(std::max_align_t) unsigned char driverBytes_[kDriverBytes];
+  TweenDriver* driver_ = nullptr;  // in driverBytes_, or none
+  std::unique_ptr<SequenceTimeline, GiveBackTimeline> timeline_;
   float duration_ = 0.0f;
   Ease ease_ = Ease::OutQuad;
   float amplitude_ = kDefaultEaseAmplitude;

@@ -8,6 +8,7 @@
 #include "engine/tween/AdditiveDriver.h"
 #include "engine/tween/RotationDriver.h"
 #include "engine/tween/ShakeDriver.h"
+#include "engine/tween/TweenStorage.h"
 #include "engine/tween/ValueDriver.h"
 
 namespace Engine {
@@ -17,44 +18,55 @@ TweenPtr TweenManager::Add(TweenPtr tween) {
   return tween;
 }
 
-TweenPtr TweenManager::Sequence() { return Add(std::make_shared<Tween>(Tween::Token{})); }
+namespace {
+
+// Tweens and their counts share one block from TweenStorage.
+template <typename... Args>
+TweenPtr NewTween(Args&&... args) {
+  return std::allocate_shared<Tween>(TweenBlockAllocator<Tween>{}, std::forward<Args>(args)...);
+}
+
+}  // namespace
+
+template <typename Driver, typename... Args>
+TweenPtr TweenManager::Single(float duration, Args&&... args) {
+  TweenPtr tween = NewTween(Tween::Token{}, duration);
+  tween->EmplaceDriver<Driver>(std::forward<Args>(args)...);
+  return Add(std::move(tween));
+}
+
+TweenPtr TweenManager::Sequence() { return Add(NewTween(Tween::Token{})); }
 
 TweenPtr TweenManager::To(std::function<float()> get, std::function<void(float)> set, float end,
                           float duration) {
-  auto driver = std::make_unique<ValueDriver<float>>(std::move(get), std::move(set), end);
-  return Add(std::make_shared<Tween>(Tween::Token{}, std::move(driver), duration));
+  return Single<ValueDriver<float>>(duration, std::move(get), std::move(set), end);
 }
 
 TweenPtr TweenManager::To(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set,
                           glm::vec3 end, float duration) {
-  auto driver = std::make_unique<ValueDriver<glm::vec3>>(std::move(get), std::move(set), end);
-  return Add(std::make_shared<Tween>(Tween::Token{}, std::move(driver), duration));
+  return Single<ValueDriver<glm::vec3>>(duration, std::move(get), std::move(set), end);
 }
 
 TweenPtr TweenManager::To(std::function<glm::vec4()> get, std::function<void(glm::vec4)> set,
                           glm::vec4 end, float duration) {
-  auto driver = std::make_unique<ValueDriver<glm::vec4>>(std::move(get), std::move(set), end);
-  return Add(std::make_shared<Tween>(Tween::Token{}, std::move(driver), duration));
+  return Single<ValueDriver<glm::vec4>>(duration, std::move(get), std::move(set), end);
 }
 
 TweenPtr TweenManager::By(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set,
                           glm::vec3 change, float duration) {
-  auto driver = std::make_unique<AdditiveDriver>(std::move(get), std::move(set), change);
-  return Add(std::make_shared<Tween>(Tween::Token{}, std::move(driver), duration));
+  return Single<AdditiveDriver>(duration, std::move(get), std::move(set), change);
 }
 
 TweenPtr TweenManager::RotateTo(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set,
                                 glm::vec3 endEuler, float duration) {
-  auto driver = std::make_unique<RotationDriver>(std::move(get), std::move(set), endEuler);
-  return Add(std::make_shared<Tween>(Tween::Token{}, std::move(driver), duration));
+  return Single<RotationDriver>(duration, std::move(get), std::move(set), endEuler);
 }
 
 TweenPtr TweenManager::Shake(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set,
                              float duration, float strength, int vibrato, float randomness,
                              bool fade) {
-  auto driver = std::make_unique<ShakeDriver>(std::move(get), std::move(set), duration, strength,
-                                              vibrato, randomness, fade);
-  TweenPtr tween = Add(std::make_shared<Tween>(Tween::Token{}, std::move(driver), duration));
+  TweenPtr tween = Single<ShakeDriver>(duration, std::move(get), std::move(set), duration,
+                                       strength, vibrato, randomness, fade);
   tween->SetEase(Ease::Linear);
   return tween;
 }

@@ -54,6 +54,8 @@ class TweenManager {
 
  private:
   TweenPtr Add(TweenPtr tween);
+  template <typename Driver, typename... Args>
+  TweenPtr Single(float duration, Args&&... args);
   template <typename Match>
   int KillMatching(Match match);
   static void Drop(Tween& tween);

@@ -117,6 +117,22 @@ TEST_F(NodeTest, StopTweenByNameReachesOtherNodes) {
   EXPECT_EQ(a->GetTweens().size(), 0u);
 }
 
+TEST_F(NodeTest, ANodeThatKeepsStartingSequencesListsOnlyTheLiveOnes) {
+  Recorder* n = Make(true);
+  scene.Start();
+  Frame();
+  n->Sequence({Name(n, "long"), Delay(n, 100.0)});
+  const Corvel::Tween longOne = n->GetTween("long");
+  for (int i = 0; i < 500; ++i) {  // a short sequence every other frame, as a bot's dodges
+    n->Sequence({Delay(n, 1.0 / 60.0), Name(n, "short")});
+    Frame();
+    Frame();
+  }
+  EXPECT_LE(n->GetTweens().size(), 3u) << "finished sequences leave the list";
+  EXPECT_EQ(n->GetTweens().front(), longOne) << "a live one stays";
+  EXPECT_EQ(n->GetTween("long"), longOne);
+}
+
 TEST_F(NodeTest, SequenceWithAnyListOnlyClosesTheOpenSequence) {
   Recorder* n = Make(true);
   scene.Start();
