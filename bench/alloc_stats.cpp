@@ -62,7 +62,8 @@ void Record() {
   const int n = backtrace(buffer, kDepth + kSkip) - kSkip;
   void** frames = buffer + kSkip;
   uint64_t hash = 1469598103934665603ull;
-  for (int i = 0; i < n; ++i) hash = (hash ^ reinterpret_cast<uintptr_t>(frames[i])) * 1099511628211ull;
+  for (int i = 0; i < n; ++i)
+    hash = (hash ^ reinterpret_cast<uintptr_t>(frames[i])) * 1099511628211ull;
   for (size_t probe = 0; probe < kSites; ++probe) {
     Site& s = g_sites[(hash + probe) & (kSites - 1)];
     if (s.count == 0) {
@@ -99,8 +100,9 @@ void PrintSites(long total) {
     char address[32];
     for (int i = 0; i < s->depth; ++i) {
       // Return addresses point after the call: step back into it.
-      std::snprintf(address, sizeof address, " 0x%lx",
-                    static_cast<unsigned long>(reinterpret_cast<uintptr_t>(s->frames[i]) - g_loadBias - 1));
+      std::snprintf(
+          address, sizeof address, " 0x%lx",
+          static_cast<unsigned long>(reinterpret_cast<uintptr_t>(s->frames[i]) - g_loadBias - 1));
       command += address;
     }
     std::fflush(stdout);

@@ -65,8 +65,8 @@ TweenPtr TweenManager::RotateTo(std::function<glm::vec3()> get, std::function<vo
 TweenPtr TweenManager::Shake(std::function<glm::vec3()> get, std::function<void(glm::vec3)> set,
                              float duration, float strength, int vibrato, float randomness,
                              bool fade) {
-  TweenPtr tween = Single<ShakeDriver>(duration, std::move(get), std::move(set), duration,
-                                       strength, vibrato, randomness, fade);
+  TweenPtr tween = Single<ShakeDriver>(duration, std::move(get), std::move(set), duration, strength,
+                                       vibrato, randomness, fade);
   tween->SetEase(Ease::Linear);
   return tween;
 }

@@ -1,11 +1,10 @@
-#include "engine/tween/TweenStorage.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenStorage.h"
 #include "tests/engine/tween/TweenTestSupport.h"
 
 namespace Engine {
