@@ -1,9 +1,12 @@
 #include "application/scene/FigurePrefabs.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "application/Controller.h"
 #include "application/entities/Chi.h"
@@ -140,6 +143,34 @@ FigureLook LoadLook(const ContentReader& look) {
   return l;
 }
 
+// Why each figure is unfair (empty: fair). The figures are checked side by side on a few
+// threads, each on its own: the verdicts are the same as one after another.
+std::vector<std::string> Problems(const FigureCheck& check,
+                                  const std::vector<FigureLayout>& layouts) {
+  std::vector<std::string> problems(layouts.size());
+  std::vector<std::exception_ptr> errors(layouts.size());
+  std::atomic<size_t> next{0};
+  const auto work = [&] {
+    for (size_t i = next++; i < layouts.size(); i = next++) {
+      try {
+        problems[i] = check.Problem(layouts[i]);
+      } catch (...) {
+        errors[i] = std::current_exception();
+      }
+    }
+  };
+  // This thread and up to three more, no more than there are cores or figures.
+  const size_t cores = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  const size_t helpers = std::min(cores, std::max<size_t>(layouts.size(), 1)) - 1;
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+  for (const std::exception_ptr& e : errors)
+    if (e) std::rethrow_exception(e);
+  return problems;
+}
+
 Figures LoadFigures(const ContentReader& doc) {
   Figures out;
   out.check = LoadCheck(doc["check"]);
@@ -148,14 +179,25 @@ Figures LoadFigures(const ContentReader& doc) {
   const ContentReader figures = doc["figures"];
   const FigureCheck check(out.check);
   if (figures.Keys().empty()) figures.Fail("expected at least one figure");
-  for (const std::string& name : figures.Keys()) {
-    const ContentReader f = figures[name];
-    if (name.empty()) f.Fail("a figure needs a name");
-    FigureLayout layout = LoadLayout(f, name);
-    const std::string problem = check.Problem(layout);
-    if (!problem.empty()) f.Fail("unfair figure: " + problem);
-    out.layouts.push_back(std::move(layout));
+  // Every figure is read first, then all are checked; the first fault in the file's order is
+  // reported, whether the figure cannot be read or is unfair.
+  std::vector<ContentReader> entries;
+  std::exception_ptr unreadable;
+  try {
+    for (const std::string& name : figures.Keys()) {
+      const ContentReader f = figures[name];
+      if (name.empty()) f.Fail("a figure needs a name");
+      FigureLayout layout = LoadLayout(f, name);
+      entries.push_back(f);
+      out.layouts.push_back(std::move(layout));
+    }
+  } catch (const ContentError&) {
+    unreadable = std::current_exception();
   }
+  const std::vector<std::string> problems = Problems(check, out.layouts);
+  for (size_t i = 0; i < problems.size(); ++i)
+    if (!problems[i].empty()) entries[i].Fail("unfair figure: " + problems[i]);
+  if (unreadable) std::rethrow_exception(unreadable);
   return out;
 }
 

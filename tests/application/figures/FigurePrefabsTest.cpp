@@ -102,6 +102,51 @@ INSTANTIATE_TEST_SUITE_P(
                    "/figures/firegure10/positions/0: expected [min, max]"}),
     [](const auto& info) { return info.param.name; });
 
+// Figures are checked side by side, yet the fault reported is the first in the file's order,
+// whether that figure cannot be read or is unfair.
+struct FirstFaultCase {
+  std::string name;
+  std::vector<std::string> figures;  // bodies of firegure10, firegure20, firegure30 in order
+  std::string message;
+};
+
+class FirstFaultTest : public ::testing::TestWithParam<FirstFaultCase> {};
+
+TEST_P(FirstFaultTest, IsTheOneReported) {
+  const FirstFaultCase& c = GetParam();
+  std::string doc = Document(c.figures[0]);
+  std::string rest;
+  for (size_t i = 1; i < c.figures.size(); ++i)
+    rest += ",\"firegure" + std::to_string(10 * (i + 1)) + "x\": " + c.figures[i];
+  doc.insert(doc.rfind("}}"), rest);
+  try {
+    LoadFigureLayouts(ContentReader::Parse(doc, "content/figures.json"));
+    FAIL() << "loaded";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+  }
+}
+
+const char* kFair = R"({"space": 1, "index": 0, "positions": [], "parts": [
+                       {"kind": "block", "at": [0, 0], "size": [1, 1, 1]}]})";
+const char* kUnfair = R"({"space": 1, "index": 0, "positions": [], "parts": [
+                         {"kind": "block", "at": [0, 0], "size": [7, 1, 1]}]})";
+const char* kUnreadable = R"({"space": 1, "index": 0, "positions": [], "parts": [
+                             {"kind": "cone", "at": [0, 0], "size": [1, 1, 1]}]})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, FirstFaultTest,
+    ::testing::Values(FirstFaultCase{"UnfairBeforeUnreadable",
+                                     {kUnfair, kUnreadable},
+                                     "/figures/firegure10: unfair figure"},
+                      FirstFaultCase{"UnreadableBeforeUnfair",
+                                     {kUnreadable, kUnfair},
+                                     "/figures/firegure10/parts/0/kind: expected"},
+                      FirstFaultCase{"FirstOfSeveralUnfair",
+                                     {kFair, kFair, kUnfair, kUnfair, kUnreadable},
+                                     "/figures/firegure30x: unfair figure"}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(FigureData, ANewFigureIsOnlyData) {
   std::string doc = Document(R"({"space": 1, "index": 0, "positions": [], "parts": [
                        {"kind": "block", "at": [0, 0], "size": [1, 1, 1]}]})");
