@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/gl/FontTexture.h"
 #include "engine/gl/Geometry.h"
@@ -23,6 +24,21 @@ constexpr int kGlossyVertexCount = 100;  // meshes this detailed (the balls) get
 
 bool Drawable(const Renderer* r) {
   return r->enabled() && r->isVisible() && r->gameObject() && r->gameObject()->activeInHierarchy();
+}
+
+// The screen box, in pixels, of the vertices from `first` on; false when any lies behind the eye.
+bool ScreenBox(const std::vector<Vertex>& vertices, size_t first, const glm::mat4& viewProjection,
+               glm::vec2 size, glm::vec2& min, glm::vec2& max) {
+  min = glm::vec2(std::numeric_limits<float>::max());
+  max = -min;
+  for (size_t i = first; i < vertices.size(); ++i) {
+    const glm::vec4 clip = viewProjection * glm::vec4(vertices[i].position, 1.0f);
+    if (clip.w <= 0.0f) return false;
+    const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * size;
+    min = glm::min(min, pixel);
+    max = glm::max(max, pixel);
+  }
+  return first < vertices.size();
 }
 
 }  // namespace
@@ -74,7 +90,7 @@ void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size)
   DrawSprites();
   DrawTrails(eye);
   DrawParticles(camera);
-  DrawTexts(camera);
+  DrawTexts(camera, size);
 
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -164,28 +180,53 @@ void WorldPass::DrawParticles(const Camera& camera) {
   DrawDynamic(vertices_, 0, Shaders::kRoundSprite, false);
 }
 
-void WorldPass::DrawTexts(const Camera& camera) {
+void WorldPass::DrawTexts(const Camera& camera, glm::vec2 size) {
   const glm::mat4 view = camera.ViewMatrix();
-  vertices_.clear();
+  const glm::mat4 viewProjection = camera.ViewProjection(size);
+  // Nearest first: where two labels would cover each other, the nearer one is kept.
+  textOrder_.clear();
   for (const TextMesh* t : texts_) {
+    const glm::vec3 at = t->transform().position();
+    textOrder_.push_back({(view * glm::vec4(at, 1.0f)).z, t});
+  }
+  std::stable_sort(textOrder_.begin(), textOrder_.end(),
+                   [](const TextAt& a, const TextAt& b) { return a.depth < b.depth; });
+  labelBoxes_.clear();
+  vertices_.clear();
+  constexpr float kGap = 2.0f;  // pixels kept free between two labels
+  for (const TextAt& entry : textOrder_) {
+    const TextMesh* t = entry.text;
     const size_t first = vertices_.size();
     FontAtlas::TextStyle style;
     style.lineHeight = t->characterSize;
-    if (t->screenHeight > 0.0f && !camera.orthographic) {
-      // The view's height at the label's depth, so the label keeps its size on screen.
-      const glm::vec3 at = t->transform().position();
-      const float depth = std::max(-(view * glm::vec4(at, 1.0f)).z, camera.nearClip);
+    const bool screenShare = t->screenHeight > 0.0f && !camera.orthographic;
+    if (screenShare) {
+      // The view's height at the label's depth, so the label keeps its size on screen. The
+      // camera looks down its +z, so the depth ahead is the view-space z itself.
+      const float depth = std::max(entry.depth, camera.nearClip);
       style.lineHeight =
           t->screenHeight * 2.0f * depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     }
     style.anchor = t->anchor;
     style.color = t->color * t->material.color;
+    if (style.color.a <= 0.0f) continue;  // an unseen label takes no room
     style.outline = t->outline;
     style.outlineColor = t->outlineColor;
     font_.AppendText(vertices_, t->text, Rect{}, style);
     const glm::mat4& m = t->transform().localToWorld();
     for (size_t i = first; i < vertices_.size(); ++i)
       vertices_[i].position = glm::vec3(m * glm::vec4(vertices_[i].position, 1.0f));
+    if (!screenShare) continue;
+    Box box;
+    if (!ScreenBox(vertices_, first, viewProjection, size, box.min, box.max)) continue;
+    const bool covers = std::any_of(labelBoxes_.begin(), labelBoxes_.end(), [&](const Box& b) {
+      return box.min.x < b.max.x + kGap && b.min.x < box.max.x + kGap &&
+             box.min.y < b.max.y + kGap && b.min.y < box.max.y + kGap;
+    });
+    if (covers)
+      vertices_.resize(first);
+    else
+      labelBoxes_.push_back(box);
   }
   if (!vertices_.empty())
     DrawDynamic(vertices_, fontTexture_.Get(), Shaders::kCoverageTexture, false);

@@ -4,7 +4,9 @@
 // kDepthSlice units (so the depth test spares the pixels behind them), grouped by mesh and texture
 // within a slice and drawn instanced, with a program that never discards; then, blended and
 // without depth writes, translucent meshes (and meshes wearing a texture with clear parts) far to
-// near, sprites, trails, particle bursts and 3D text.
+// near, sprites, trails, particle bursts and 3D text. Labels of a fixed screen share (rank labels)
+// never cover each other: the nearest is drawn and one that would overlap it on screen is left
+// out for that frame.
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -57,7 +59,7 @@ class WorldPass {
   void DrawSprites();
   void DrawTrails(const glm::vec3& eye);
   void DrawParticles(const Camera& camera);
-  void DrawTexts(const Camera& camera);
+  void DrawTexts(const Camera& camera, glm::vec2 size);
   void DrawItems(const std::vector<Item>& items);
   void DrawDynamic(const std::vector<Vertex>& vertices, GLuint texture, int mode, bool lit);
 
@@ -72,6 +74,16 @@ class WorldPass {
   std::vector<const TrailRenderer*> trails_;
   std::vector<const ParticleSystem*> particles_;
   std::vector<const TextMesh*> texts_;
+  // The texts by their depth ahead of the camera, and the screen boxes of the labels drawn.
+  struct TextAt {
+    float depth;
+    const TextMesh* text;
+  };
+  struct Box {
+    glm::vec2 min, max;
+  };
+  std::vector<TextAt> textOrder_;
+  std::vector<Box> labelBoxes_;
   std::vector<const SpriteRenderer*> sprites_;
   std::vector<Instance> run_;
   std::vector<Vertex> vertices_;

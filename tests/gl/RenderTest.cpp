@@ -270,5 +270,74 @@ TEST_F(RenderTest, WorldTextFacesTheCamera) {
   EXPECT_GT(yellow, 20);
 }
 
+// A label sized as a share of the view keeps that height on screen at any distance ahead.
+TEST_F(RenderTest, WorldTextOfAFixedScreenShareKeepsItsHeightAtAnyDistance) {
+  if (renderer->fontCount() == 0) GTEST_SKIP() << "no system fonts installed";
+  GameObject* label = scene.CreateObject("Label");
+  auto* text = label->AddComponent<TextMesh>();
+  text->text = "2nd";
+  text->characterSize = 0.35f;  // only the estimate for culling
+  text->screenHeight = 0.15f;
+  text->color = {1, 1, 0, 1};
+  for (float ahead : {8.0f, 40.0f}) {
+    SCOPED_TRACE(ahead);
+    label->transform().SetLocalPosition({0.0f, 2.2f, ahead});
+    Draw();
+    int top = -1, bottom = kHeight;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const glm::vec3 c = Pixel(x, y);
+        if (c.r > 0.8f && c.g > 0.8f && c.b < 0.3f) {
+          top = std::max(top, y);
+          bottom = std::min(bottom, y);
+        }
+      }
+    ASSERT_GE(top, bottom) << "the label is drawn";
+    // The line is 15% of the view (24 pixels); its glyphs take most of it.
+    EXPECT_GT(top - bottom + 1, 8);
+    EXPECT_LT(top - bottom + 1, 30);
+  }
+}
+
+// Rank labels never cover each other: of two that would overlap on screen the nearer is drawn,
+// two apart are both drawn, and a label made unseen takes no room.
+TEST_F(RenderTest, LabelsOfAFixedScreenShareDoNotCoverEachOther) {
+  if (renderer->fontCount() == 0) GTEST_SKIP() << "no system fonts installed";
+  auto addLabel = [&](glm::vec3 at, glm::vec4 color) {
+    GameObject* o = scene.CreateObject("Label");
+    o->transform().SetLocalPosition(at);
+    auto* t = o->AddComponent<TextMesh>();
+    t->text = "12th";
+    t->characterSize = 0.35f;
+    t->screenHeight = 0.1f;
+    t->color = color;
+    return t;
+  };
+  const glm::vec4 yellow{1, 1, 0, 1}, magenta{1, 0, 1, 1};
+  auto count = [&](glm::vec4 colour) {
+    int n = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        n += glm::length(Pixel(x, y) - glm::vec3(colour)) < 0.3f ? 1 : 0;
+    return n;
+  };
+  TextMesh* near = addLabel({0.0f, 2.3f, 10.0f}, yellow);
+  TextMesh* far = addLabel({0.1f, 2.4f, 14.0f}, magenta);  // right behind the near one on screen
+  Draw();
+  EXPECT_GT(count(yellow), 20);
+  EXPECT_EQ(count(magenta), 0) << "the farther label is left out";
+
+  near->color.a = 0.0f;  // the game hides a label: the one behind it shows
+  Draw();
+  EXPECT_EQ(count(yellow), 0);
+  EXPECT_GT(count(magenta), 20);
+
+  near->color.a = 1.0f;
+  far->transform().SetLocalPosition({0.0f, 5.5f, 14.0f});  // well above it on screen
+  Draw();
+  EXPECT_GT(count(yellow), 20);
+  EXPECT_GT(count(magenta), 20);
+}
+
 }  // namespace
 }  // namespace Engine::Gl::Testing
