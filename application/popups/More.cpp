@@ -1,5 +1,7 @@
 #include "application/popups/More.h"
 
+#include "application/Controller.h"
+#include "application/screens/Menu.h"
 #include "framework/audio/Music.h"
 #include "framework/audio/Sound.h"
 #include "framework/audio/Vibration.h"
@@ -45,6 +47,8 @@ void More::OnVibration() {
 void More::OnSound() {
   Sound::ChangeState();
   UpdateSound();
+  // The menu's sound button under the popup shows the same switch; it must not show it stale.
+  if (controller && controller->screens.menu) controller->screens.menu->UpdateButtonsStates();
 }
 
 void More::OnMusic() {

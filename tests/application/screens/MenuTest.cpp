@@ -195,6 +195,9 @@ TEST_F(MenuTest, TheSettingsPopupPaintsItsSwitchesAndTogglesEachAlone) {
               k.music ? more.sprites.musicDisable.glyph : more.sprites.musicEnable.glyph);
     EXPECT_EQ(Glyph(more.buttons.vibration), k.vibration ? more.sprites.vibrationDisable.glyph
                                                          : more.sprites.vibrationEnable.glyph);
+    EXPECT_EQ(Glyph(menu().buttons.btnSound), k.sound ? menu().spriteButtonSoundDisabled.glyph
+                                                      : menu().spriteButtonSoundEnabled.glyph)
+        << k.path << ": the menu's sound button under the popup follows the switch";
   }
   Platform::Services::Reset();
   Click("Canvas/More/Card/Services");
