@@ -18,7 +18,6 @@ namespace Engine {
 
 class Camera : public Component {
  public:
-  Camera() { ++instancesMade_; }
   std::string ClassName() const override { return "Camera"; }
 
   float fieldOfView = 60.0f;  // vertical, degrees
@@ -50,11 +49,6 @@ class Camera : public Component {
   glm::vec2 screenSize() const;
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
   Ray ScreenPointToRay(glm::vec2 pixel) const;
-
-  static uint64_t instancesMade() { return instancesMade_; }
-
- private:
-  inline static uint64_t instancesMade_ = 0;
 };
 
 }  // namespace Engine

@@ -1,8 +1,10 @@
 #pragma once
-// Every component of type T in a scene, in object creation order and component order, kept by a
-// system across frames. Components are never removed while a scene lives, so the list only needs
-// re-reading when a new T has been made anywhere: T::instancesMade() counts them. Re-reading
-// walks the scene once; otherwise Get() costs nothing and allocates nothing.
+// Every component of type T in a scene (optionally only those a filter keeps), in object creation
+// order and component order, kept by a system across frames. Components are never removed while
+// a scene lives, so Get() looks only at the components attached since the last call (the scene's
+// attachment log) and puts each new T in its place; when nothing was attached it costs nothing
+// and allocates nothing.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -13,21 +15,42 @@ namespace Engine {
 template <typename T>
 class ComponentList {
  public:
+  using Filter = bool (*)(const T&);
+  explicit ComponentList(Filter keep = nullptr) : keep_(keep) {}
+
   const std::vector<T*>& Get(const Scene& scene) {
-    const uint64_t made = T::instancesMade();
-    if (made != seen_ || &scene != scene_) {
-      seen_ = made;
-      scene_ = &scene;
+    if (scene.id() != sceneId_) {
+      sceneId_ = scene.id();
+      read_ = 0;
       items_.clear();
-      scene.ForEachObject([this](const GameObject& o) { o.GetComponents(items_); });
+    }
+    const std::vector<Component*>& log = scene.attached();
+    for (; read_ < log.size(); ++read_) {
+      auto* t = dynamic_cast<T*>(log[read_]);
+      if (t && (!keep_ || keep_(*t))) Place(t);
     }
     return items_;
   }
 
  private:
+  // A component attached later sits after the others of its object, so it goes after every item
+  // of an object made no later than its own (nearly always: at the end).
+  void Place(T* t) {
+    const size_t serial = t->gameObject()->serial();
+    if (items_.empty() || items_.back()->gameObject()->serial() <= serial) {
+      items_.push_back(t);
+      return;
+    }
+    auto at = std::upper_bound(items_.begin(), items_.end(), serial, [](size_t s, const T* item) {
+      return s < item->gameObject()->serial();
+    });
+    items_.insert(at, t);
+  }
+
+  Filter keep_;
   std::vector<T*> items_;
-  uint64_t seen_ = UINT64_MAX;
-  const Scene* scene_ = nullptr;
+  size_t read_ = 0;
+  uint64_t sceneId_ = 0;
 };
 
 }  // namespace Engine

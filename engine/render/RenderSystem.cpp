@@ -22,21 +22,13 @@ Camera* RenderSystem::MainCamera() {
   return first;
 }
 
-const std::vector<Renderer*>& RenderSystem::Advancing() {
-  const std::vector<Renderer*>& all = renderers_.Get(scene_);
-  if (advancingMade_ != Renderer::instancesMade()) {
-    advancingMade_ = Renderer::instancesMade();
-    advancing_.clear();
-    for (Renderer* r : all)
-      if (dynamic_cast<TrailRenderer*>(r) || dynamic_cast<ParticleSystem*>(r))
-        advancing_.push_back(r);
-  }
-  return advancing_;
+bool RenderSystem::Advances(const Renderer& r) {
+  return dynamic_cast<const TrailRenderer*>(&r) || dynamic_cast<const ParticleSystem*>(&r);
 }
 
 void RenderSystem::OnLateFrame(Scene& scene) {
   const auto dt = static_cast<float>(scene.time().deltaTime);
-  for (Renderer* r : Advancing())
+  for (Renderer* r : advancing_.Get(scene_))
     if (Usable(r)) r->Advance(dt);
   if (visibilityWanted_) UpdateVisibility();
 }

@@ -28,7 +28,7 @@ namespace Engine {
 
 class RenderSystem : public SceneSystem {
  public:
-  explicit RenderSystem(Scene& scene) : scene_(scene) {}
+  explicit RenderSystem(Scene& scene) : scene_(scene), advancing_(&Advances) {}
 
   // The scene's render system, or null when it has none.
   static RenderSystem* Of(const Scene& scene) { return scene.GetSystem<RenderSystem>(); }
@@ -53,13 +53,12 @@ class RenderSystem : public SceneSystem {
   Scene& scene_;
   RenderSettings settings_;
   Camera* mainCamera_ = nullptr;
-  const std::vector<Renderer*>& Advancing();
+  static bool Advances(const Renderer& r);
 
   ComponentList<Renderer> renderers_;
   ComponentList<Camera> cameras_;
   // The renderers with a per-frame simulation (trails, particles), in the same order.
-  std::vector<Renderer*> advancing_;
-  uint64_t advancingMade_ = UINT64_MAX;
+  ComponentList<Renderer> advancing_;
   bool visibilityWanted_ = true;
 };
 

@@ -16,7 +16,6 @@ namespace Engine {
 
 class Renderer : public Component {
  public:
-  Renderer() { ++instancesMade_; }
   std::string ClassName() const override { return "Renderer"; }
 
   Material material;
@@ -32,12 +31,8 @@ class Renderer : public Component {
   // Per-frame simulation (trails, particles) with the frame's scaled time.
   virtual void Advance(float /*dt*/) {}
 
-  // How many renderers were ever made: systems re-read their lists when it changes.
-  static uint64_t instancesMade() { return instancesMade_; }
-
  private:
   bool visible_ = false;
-  inline static uint64_t instancesMade_ = 0;
 };
 
 }  // namespace Engine

@@ -70,6 +70,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  if (scene_) scene_->attached_.push_back(raw);
   auto* b = dynamic_cast<Behaviour*>(raw);
   if (!b) return;
   behaviours_.push_back(b);

@@ -90,6 +90,8 @@ class GameObject {
   // and by Instantiate). Objects are not woken when they are made.
   void Awaken();
   bool awake() const { return awake_; }
+  // The object's place in its scene's creation order.
+  size_t serial() const { return serial_; }
 
  private:
   friend class Scene;
@@ -101,6 +103,7 @@ class GameObject {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  size_t serial_ = 0;
   bool activeSelf_ = true;
   bool awake_ = false;
   GameObject* parent_ = nullptr;

@@ -8,9 +8,10 @@ namespace Engine {
 namespace {
 Scene* g_current = nullptr;
 std::vector<Scene*> g_alive;
+uint64_t g_made = 0;
 }  // namespace
 
-Scene::Scene() : tweens_(std::make_unique<TweenManager>()) {
+Scene::Scene() : tweens_(std::make_unique<TweenManager>()), id_(++g_made) {
   g_alive.push_back(this);
   g_current = this;
 }
@@ -30,6 +31,7 @@ void Scene::MakeCurrent() { g_current = this; }
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(this, std::move(name)));
   GameObject* o = objects_.back().get();
+  o->serial_ = objects_.size() - 1;
   if (parent) {
     o->parent_ = parent;
     parent->children_.push_back(o);

@@ -95,6 +95,12 @@ class Scene {
   uint64_t pass() const { return pass_; }
   // Every behaviour ever added, in order.
   const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+  // Every component ever attached to one of the scene's objects, in the order they were attached.
+  // Components are never removed while the scene lives, so a reader that remembers how far it got
+  // looks only at the new ones.
+  const std::vector<Component*>& attached() const { return attached_; }
+  // Tells scenes apart, even one made where a destroyed one was.
+  uint64_t id() const { return id_; }
 
  private:
   friend class GameObject;
@@ -112,6 +118,7 @@ class Scene {
   std::vector<Behaviour*> behaviours_;
   // The behaviours that have not begun yet, in the same order: the Begin pass walks these only.
   std::vector<Behaviour*> unbegun_;
+  std::vector<Component*> attached_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
   std::unique_ptr<TweenManager> tweens_;
   Time time_;
@@ -119,6 +126,7 @@ class Scene {
   double accumulator_ = 0.0;
   uint64_t pass_ = 1;
   bool started_ = false;
+  uint64_t id_;
 };
 
 }  // namespace Engine

@@ -17,7 +17,6 @@ namespace Engine {
 
 class Animator : public Component {
  public:
-  Animator() { ++instancesMade_; }
   std::string ClassName() const override { return "Animator"; }
 
   void SetBool(const std::string& name, bool value);
@@ -33,8 +32,6 @@ class Animator : public Component {
   // Advances the clips of the true parameters by dt seconds.
   void Advance(float dt);
 
-  static uint64_t instancesMade() { return instancesMade_; }
-
  private:
   struct Clip {
     std::string parameter;
@@ -45,7 +42,6 @@ class Animator : public Component {
   };
   std::vector<std::pair<std::string, bool>> bools_;
   std::deque<Clip> clips_;
-  inline static uint64_t instancesMade_ = 0;
 };
 
 }  // namespace Engine

@@ -19,7 +19,6 @@ class GameObject;
 
 class Canvas : public Component {
  public:
-  Canvas() { ++instancesMade_; }
   std::string ClassName() const override { return "Canvas"; }
 
   glm::vec2 referenceResolution{750.0f, 1334.0f};
@@ -39,11 +38,6 @@ class Canvas : public Component {
   static float ScaleFactorFor(glm::vec2 screen, glm::vec2 reference);
   // The outermost canvas on the object or above it, or null.
   static Canvas* Of(const GameObject& object);
-
-  static uint64_t instancesMade() { return instancesMade_; }
-
- private:
-  inline static uint64_t instancesMade_ = 0;
 };
 
 }  // namespace Engine
