@@ -127,12 +127,15 @@ float Autoplay::ChooseTarget(const std::vector<Lane>& lanes, float ballX, float 
   float current = 0.0f;
   for (const Lane& l : lanes)
     if (std::abs(l.x - target_) < kLaneStep * 0.5f) current = l.clear;
+  // The lanes that would not stay clear while the ball crosses them on its way from ballX.
+  blocked_.clear();
+  for (const Lane& between : lanes)
+    if (between.clear < Passing(speed, std::abs(between.x - ballX))) blocked_.push_back(between.x);
   for (const Lane& l : lanes) {
     bool reachable = true;
-    for (const Lane& between : lanes) {
-      const bool inBetween = (between.x - ballX) * (between.x - l.x) <= 0.0f;
-      if (inBetween && between.clear < Passing(speed, std::abs(between.x - ballX)))
-        reachable = false;
+    for (const float x : blocked_) {
+      const bool inBetween = (x - ballX) * (x - l.x) <= 0.0f;
+      if (inBetween) reachable = false;
     }
     if (!reachable) continue;
     // Prefer lanes that stay clear longest, then the nearest one.

@@ -88,6 +88,7 @@ class Autoplay {
   // ScanLanes' lists, kept so a scan allocates nothing once they have grown.
   std::vector<Lane> lanes_;
   std::vector<Engine::Collider*> found_;
+  std::vector<float> blocked_;  // ChooseTarget's blocked lanes, kept to reuse the storage
 };
 
 }  // namespace Rollway
