@@ -3,6 +3,8 @@
 // the scene calls: Wake once at first activation, OnActivated / OnDeactivated at every change of
 // activity, Begin once before the first PhysicsTick or Tick, then PhysicsTick every fixed step and
 // Tick every frame while active, plus contact and visibility hooks.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace Engine {
@@ -61,13 +63,19 @@ class Behaviour : public Component {
 
   bool woke() const { return woke_; }
   bool begun() const { return begun_; }
+  // Its place in the order behaviours were added to the scene.
+  size_t serial() const { return serial_; }
 
  private:
   friend class GameObject;
   friend class Scene;
   bool woke_ = false;
   bool begun_ = false;
+  // On the scene's lists of behaviours of awake objects / of those not begun yet.
+  bool listedAwake_ = false;
+  bool listedWaiting_ = false;
   uint64_t activatedPass_ = 0;  // the scene pass in which it last became active
+  size_t serial_ = 0;           // its place in the order behaviours were added to the scene
 };
 
 }  // namespace Engine

@@ -54,6 +54,7 @@ void GameObject::Activate() {
     }
     if (!awake_) break;  // the hook deactivated the object
     b->activatedPass_ = pass;
+    if (scene_) scene_->Woke(b);
     b->OnActivated();
   }
   for (size_t i = 0; i < children_.size() && awake_; ++i) children_[i]->Activate();
@@ -80,6 +81,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     b->Wake();
     if (awake_) {
       b->activatedPass_ = scene_ ? scene_->pass() : 0;
+      if (scene_) scene_->Woke(b);
       b->OnActivated();
     }
   }

@@ -67,13 +67,61 @@ GameObject* Scene::Find(std::string_view path) const {
 
 bool Scene::Live(const Behaviour* b) { return b->enabled() && b->gameObject()->awake(); }
 
+void Scene::Woke(Behaviour* b) {
+  Enlist(awake_, b);
+  if (!b->begun_) Enlist(waiting_, b);
+}
+
+namespace {
+void InsertBySerial(std::vector<Behaviour*>& items, Behaviour* b, size_t serial) {
+  // Nearly always the newest; a pooled object woken again goes back to its place.
+  if (items.empty() || items.back()->serial() < serial) {
+    items.push_back(b);
+    return;
+  }
+  auto at = std::upper_bound(items.begin(), items.end(), serial,
+                             [](size_t s, const Behaviour* item) { return s < item->serial(); });
+  items.insert(at, b);
+}
+}  // namespace
+
+void Scene::Enlist(Roster& r, Behaviour* b) {
+  if (b->*r.listed) return;
+  b->*r.listed = true;
+  if (walking_)
+    r.pending.push_back(b);
+  else
+    InsertBySerial(r.items, b, b->serial_);
+}
+
+template <typename K>
+void Scene::Settle(Roster& r, K&& keep) {
+  std::erase_if(r.items, [&](Behaviour* b) {
+    if (keep(b)) return false;
+    b->*r.listed = false;
+    return true;
+  });
+  for (Behaviour* b : r.pending) InsertBySerial(r.items, b, b->serial_);
+  r.pending.clear();
+}
+
+// Both passes walk a roster by index and up to its length at the start. What happens meanwhile
+// waits for the next pass, as it would in the list of every behaviour: a behaviour added or woken
+// during the pass is pending (and marked activated in this pass).
+
 template <typename F>
 void Scene::RunPass(F&& call) {
   ++pass_;
-  const size_t n = behaviours_.size();
+  walking_ = true;
+  bool asleep = false;
+  const size_t n = awake_.items.size();
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (!Live(b) || b->activatedPass_ == pass_) continue;
+    Behaviour* b = awake_.items[i];
+    if (!b->gameObject()->awake()) {
+      asleep = true;
+      continue;
+    }
+    if (!b->enabled() || b->activatedPass_ == pass_) continue;
     if (!b->begun_) {
       b->begun_ = true;
       b->Begin();
@@ -81,21 +129,28 @@ void Scene::RunPass(F&& call) {
     }
     call(b);
   }
+  walking_ = false;
+  if (asleep || !awake_.pending.empty())
+    Settle(awake_, [](const Behaviour* b) { return b->gameObject()->awake(); });
+  if (!waiting_.pending.empty()) Settle(waiting_, [](const Behaviour*) { return true; });
 }
 
 void Scene::RunBegins() {
   ++pass_;
-  // By index and up to the count at the start: a Begin may add behaviours, which wait for the
-  // next pass as they would in the full list.
-  const size_t n = unbegun_.size();
+  walking_ = true;
+  const size_t n = waiting_.items.size();
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = unbegun_[i];
+    Behaviour* b = waiting_.items[i];
     if (b->begun_ || !Live(b) || b->activatedPass_ == pass_) continue;
     b->begun_ = true;
     b->Begin();
   }
-  // Those that began here or in a tick pass leave the list; the order of the rest is kept.
-  std::erase_if(unbegun_, [](const Behaviour* b) { return b->begun_; });
+  walking_ = false;
+  // Those that began here or in a tick pass leave the list, and so do those whose object fell
+  // asleep (they come back when it wakes); the order of the rest is kept.
+  Settle(waiting_, [](const Behaviour* b) { return !b->begun_ && b->gameObject()->awake(); });
+  if (!awake_.pending.empty())
+    Settle(awake_, [](const Behaviour* b) { return b->gameObject()->awake(); });
 }
 
 void Scene::Frame(double realDelta) {

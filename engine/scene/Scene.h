@@ -105,19 +105,38 @@ class Scene {
  private:
   friend class GameObject;
   void Register(Behaviour* b) {
+    b->serial_ = behaviours_.size();
     behaviours_.push_back(b);
-    unbegun_.push_back(b);
   }
+  // The behaviour's object became awake, or it was added to an awake object.
+  void Woke(Behaviour* b);
   void RunBegins();
   template <typename F>
   void RunPass(F&& call);
   static bool Live(const Behaviour* b);
 
+  // Behaviours in the order they were added (by serial). One woken while a pass walks the list
+  // waits in `pending` and joins after the pass; one that stops qualifying stays until the list
+  // is next tidied (the passes skip it meanwhile).
+  struct Roster {
+    std::vector<Behaviour*> items;
+    std::vector<Behaviour*> pending;
+    bool Behaviour::*listed;
+  };
+  void Enlist(Roster& r, Behaviour* b);
+  // Drops the items `keep` turns down, then lets the pending ones in.
+  template <typename K>
+  void Settle(Roster& r, K&& keep);
+
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Behaviour*> behaviours_;
-  // The behaviours that have not begun yet, in the same order: the Begin pass walks these only.
-  std::vector<Behaviour*> unbegun_;
+  // The behaviours of awake objects: the tick passes walk these only (pooled objects asleep for
+  // most of a race cost nothing).
+  Roster awake_{{}, {}, &Behaviour::listedAwake_};
+  // Of those, the ones that have not begun yet: the Begin pass walks these only.
+  Roster waiting_{{}, {}, &Behaviour::listedWaiting_};
+  bool walking_ = false;  // a pass is walking the rosters
   std::vector<Component*> attached_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
   std::unique_ptr<TweenManager> tweens_;

@@ -107,6 +107,33 @@ TEST_F(SceneTest, ObjectActivatedDuringAPassIsCalledFromTheNextPass) {
   EXPECT_EQ(g_log, (std::vector<std::string>{"b.Begin", "a.Tick", "b.Tick"}));
 }
 
+TEST_F(SceneTest, TicksKeepTheOrderBehavioursWereAddedThroughSleepAndWake) {
+  // a puts c to sleep before its turn, b is woken again in a later pass, and a behaviour added
+  // to the first object later ticks last: the order is always the order they were added in.
+  GameObject* a = scene.CreateObject("a");
+  Probe* pa = a->AddComponent<Probe>("a");
+  GameObject* b = scene.CreateObject("b");
+  b->AddComponent<Probe>("b");
+  GameObject* c = scene.CreateObject("c");
+  c->AddComponent<Probe>("c");
+  scene.Start();
+  scene.Frame(0.0);
+  b->SetActive(false);
+  pa->onTick = [&] { c->SetActive(false); };
+  g_log.clear();
+  scene.Frame(0.0);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a.Tick", "c.OnDeactivated"}));
+
+  pa->onTick = nullptr;
+  c->SetActive(true);
+  b->SetActive(true);
+  a->AddComponent<Probe>("late");
+  g_log.clear();
+  scene.Frame(0.0);
+  EXPECT_EQ(g_log,
+            (std::vector<std::string>{"late.Begin", "a.Tick", "b.Tick", "c.Tick", "late.Tick"}));
+}
+
 TEST_F(SceneTest, DeactivatingInBeginSkipsTick) {
   GameObject* a = scene.CreateObject("a");
   Probe* pa = a->AddComponent<Probe>("a");
