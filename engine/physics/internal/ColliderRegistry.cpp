@@ -83,7 +83,20 @@ void ColliderRegistry::SyncCollider(int ci, std::vector<uint32_t>& left) {
   Collider& c = *r.collider;
   const GameObject* o = c.gameObject();
   auto stopOf = [&](int owner) { return owner >= 0 ? bodies_[owner].rb->gameObject() : nullptr; };
-  Walk w = WalkChain(o, stopOf(r.owner));
+  // A static collider whose placement did not change since the last sync (no transform on its
+  // chain changed, no parent link either) keeps its key: only whether it is active is read.
+  const uint64_t placement = o->transform().worldVersion();
+  const bool still = r.owner < 0 && r.seen && r.ownerEpoch == ownerEpoch_ &&
+                     r.placement == placement;
+  r.placement = placement;
+  r.seen = true;
+  Walk w;
+  if (still) {
+    w.key = r.key;
+    w.active = o->activeInHierarchy();
+  } else {
+    w = WalkChain(o, stopOf(r.owner));
+  }
   if (r.ownerEpoch != ownerEpoch_ || w.key.links != r.key.links) {
     const int owner = ResolveOwner(o);
     r.ownerEpoch = ownerEpoch_;

@@ -43,6 +43,8 @@ struct ColliderRecord {
   ChainKey key;             // static: the whole chain; on a body: the chain below the body's object
   int sim = -1;             // the simulation object holding it; -1: not in the world
   bool live = false;        // enabled and active in the hierarchy at the last sync
+  bool seen = false;        // `placement` holds a value read at a sync
+  uint64_t placement = 0;   // the object's world placement version at the last sync
 };
 
 struct BodyRecord {
