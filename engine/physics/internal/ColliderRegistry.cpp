@@ -86,8 +86,8 @@ void ColliderRegistry::SyncCollider(int ci, std::vector<uint32_t>& left) {
   // A static collider whose placement did not change since the last sync (no transform on its
   // chain changed, no parent link either) keeps its key: only whether it is active is read.
   const uint64_t placement = o->transform().worldVersion();
-  const bool still = r.owner < 0 && r.seen && r.ownerEpoch == ownerEpoch_ &&
-                     r.placement == placement;
+  const bool still =
+      r.owner < 0 && r.seen && r.ownerEpoch == ownerEpoch_ && r.placement == placement;
   r.placement = placement;
   r.seen = true;
   Walk w;
