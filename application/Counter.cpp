@@ -15,7 +15,7 @@ namespace Corvel::Application {
 namespace {
 
 void Show(Corvel::Entities::Text* text, int32_t value) {
-  if (text) text->SetData(std::vector<int32_t>{value});
+  if (text) text->SetOne(value);
 }
 
 void Store(const char* key, int32_t value) { Storage::SetInt(key, value); }

@@ -72,9 +72,15 @@ void Race::UpdatePositions() {
       if (bot && bot->states.create) elements.push_back(bot);
     }
   }
-  std::stable_sort(elements.begin(), elements.end(), [](Entities::Ball* a, Entities::Ball* b) {
-    return GetPositionZ(a) < GetPositionZ(b);
-  });
+  // Nearest the start first, ties in list order. An insertion sort: the order barely changes
+  // from one frame to the next, and it needs no scratch memory (a stable sort asks for some).
+  for (size_t i = 1; i < elements.size(); ++i) {
+    Entities::Ball* moving = elements[i];
+    const float z = GetPositionZ(moving);
+    size_t j = i;
+    for (; j > 0 && z < GetPositionZ(elements[j - 1]); --j) elements[j] = elements[j - 1];
+    elements[j] = moving;
+  }
   int32_t n = count - destroy + 1;
   for (Entities::Ball* ball : elements) ball->UpdateInfo(n--);
 }

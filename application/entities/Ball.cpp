@@ -154,7 +154,7 @@ void Ball::UpdateInfo(int32_t rank) {
   if (labelled == info && labelledRank == rank) return;
   labelled = info;
   labelledRank = rank;
-  info->text->SetData(std::vector<std::string>{PlaceOf(rank).Whole()});
+  info->text->SetOne(PlaceOf(rank).Whole());
 }
 
 void Ball::UpdateInfo() {

@@ -50,6 +50,11 @@ float Bot::WorldZ() const { return transform().position().z; }
 
 void Bot::OnCreate() {
   Ball::OnCreate();
+  // Room for every lane a decision can find, so deciding never grows the lists mid-race.
+  constexpr auto kMostLanes = static_cast<size_t>(2.0f * kRoad / kLaneStep) + 2;
+  lanes_.reserve(kMostLanes);
+  within_.reserve(kMostLanes);
+  LE.reserve(kMostLanes);
   minSpeed = Corvel::Math::Random(minSpeedMin, minSpeedMax);
   maxSpeed = Corvel::Math::Random(maxSpeedMin, maxSpeedMax);
   increaseSpeed = Corvel::Math::Random(increaseSpeedMin, increaseSpeedMax);

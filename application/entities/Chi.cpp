@@ -41,7 +41,7 @@ void Chi::OnActivated() {
   // start of the leg, so it runs at the start of every pass, both ways.
   main->Sequence({Finish(main, [this] { isMoveDown = !isMoveDown; }),
                   Eased(Move(main, kTravel, p.x, target, p.z), Engine::Ease::InOutSine),
-                  Delay(main, kHold), Name(main, "chiMoveUpAndDown"),
+                  Delay(main, kHold), Name(main, "chiUpAndDown"),
                   Loops(main, Tweener_Misc::LoopType::Yoyo)});
 }
 

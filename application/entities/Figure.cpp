@@ -9,7 +9,10 @@ namespace {
 
 // Every shape in the subtree of `object`, the object itself included.
 void EnableShapes(Engine::GameObject* object) {
-  std::vector<Shape*> shapes;
+  // Reused: figures are laid all race long. The list is done with before the children are
+  // looked at, so their calls may refill it.
+  static std::vector<Shape*> shapes;
+  shapes.clear();
   object->GetComponents(shapes);
   for (Shape* shape : shapes) shape->EnableColliders();
   for (Engine::GameObject* child : object->children()) EnableShapes(child);

@@ -15,7 +15,8 @@ void Shape::OnActivated() {
 }
 
 void Shape::EnableColliders() {
-  std::vector<Engine::BoxCollider*> boxes;
+  static std::vector<Engine::BoxCollider*> boxes;  // reused: shapes are switched on all race long
+  boxes.clear();
   gameObject()->GetComponents(boxes);
   for (Engine::BoxCollider* box : boxes) box->SetEnabled(true);
 }

@@ -38,7 +38,7 @@ void SignGen::Create() {
     const float playerZ = controller->character ? GetPositionZ(controller->character) : 0.0f;
     const int32_t reached = int32_t(kSpacing) * Corvel::Math::RoundToInt(
                                                     Corvel::Math::Round(playerZ / float(kSpacing)));
-    label->SetData(std::vector<int32_t>{reached});
+    label->SetOne(reached);
   }
   position += kSpacing;
 }

@@ -28,11 +28,11 @@ using namespace Corvel::Helpers;
 namespace {
 
 void Fill(Corvel::Entities::Text* text, int32_t value) {
-  if (text) text->SetData(std::vector<int32_t>{value});
+  if (text) text->SetOne(value);
 }
 
 void Fill(Corvel::Entities::Text* text, const std::string& value) {
-  if (text) text->SetData(std::vector<std::string>{value});
+  if (text) text->SetOne(value);
 }
 
 // The group pops in from nothing.

@@ -116,6 +116,13 @@ void SequenceTimeline::Release() {
   if (entries_.capacity() == 0) entries_.swap(entries);
 }
 
+void SequenceTimeline::Reserve(size_t entries) {
+  entries_.reserve(entries);
+  order_.reserve(entries);
+  spans_.reserve(entries);
+  instants_.reserve(2 * entries);
+}
+
 void SequenceTimeline::Clear() {
   std::vector<Entry> entries;
   entries.swap(entries_);

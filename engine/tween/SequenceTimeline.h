@@ -25,6 +25,8 @@ class SequenceTimeline {
 
   // Reuse (see TweenStorage): an emptied timeline starts over for another sequence.
   void Adopt(Tween& owner) { owner_ = &owner; }
+  // Room for `entries` entries in every list, made now.
+  void Reserve(size_t entries);
   // Lets go of every entry and forgets the layout and the playhead; the lists keep their room.
   void Clear();
 

@@ -8,6 +8,8 @@
 namespace Engine {
 namespace {
 
+constexpr size_t kTimelineRoom = 8;  // entries
+
 struct Store {
   Store() {
     blocks.reserve(TweenStorage::kMaxSpareBlocks);
@@ -61,7 +63,10 @@ SequenceTimeline* TweenStorage::TakeTimeline(Tween& owner) {
   Store& s = S();
   if (s.timelines.empty()) {
     ++s.timelinesHeld;
-    return new SequenceTimeline(owner);
+    auto* timeline = new SequenceTimeline(owner);
+    // Room for a usual sequence, so reusing this one for a longer sequence grows nothing.
+    timeline->Reserve(kTimelineRoom);
+    return timeline;
   }
   SequenceTimeline* timeline = s.timelines.back();
   s.timelines.pop_back();

@@ -1,5 +1,7 @@
 #include "framework/entities/Text.h"
 
+#include <cstdio>
+
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -37,6 +39,19 @@ void Text::SetData(const std::vector<std::string>& parameters) {
   filled_ = parameters;
   isFilled_ = true;
   SetValue(Fill(parameter, parameters));
+}
+
+void Text::SetOne(int32_t value) {
+  char digits[16];
+  const int n = std::snprintf(digits, sizeof digits, "%d", value);
+  SetOne(std::string_view(digits, static_cast<size_t>(n)));
+}
+
+void Text::SetOne(std::string_view value) {
+  filled_.resize(1);
+  filled_[0].assign(value);
+  isFilled_ = true;
+  SetValue(Fill(parameter, filled_));
 }
 
 void Text::Retranslate(const std::string& text) {

@@ -4,6 +4,7 @@
 // again with new values; SetText replaces the template; SetValue shows a text as it is.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/Node.h"
@@ -21,6 +22,10 @@ class Text : public Node {
   // Fills the template's placeholders ^1, ^2, ... with the values, then shows the result.
   void SetData(const std::vector<int32_t>& parameters);
   void SetData(const std::vector<std::string>& parameters);
+  // The same with a single value (^1). The value's list is kept, so refreshing a counter or a
+  // rank every frame builds no list.
+  void SetOne(int32_t value);
+  void SetOne(std::string_view value);
   // Replaces the template (a translation arriving); a label already filled with values shows the
   // new template filled with them, so a translation never wipes out a number shown before it.
   void Retranslate(const std::string& parameter);

@@ -57,7 +57,8 @@ void Scenario::OnFinish() {
 }
 
 Entities::Figure* Scenario::GetFigureByPosition(const std::vector<Pool*>& pools, double x) {
-  std::vector<Pool*> candidates;
+  static std::vector<Pool*> candidates;  // reused: a figure is laid every few steps
+  candidates.clear();
   for (Pool* pool : pools) {
     const Entities::Figure* figure = TemplateFigure(pool);
     if (!figure) continue;
@@ -71,7 +72,8 @@ Entities::Figure* Scenario::GetFigureByPosition(const std::vector<Pool*>& pools,
         candidates.push_back(pool);
   }
   if (candidates.empty()) return nullptr;
-  return Take(candidates[Math::Random(0, static_cast<int32_t>(candidates.size()) - 1)]);
+  Pool* chosen = candidates[Math::Random(0, static_cast<int32_t>(candidates.size()) - 1)];
+  return Take(chosen);
 }
 
 Entities::Figure* Scenario::GetRandomFigure(const std::vector<Pool*>& pools) {

@@ -262,7 +262,7 @@ TEST_F(FigureTest, SpikeGoesUpAndDownForever) {
   const float start = GetPositionY(chi->main);
   ASSERT_TRUE(start == Entities::Chi::kUp || start == Entities::Chi::kDown);
   const float other = start == Entities::Chi::kUp ? Entities::Chi::kDown : Entities::Chi::kUp;
-  ASSERT_TRUE(chi->main->GetTween("chiMoveUpAndDown"));
+  ASSERT_TRUE(chi->main->GetTween("chiUpAndDown"));
   // Out in 0.2 s and held there, so a third of a second in it is at the other end.
   Frames(18);
   EXPECT_NEAR(GetPositionY(chi->main), other, 1e-4);
@@ -283,9 +283,9 @@ TEST_F(FigureTest, SpikeGoesUpAndDownForever) {
   EXPECT_GE(atStart, 2);  // three seconds: several round trips
   EXPECT_GE(atOther, 2);
   Frames(120);
-  EXPECT_TRUE(chi->main->GetTween("chiMoveUpAndDown"));  // and on, for as long as it is laid
+  EXPECT_TRUE(chi->main->GetTween("chiUpAndDown"));  // and on, for as long as it is laid
   figure->Destroy(true);
-  EXPECT_FALSE(chi->main->GetTween("chiMoveUpAndDown"));
+  EXPECT_FALSE(chi->main->GetTween("chiUpAndDown"));
 }
 
 // ---- decorations and dust ----

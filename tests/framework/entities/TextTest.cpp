@@ -50,6 +50,25 @@ TEST_F(TextTest, SetTextReplacesTheTemplateAndShowsIt) {
   EXPECT_EQ(label->parameter, "LEVEL ^1");
 }
 
+TEST_F(TextTest, OneValueFillsTheFirstPlaceholderAndSurvivesATranslation) {
+  label->parameter = "^1 m";
+  label->SetData(std::vector<std::string>{"a", "b"});
+  const struct {
+    int32_t number;
+    const char* text;
+  } numbers[] = {
+      {0, "0 m"}, {-45, "-45 m"}, {2147483647, "2147483647 m"}, {-2147483647 - 1, "-2147483648 m"}};
+  for (const auto& c : numbers) {
+    label->SetOne(c.number);
+    EXPECT_EQ(ui->text, c.text);
+    EXPECT_EQ(mesh->text, c.text);
+  }
+  label->SetOne("12th");
+  EXPECT_EQ(ui->text, "12th m");
+  label->Retranslate("^1 metres ^2");
+  EXPECT_EQ(ui->text, "12th metres ^2") << "only the one value is kept, none from before";
+}
+
 TEST(TextFill, PlaceholdersAreReplacedValueByValue) {
   struct Case {
     std::string templ;
