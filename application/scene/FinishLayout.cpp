@@ -84,7 +84,9 @@ void LayOutFinish(Engine::Scene& scene, Screens::Finish& finish, const ContentRe
   Press(scene, "Store", row, ui["store"], [f] { f->OnStore(); });
   Press(scene, "Rate", row, ui["rate"], [f] { f->OnRate(); });
   Press(scene, "More", row, ui["more"], [f] { f->OnMore(); });
-  Press(scene, "Sound", row, ui["sound"], [f] { f->OnSound(); });
+  finish.buttons.sound = IconPress(scene, "Sound", row, ui["sound"], [f] { f->OnSound(); });
+  finish.soundEnabled = LoadIcon(ui["soundEnabled"]);
+  finish.soundDisabled = LoadIcon(ui["soundDisabled"]);
   Press(scene, "Facebook", row, ui["facebook"], [f] { f->OnFacebook(); });
   Press(scene, "Top", row, ui["top"], [f] { f->OnTop(); });
 

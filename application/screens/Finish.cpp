@@ -11,6 +11,7 @@
 #include "application/Places.h"
 #include "application/entities/Character.h"
 #include "application/screens/ScreenHelpers.h"
+#include "application/screens/SoundSwitch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "framework/Helpers.h"
@@ -80,6 +81,7 @@ bool Finish::CustomShow() {
   distanceDue_ = endless;
   rewardDue_ = false;
   LayOut();
+  PaintSoundButton(buttons.sound, soundEnabled, soundDisabled);
   AdsManager::Instance().ReportEvent(AnalyticsEvents::EndgameShow());
   AdsManager::Instance().ReportEvent(
       AnalyticsEvents::VideoEntranceShow(AnalyticsEvents::Entrance::FINISH));
@@ -321,10 +323,14 @@ void Finish::OnMore() {
   AdsManager::Instance().ReportEvent(AnalyticsEvents::EndgameMore());
 }
 
-void Finish::OnSound() { AdsManager::Instance().ReportEvent(AnalyticsEvents::EndgameSound()); }
+void Finish::OnSound() {
+  ToggleSoundWithMusic();
+  PaintSoundButton(buttons.sound, soundEnabled, soundDisabled);
+  AdsManager::Instance().ReportEvent(AnalyticsEvents::EndgameSound());
+}
 
 void Finish::OnFacebook() { AdsManager::Instance().OpenFacebook(); }
 
-void Finish::OnTop() {}
+void Finish::OnTop() { AdsManager::Instance().ShowLeaderboard(); }
 
 }  // namespace Corvel::Application::Screens

@@ -3,8 +3,8 @@
 // the run and the level-reward bar (granting the level reward when the bar fills); an endless run
 // shows its distance, the best distance (a new record replaces the heading), the coins and the
 // distance-reward bar. Exactly one of the next-race (after a win) and restart buttons appears,
-// once the results and any reward have played; the home, video, store and link buttons are
-// always there.
+// once the results and any reward have played; the home, video, store, sound, leaderboard and
+// link buttons are always there.
 //
 // Every label is filled before the screen fades in, and only the results of the run's game type
 // are shown. The place is the one the run was booked on (none for a crashed run). A reward that is
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/app/Button.h"
 #include "framework/app/Screen.h"
 
 namespace Engine {
@@ -31,6 +32,7 @@ class Finish : public Screen {
   struct Buttons {
     Corvel::Entities::Button* start = nullptr;    // next race, after a win
     Corvel::Entities::Button* restart = nullptr;  // after a loss or an endless run
+    UI::Button* sound = nullptr;                  // the sound switch, its icon showing the state
   };
   struct Texts {
     Corvel::Entities::Text *title = nullptr, *status = nullptr, *position = nullptr,
@@ -56,11 +58,14 @@ class Finish : public Screen {
   virtual void OnStore();
   virtual void OnRate();
   virtual void OnMore();
+  // Switches the sound (the music follows it, as on the menu) and repaints the button.
   virtual void OnSound();
   virtual void OnFacebook();
+  // Opens the leaderboard.
   virtual void OnTop();
 
   Buttons buttons;
+  UI::Icon soundEnabled, soundDisabled;  // the sound button's two pictures
   Texts texts;
   Engine::Animator* ani = nullptr;
   Engine::AudioSource* coinSound = nullptr;

@@ -4,9 +4,8 @@
 #include "application/Curvature.h"
 #include "application/popups/More.h"
 #include "application/screens/ScreenHelpers.h"
+#include "application/screens/SoundSwitch.h"
 #include "framework/Helpers.h"
-#include "framework/audio/Music.h"
-#include "framework/audio/Sound.h"
 #include "framework/entities/Button.h"
 #include "framework/entities/Text.h"
 #include "platform/AdsManager.h"
@@ -102,11 +101,7 @@ void Menu::OnShop() {
 }
 
 void Menu::OnSound() {
-  const Sound::State sound = Sound::ChangeState();
-  const Music::State music = Music::GetState();
-  // Music follows the sound switch, so the two always end equal.
-  if (sound == Sound::State::ENABLE && music == Music::State::DISABLE) Music::ChangeState();
-  if (sound == Sound::State::DISABLE && music == Music::State::ENABLE) Music::ChangeState();
+  ToggleSoundWithMusic();  // music follows the sound switch, so the two always end equal
   UpdateButtonsStates();
   AdsManager::Instance().ReportEvent(AnalyticsEvents::HomepageSound());
 }
@@ -136,15 +131,7 @@ void Menu::OnSettings() {
 }
 
 void Menu::UpdateButtonsStates() {
-  if (!buttons.btnSound) return;
-  switch (Sound::GetState()) {
-    case Sound::State::DISABLE:
-      buttons.btnSound->ShowIcon(spriteButtonSoundDisabled);
-      break;
-    case Sound::State::ENABLE:
-      buttons.btnSound->ShowIcon(spriteButtonSoundEnabled);
-      break;
-  }
+  PaintSoundButton(buttons.btnSound, spriteButtonSoundEnabled, spriteButtonSoundDisabled);
 }
 
 void Menu::UpdateGameType() {

@@ -2,8 +2,11 @@
 #include "application/screens/Finish.h"
 #include "engine/ui/Text.h"
 #include "framework/Storage.h"
+#include "framework/audio/Music.h"
+#include "framework/audio/Sound.h"
 #include "framework/entities/Button.h"
 #include "framework/entities/Text.h"
+#include "platform/Services.h"
 #include "tests/application/screens/ScreensFixture.h"
 
 namespace Corvel::Application::Testing {
@@ -93,6 +96,45 @@ TEST_P(FinishBarScene, PicksTheBarOfTheRewardLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, FinishBarScene, ::testing::Values(3, 4, 5, 6));
+
+// The results' sound button works like the menu's (the music follows, the icon shows the state)
+// and its leaderboard button opens the leaderboard.
+using FinishControlsTest = ScreensFixture;
+
+TEST_F(FinishControlsTest, TheResultsSoundAndLeaderboardButtonsDoWhatTheyShow) {
+  Sound::Reload();
+  Music::Reload();
+  Music::ChangeState();  // sound on, music off
+  c->counter->place = 6;
+  c->state = Controller::State::NONE;
+  Screens::Finish* f = c->screens.finish;
+  f->Show();
+  Run(0.3);
+  auto glyph = [&] {
+    return f->buttons.sound->icon->gameObject()->GetComponent<Engine::Text>()->text;
+  };
+  EXPECT_EQ(glyph(), f->soundEnabled.glyph) << "painted from the switch when shown";
+  auto* sound = scene.Find("Canvas/Finish/Buttons/Sound")->GetComponent<Corvel::Entities::Button>();
+  struct Step {
+    Sound::State sound;
+    Music::State music;
+  };
+  for (const Step& k : {Step{Sound::State::DISABLE, Music::State::DISABLE},
+                        Step{Sound::State::ENABLE, Music::State::ENABLE}}) {
+    sound->OnPointerClick();
+    EXPECT_EQ(Sound::GetState(), k.sound);
+    EXPECT_EQ(Music::GetState(), k.music) << "the music follows the sound";
+    EXPECT_EQ(glyph(),
+              k.sound == Sound::State::ENABLE ? f->soundEnabled.glyph : f->soundDisabled.glyph);
+  }
+  EXPECT_EQ(native.Count("ReportEvent:endgamepage_click,4,"), 2);
+
+  Platform::Services::Reset();
+  scene.Find("Canvas/Finish/Buttons/Top")
+      ->GetComponent<Corvel::Entities::Button>()
+      ->OnPointerClick();
+  EXPECT_TRUE(Platform::Services::connections) << "the leaderboard asks the social service";
+}
 
 }  // namespace
 }  // namespace Corvel::Application::Testing
