@@ -1,14 +1,17 @@
 // How hard each level is for a person: the built-in player races the first race of a level in its
-// human-like mode (it makes obstacles out only through the fog and a reaction time late, and drags
-// no faster than a finger can, as content/figures.json's check describes the person), paying its
-// revives with coins, for several seeds a level. Prints, per level, the crashes per race, the share
+// human-like mode (it makes obstacles out only through the fog and a reaction time late, drags no
+// faster than a finger can, as content/figures.json's check describes the person, weaves its way
+// through what it has seen as a skilled player would, and its finger lands a little off where it
+// means to, the more so the faster it moves), paying its revives with coins, for several seeds a
+// level. Prints, per level, the crashes per race, the share
 // of races finished and the figures that caused the crashes (the one nearest the ball when it
 // broke); then, per scenario slot, how its draws spread over its figures.
 //   bench_difficulty_stats [--seeds N] [--jobs N] [--from L] [--to L] [--quick]
-//                          [--reaction SECONDS] [--finger PIXELS_PER_SECOND]
+//                          [--reaction SECONDS] [--finger PIXELS_PER_SECOND] [--wobble SHARE]
 // Levels are counted from 1 as the player sees them (level 1 is level index 0). Races run in up to
 // --jobs processes at once (default 6). --quick plays with the built-in player's own instant
-// reactions instead; --reaction and --finger replace the person's reaction time and finger speed.
+// reactions instead; --reaction and --finger replace the person's reaction time and finger speed,
+// --wobble how far off its aim the finger lands per unit it moves in a frame.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,10 +81,14 @@ std::string Cause(Controller& c, const glm::vec3& ball) {
   return name;
 }
 
+// How far off its aim a person's finger lands, per unit it moves in a frame (HumanTouch::Wobble).
+constexpr float kWobble = 1.0f;
+
 // The hand of the human-like player: content/figures.json's person unless the command line says.
 struct Hand {
   bool human = true;
   float reaction = -1.0f, fingerSpeed = -1.0f;
+  float wobble = kWobble;
 };
 
 Outcome RaceOnce(int level, uint64_t seed, const Hand& want) {
@@ -95,6 +102,8 @@ Outcome RaceOnce(int level, uint64_t seed, const Hand& want) {
     hand.fingerSpeed =
         want.fingerSpeed > 0.0f ? want.fingerSpeed : check.Float("fingerSpeed", 1.0f, 100000.0f);
     hand.sight = check.Float("sight", 1.0f, 1000.0f);
+    hand.wobble = want.wobble;
+    hand.seed = seed;
     player.PlayLikeAPerson(hand);
   }
   Outcome out;
@@ -227,12 +236,14 @@ int main(int argc, char** argv) {
       hand.human = false;
     else if (a == "--reaction")
       hand.reaction = float(std::atof(i + 1 < argc ? argv[++i] : "0"));
+    else if (a == "--wobble")
+      hand.wobble = float(std::atof(i + 1 < argc ? argv[++i] : "0"));
     else if (a == "--finger")
       hand.fingerSpeed = float(std::atof(i + 1 < argc ? argv[++i] : "0"));
     else {
       std::fprintf(stderr,
                    "usage: %s [--seeds N] [--jobs N] [--from L] [--to L] [--quick] [--reaction S] "
-                   "[--finger PX]\n",
+                   "[--finger PX] [--wobble SHARE]\n",
                    argv[0]);
       return 2;
     }

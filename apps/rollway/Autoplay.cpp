@@ -177,15 +177,19 @@ void Autoplay::Race(int64_t frame) {
   const float speed = static_cast<float>(std::max(character->speed, 10.0));
   // A person plans as far as they have made out; a slow finger has to start crossing early.
   const float look = human_ ? human_->LookAhead(speed) : std::clamp(speed * 1.2f, 20.0f, 60.0f);
-  const std::vector<Lane>& lanes = ScanLanes(ball, look);
-  float ahead = 0.0f;
-  for (const Lane& l : lanes)
-    if (std::abs(l.x - ball.x) <= kClearance) ahead = std::max(ahead, l.clear);
-  target_ = ChooseTarget(lanes, ball.x, speed);
+  float open = 0.0f;
+  if (human_) {
+    // A person weaves through what they have seen, the finger's pace allowing.
+    const WayPlanner::Plan plan = PlanLikeAPerson(ball, speed, look);
+    target_ = plan.target;
+    open = plan.reach;
+  } else {
+    const std::vector<Lane>& lanes = ScanLanes(ball, look);
+    target_ = ChooseTarget(lanes, ball.x, speed);
+    for (const Lane& l : lanes) open = std::max(open, l.clear);
+  }
 
   // Cornered: everything near is blocked. Fly over it when there is a fly to spend.
-  float open = 0.0f;
-  for (const Lane& l : lanes) open = std::max(open, l.clear);
   const bool flying = character->IsInFly();
   // The first run's fly lesson waits for a swipe; otherwise fly only when every way is blocked.
   const bool lesson = controller_.levelData && controller_.levelData->beginFly;
@@ -204,13 +208,19 @@ void Autoplay::Race(int64_t frame) {
   }
   if (!anchored_) {  // the first drag past the threshold anchors the finger to the ball
     Drag({finger_.x + 12.0f, finger_.y});
+    intent_ = finger_.x;
     anchored_ = true;
     return;
   }
   // Steering counts finger travel in canvas units; the finger moves in window pixels.
   const float pixels = control->CanvasScale();
   float px = w * 0.5f + (target_ - control->position) * control->scale * pixels;
-  if (human_) px = human_->Step(finger_.x, px, pixels);
+  if (human_) {
+    // The finger heads for the way at its own pace and lands a little off it.
+    const float meant = human_->Step(intent_, px, pixels);
+    px = meant + human_->Wobble(meant - intent_);
+    intent_ = meant;
+  }
   if (std::abs(px - finger_.x) > 0.5f) Drag({px, finger_.y});
 }
 
@@ -268,6 +278,7 @@ bool Autoplay::ClickFirst(const std::vector<std::string>& paths) {
 
 void Autoplay::Press(glm::vec2 at) {
   finger_ = at;
+  intent_ = at.x;
   held_ = true;
   anchored_ = false;
   scene_.input().Push({Engine::PointerEvent::Type::Press, at});

@@ -8,12 +8,14 @@
 // popups and the leaderboard panel in whatever state they open (AutoplayPopups.cpp).
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "apps/rollway/AutoplayStore.h"
 #include "apps/rollway/HumanTouch.h"
+#include "apps/rollway/WayPlanner.h"
 
 namespace Engine {
 class Collider;
@@ -39,6 +41,7 @@ class Autoplay {
   // then sees a fixed way ahead and moves the finger at once.
   void PlayLikeAPerson(HumanTouch::Settings settings, int fps = 60) {
     human_.emplace(settings, fps);
+    way_.reset();
   }
 
   // Lateral clear distance ahead for each lane (for tests and tuning).
@@ -66,6 +69,10 @@ class Autoplay {
   float ChooseTarget(const std::vector<Lane>& lanes, float ballX, float speed);
   // How far ahead a lane `dx` away to the side must be clear for the ball to cross it.
   float Passing(float speed, float dx) const;
+  // The human-like player's way (AutoplayWay.cpp): the obstacles made out within `look` ahead,
+  // as boxes in the ball's frame, and the way a skilled person takes through them.
+  std::vector<WayPlanner::Box> SeenBoxes(const glm::vec3& ball, float look);
+  WayPlanner::Plan PlanLikeAPerson(const glm::vec3& ball, float speed, float look);
 
   Engine::Scene& scene_;
   Corvel::Application::Controller& controller_;
@@ -78,6 +85,7 @@ class Autoplay {
   bool held_ = false;
   bool anchored_ = false;
   glm::vec2 finger_{0.0f};
+  float intent_ = 0.0f;  // where a person's finger means to be (the finger itself wobbles off it)
   float target_ = 0.0f;
   int swipe_ = 0;  // frames into an upward swipe (0: none)
   StoreVisit store_;
@@ -89,6 +97,9 @@ class Autoplay {
   std::vector<Lane> lanes_;
   std::vector<Engine::Collider*> found_;
   std::vector<float> blocked_;  // ChooseTarget's blocked lanes, kept to reuse the storage
+  std::optional<WayPlanner> way_;
+  // Sliding figures seen last frame: their place and the way they were sliding.
+  std::map<const void*, std::pair<float, int>> slides_;
 };
 
 }  // namespace Rollway
