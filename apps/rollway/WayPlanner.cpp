@@ -13,6 +13,10 @@ constexpr double kMiddle = 0.5;  // ending the way a unit off the middle of the 
 constexpr int kMostRows = 2000;
 constexpr float kPi = 3.14159265358979f;
 
+size_t Cell(int row, int lanes, int lane) {
+  return static_cast<size_t>(row) * static_cast<size_t>(lanes) + static_cast<size_t>(lane);
+}
+
 }  // namespace
 
 float WayPlanner::SlideAt(float x, int direction, float t) const {
@@ -32,7 +36,7 @@ void WayPlanner::Mark(std::vector<unsigned char>& grid, int row, float from, flo
   const int lanes = static_cast<int>(std::lround(2.0f * s_.limit / s_.step)) + 1;
   const int a = std::max(0, static_cast<int>(std::ceil((from + s_.limit) / s_.step)));
   const int b = std::min(lanes - 1, static_cast<int>(std::floor((to + s_.limit) / s_.step)));
-  for (int i = a; i <= b; ++i) grid[static_cast<size_t>(row * lanes + i)] = 1;
+  for (int i = a; i <= b; ++i) grid[Cell(row, lanes, i)] = 1;
 }
 
 WayPlanner::Plan WayPlanner::Find(const std::vector<Box>& boxes, float ballX, float speed,
@@ -41,7 +45,7 @@ WayPlanner::Plan WayPlanner::Find(const std::vector<Box>& boxes, float ballX, fl
   const float dz = s_.step * v / std::max(s_.lateral, 0.1f);
   const int lanes = static_cast<int>(std::lround(2.0f * s_.limit / s_.step)) + 1;
   const int rows = std::clamp(static_cast<int>(std::ceil(horizon / dz)), 1, kMostRows);
-  const size_t cells = static_cast<size_t>((rows + 1) * lanes);
+  const size_t cells = Cell(rows + 1, lanes, 0);
   hard_.assign(cells, 0);
   soft_.assign(cells, 0);
   choice_.assign(cells, 0);
@@ -75,7 +79,7 @@ WayPlanner::Plan WayPlanner::Find(const std::vector<Box>& boxes, float ballX, fl
   for (int k = rows - 1; k >= 0; --k) {
     const double move = kMove * (1.0 + 4.0 * static_cast<double>(k) / rows);
     for (int i = 0; i < lanes; ++i) {
-      const size_t cell = static_cast<size_t>(k * lanes + i);
+      const size_t cell = Cell(k, lanes, i);
       if (k > 0 && hard_[cell]) {
         score_[size_t(i)] = kRow * k;
         continue;
@@ -100,8 +104,8 @@ WayPlanner::Plan WayPlanner::Find(const std::vector<Box>& boxes, float ballX, fl
   Plan plan{laneX(i), horizon};
   for (int k = 0; k < rows; ++k) {
     if (k == aimRow) plan.target = laneX(i);
-    i += choice_[static_cast<size_t>(k * lanes + i)];
-    if (hard_[static_cast<size_t>((k + 1) * lanes + i)]) {
+    i += choice_[Cell(k, lanes, i)];
+    if (hard_[Cell(k + 1, lanes, i)]) {
       plan.reach = static_cast<float>(k + 1) * dz;
       if (aimRow > k) plan.target = laneX(i);
       break;
