@@ -1,5 +1,7 @@
 #include "engine/physics/internal/ColliderRegistry.h"
 
+#include <algorithm>
+
 #include "engine/physics/internal/BodySync.h"
 #include "engine/physics/internal/ShapeFactory.h"
 #include "engine/physics/internal/SimFactory.h"
@@ -27,28 +29,35 @@ ColliderRegistry::Walk ColliderRegistry::WalkChain(const GameObject* from, const
 }
 
 void ColliderRegistry::Discover(const Scene& scene) {
-  size_t index = 0;
-  scene.ForEachObject([&](GameObject& o) {
-    if (index == seen_.size()) seen_.push_back(0);
-    size_t& done = seen_[index++];
-    const auto& components = o.components();
-    for (; done < components.size(); ++done) {
-      Component* c = components[done].get();
-      if (auto* collider = dynamic_cast<Collider*>(c)) {
-        ColliderRecord r;
-        r.collider = collider;
-        colliders_.push_back(r);
-        collider->worldId = static_cast<uint32_t>(colliders_.size());
-      } else if (auto* rb = dynamic_cast<Rigidbody*>(c)) {
-        if (bodyOf_.count(&o)) continue;  // one body per object: the first one counts
-        BodyRecord b;
-        b.rb = rb;
-        bodyOf_[&o] = static_cast<int>(bodies_.size());
-        bodies_.push_back(std::move(b));
-        ++ownerEpoch_;
-      }
-    }
+  const std::vector<Component*>& log = scene.attached();
+  if (read_ == log.size()) return;
+  // The new colliders and bodies, taken in the scene's object order and then in each object's
+  // component order, as a walk over the objects would find them: ids follow that order.
+  fresh_.clear();
+  for (; read_ < log.size(); ++read_) {
+    Component* c = log[read_];
+    if (dynamic_cast<Collider*>(c) || dynamic_cast<Rigidbody*>(c))
+      fresh_.push_back({c->gameObject()->serial(), read_, c});
+  }
+  std::sort(fresh_.begin(), fresh_.end(), [](const Found& a, const Found& b) {
+    return a.serial != b.serial ? a.serial < b.serial : a.order < b.order;
   });
+  for (const Found& f : fresh_) {
+    if (auto* collider = dynamic_cast<Collider*>(f.component)) {
+      ColliderRecord r;
+      r.collider = collider;
+      colliders_.push_back(r);
+      collider->worldId = static_cast<uint32_t>(colliders_.size());
+    } else if (auto* rb = dynamic_cast<Rigidbody*>(f.component)) {
+      const GameObject* o = rb->gameObject();
+      if (bodyOf_.count(o)) continue;  // one body per object: the first one counts
+      BodyRecord b;
+      b.rb = rb;
+      bodyOf_[o] = static_cast<int>(bodies_.size());
+      bodies_.push_back(std::move(b));
+      ++ownerEpoch_;
+    }
+  }
 }
 
 int ColliderRegistry::ResolveOwner(const GameObject* from) const {

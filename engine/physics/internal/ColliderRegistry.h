@@ -2,8 +2,9 @@
 // Keeps the simulated world in line with the scene.
 //
 // Discovery: objects are never deleted while a scene lives and components are only ever added,
-// so each sync walks the scene's object list and looks only at components it has not seen yet
-// (a count per object). Every Collider gets a stable id in the order it was found.
+// so each sync reads only the components attached since the last one (the scene's attachment
+// log). Every Collider gets a stable id in the order a walk over the scene's objects (and each
+// object's components) would find it.
 //
 // Before each step, every known collider and body is checked against its object: enabled and
 // active in the hierarchy, the nearest body above it (re-resolved when a body appears or the
@@ -83,7 +84,13 @@ class ColliderRegistry {
                                              int index);
 
   BulletContext& ctx_;
-  std::vector<size_t> seen_;  // components looked at, per scene object in creation order
+  struct Found {
+    size_t serial;  // the object's place in the scene's creation order
+    size_t order;   // the component's place in the attachment log
+    Component* component;
+  };
+  size_t read_ = 0;  // attachment log entries looked at
+  std::vector<Found> fresh_;
   std::vector<ColliderRecord> colliders_;
   std::vector<BodyRecord> bodies_;
   std::unordered_map<const GameObject*, int> bodyOf_;

@@ -319,3 +319,23 @@ TEST_F(ContactEventsTest, ObjectsBackFromInactiveAreMetAsTheyAreNow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ids follow the scene's object order, then each object's component order, whatever order the
+// components were attached in within a step; later steps number their new colliders after.
+TEST_F(ContactEventsTest, ColliderIdsFollowObjectOrderNotAttachOrder) {
+  GameObject* first = scene.CreateObject("first");
+  GameObject* second = scene.CreateObject("second");
+  auto* late = second->AddComponent<BoxCollider>();
+  auto* early = first->AddComponent<SphereCollider>();
+  auto* earlyToo = first->AddComponent<BoxCollider>();
+  Step(1);
+  EXPECT_LT(early->worldId, earlyToo->worldId);
+  EXPECT_LT(earlyToo->worldId, late->worldId);
+  auto* next = first->AddComponent<BoxCollider>();
+  Step(1);
+  EXPECT_GT(next->worldId, late->worldId) << "found in a later step";
+}
+
+}  // namespace
