@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "engine/resources/Resources.h"
 
@@ -96,7 +99,20 @@ ContentReader ContentReader::Load(const std::string& name) {
   if (file.empty()) throw ContentError("\"" + name + "\": not a content file name");
   std::optional<std::string> text = Engine::Resources::LoadJson(name);
   if (!text) throw ContentError(file + ": missing or unreadable");
-  return Parse(*text, file);
+  // Several parts of the scene read the same file: the last document read from each file is
+  // kept with its text, and the same text read again is not parsed again.
+  struct Read {
+    std::string text;
+    ContentReader doc;
+  };
+  static std::mutex guard;
+  static std::unordered_map<std::string, Read> read;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (const auto it = read.find(file); it != read.end() && it->second.text == *text)
+    return it->second.doc;
+  ContentReader doc = Parse(*text, file);
+  read.insert_or_assign(file, Read{std::move(*text), doc});
+  return doc;
 }
 
 void ContentReader::Fail(const std::string& problem) const {

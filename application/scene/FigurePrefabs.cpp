@@ -149,9 +149,16 @@ std::vector<std::string> Problems(const FigureCheck& check,
                                   const std::vector<FigureLayout>& layouts) {
   std::vector<std::string> problems(layouts.size());
   std::vector<std::exception_ptr> errors(layouts.size());
+  // Sliding figures take longest (checked at every moment of their slide): they go first, so no
+  // thread is left with one at the end.
+  std::vector<size_t> order(layouts.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_partition(order.begin(), order.end(),
+                        [&](size_t i) { return layouts[i].index == 1; });
   std::atomic<size_t> next{0};
   const auto work = [&] {
-    for (size_t i = next++; i < layouts.size(); i = next++) {
+    for (size_t k = next++; k < order.size(); k = next++) {
+      const size_t i = order[k];
       try {
         problems[i] = check.Problem(layouts[i]);
       } catch (...) {

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "application/scene/Content.h"
 #include "engine/resources/Resources.h"
@@ -62,6 +67,27 @@ TEST(ContentReader, ErrorsNameFilePathAndProblem) {
             0u);
   EXPECT_EQ(ErrorOf([] { ContentReader::Load("no_such_file"); }),
             Engine::Resources::PathOf("no_such_file", ".json") + ": missing or unreadable");
+}
+
+// A file read again gives what it holds now: a document is only reused for the very same text.
+TEST(ContentReader, AFileReadAgainGivesWhatItHoldsNow) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("rollway-content-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  Engine::Resources::SetContentDir(dir.string());
+  const auto write = [&](const std::string& text) { std::ofstream(dir / "t.json") << text; };
+  const auto value = [] { return ContentReader::Load("t").Int("a", 0, 100); };
+  write(R"({"a": 1})");
+  EXPECT_EQ(value(), 1);
+  EXPECT_EQ(value(), 1);
+  write(R"({"a": 2})");
+  EXPECT_EQ(value(), 2);
+  write(R"({"a": )");
+  EXPECT_NE(ErrorOf(value).find("t.json: not valid JSON"), std::string::npos);
+  write(R"({"a": 3})");
+  EXPECT_EQ(value(), 3);
+  Engine::Resources::SetContentDir("");
+  std::filesystem::remove_all(dir);
 }
 
 // Deep or huge values get a short error, and the message never prints the whole value.
