@@ -99,31 +99,25 @@ const glm::mat4& Transform::localMatrix() const {
   return localMatrix_;
 }
 
-const glm::mat4& Transform::localToWorld() const {
-  if (!(kept_ & kWorldMatrix)) {
-    const Transform* p = Parent();
-    worldMatrix_ = p ? p->localToWorld() * localMatrix() : localMatrix();
-    kept_ |= kWorldMatrix;
-  }
+const glm::mat4& Transform::ComputeWorldMatrix() const {
+  const Transform* p = Parent();
+  worldMatrix_ = p ? p->localToWorld() * localMatrix() : localMatrix();
+  kept_ |= kWorldMatrix;
   return worldMatrix_;
 }
 
-glm::vec3 Transform::position() const {
+glm::vec3 Transform::ComputePosition() const {
+  // A root's world position is its local one; kept all the same, so the next read is inline.
   const Transform* p = Parent();
-  if (!p) return localPosition_;
-  if (!(kept_ & kWorldPosition)) {
-    worldPosition_ = p->TransformPoint(localPosition_);
-    kept_ |= kWorldPosition;
-  }
+  worldPosition_ = p ? p->TransformPoint(localPosition_) : localPosition_;
+  kept_ |= kWorldPosition;
   return worldPosition_;
 }
 
-glm::quat Transform::rotation() const {
-  if (!(kept_ & kWorldRotation)) {
-    const Transform* p = Parent();
-    worldRotation_ = p ? p->rotation() * localRotation() : localRotation();
-    kept_ |= kWorldRotation;
-  }
+glm::quat Transform::ComputeRotation() const {
+  const Transform* p = Parent();
+  worldRotation_ = p ? p->rotation() * localRotation() : localRotation();
+  kept_ |= kWorldRotation;
   return worldRotation_;
 }
 

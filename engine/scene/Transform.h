@@ -26,8 +26,13 @@ class Transform {
   void SetLocalScale(const glm::vec3& s);
   const glm::quat& localRotation() const;
 
-  glm::vec3 position() const;     // world position
-  glm::quat rotation() const;     // world rotation
+  // World values: kept ones are read inline, the rest computed (and kept) out of line.
+  glm::vec3 position() const {  // world position
+    return (kept_ & kWorldPosition) ? worldPosition_ : ComputePosition();
+  }
+  glm::quat rotation() const {  // world rotation
+    return (kept_ & kWorldRotation) ? worldRotation_ : ComputeRotation();
+  }
   glm::vec3 eulerAngles() const;  // world rotation as Euler degrees
   glm::vec3 lossyScale() const;   // world scale (component-wise product of the chain)
   void SetPosition(const glm::vec3& world);
@@ -35,7 +40,9 @@ class Transform {
   void SetRotation(const glm::quat& world);
 
   const glm::mat4& localMatrix() const;
-  const glm::mat4& localToWorld() const;
+  const glm::mat4& localToWorld() const {
+    return (kept_ & kWorldMatrix) ? worldMatrix_ : ComputeWorldMatrix();
+  }
   glm::vec3 TransformPoint(const glm::vec3& local) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
   glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
@@ -68,6 +75,9 @@ class Transform {
   };
   static constexpr uint8_t kWorldKept = 0xFC;
   const Transform* Parent() const;
+  glm::vec3 ComputePosition() const;
+  glm::quat ComputeRotation() const;
+  const glm::mat4& ComputeWorldMatrix() const;
   void LocalChanged(uint8_t dropped);
   // Drops the world values of this transform and of the transforms below it. A transform that
   // keeps no world value has none kept below it either (each is computed from its parent's), so
