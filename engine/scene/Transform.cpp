@@ -7,7 +7,8 @@
 namespace Engine {
 namespace {
 float Wrap360(float deg) {
-  float r = std::fmod(deg, 360.0f);
+  // fmod leaves anything within a turn as it is (exactly), so the call is needed only beyond.
+  float r = (deg > -360.0f && deg < 360.0f) ? deg : std::fmod(deg, 360.0f);
   if (r < 0.0f) r += 360.0f;
   if (r >= 360.0f) r -= 360.0f;
   return r;
