@@ -71,6 +71,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  for (Found& f : found_) f = Found{};
   if (scene_) scene_->attached_.push_back(raw);
   auto* b = dynamic_cast<Behaviour*>(raw);
   if (!b) return;

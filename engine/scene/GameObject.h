@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -55,11 +56,19 @@ class GameObject {
     Attach(std::move(c));
     return raw;
   }
+  // The first component that is a T, or nullptr. The last few answers are kept (components are
+  // only ever added, and adding one forgets them), so asking again costs no cast.
   template <typename T>
   T* GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const Found& f : found_)
+      if (f.type == type) return static_cast<T*>(const_cast<void*>(f.component));
+    T* found = nullptr;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    found_[nextFound_] = {type, found};
+    nextFound_ = (nextFound_ + 1) % kFound;
+    return found;
   }
   template <typename T>
   void GetComponents(std::vector<T*>& out) const {
@@ -111,6 +120,14 @@ class GameObject {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Behaviour*> behaviours_;
+  // GetComponent's last answers (type asked, what it found, possibly nothing), oldest replaced.
+  struct Found {
+    const std::type_info* type = nullptr;
+    const void* component = nullptr;
+  };
+  static constexpr size_t kFound = 4;
+  mutable Found found_[kFound];
+  mutable size_t nextFound_ = 0;
 };
 
 }  // namespace Engine
