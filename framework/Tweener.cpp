@@ -53,8 +53,10 @@ void Tweener::StopTweens() {
     if (*it) (*it)->Kill();
   }
   sequences.clear();
-  // A killed open sequence must not take further steps.
+  // A killed open sequence must not take further steps; the last tween made died with its
+  // sequence, so it is let go of too.
   sequence = nullptr;
+  tween = nullptr;
   Tweens().KillByTarget(this);
 }
 

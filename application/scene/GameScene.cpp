@@ -37,6 +37,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenStorage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -307,6 +309,10 @@ Controller* BuildGameScene(Engine::Scene& scene) {
   BuildPieces(scene, *controller);
   FillMissingPools(scene, *controller);
   CheckWiring(*controller);
+  // The menu, a crash's debris and the results each play hundreds of tweens at once: their
+  // storage is made now, as much as the tween storage keeps, rather than in the middle of a race.
+  scene.tweens().WarmStorage(Engine::TweenStorage::kMaxSpareBlocks,
+                             Engine::TweenStorage::kMaxSpareTimelines);
   // The receiver of the native side's messages; a gift notice opens the coin gift popup with its
   // video offer.
   Corvel::Platform::OcMessage::Build(scene, [controller] {

@@ -19,7 +19,8 @@ constexpr int64_t kMaxLoopsPerUpdate = int64_t{1} << 20;
 
 Tween::Tween(Token, float duration) : duration_(duration > 0.0f ? duration : 0.0f) {}
 
-Tween::Tween(Token) : timeline_(TweenStorage::TakeTimeline(*this)), ease_(Ease::Linear) {}
+Tween::Tween(Token)
+    : timeline_(TweenStorage::TakeTimeline(*this)), sequence_(true), ease_(Ease::Linear) {}
 
 Tween::~Tween() { DestroyDriver(); }
 
@@ -127,12 +128,21 @@ void Tween::Release() {
   onStep_ = nullptr;
   onComplete_ = nullptr;
   DestroyDriver();
-  if (timeline_) timeline_->Release();
+  if (timeline_) {
+    // The timeline goes back to the storage now, not when the last holder lets go of the
+    // sequence: a node may keep its finished sequence for a long time.
+    timeline_->Release();
+    releasedLength_ = timeline_->Duration();
+    timeline_.reset();
+  }
 }
 
 float Tween::Duration() const { return static_cast<float>(LoopLength()); }
 
-double Tween::LoopLength() const { return timeline_ ? timeline_->Duration() : duration_; }
+double Tween::LoopLength() const {
+  if (timeline_) return timeline_->Duration();
+  return sequence_ ? releasedLength_ : duration_;
+}
 
 double Tween::RunDuration() const { return LoopLength() * static_cast<double>(PlayedLoops()); }
 

@@ -77,7 +77,7 @@ class Tween {
   Tween& InsertCallback(float atTime, std::function<void()> f);
   bool AcceptsSteps() const;
 
-  bool IsSequence() const { return timeline_ != nullptr; }
+  bool IsSequence() const { return sequence_; }
   bool IsActive() const { return !killed_ && !completed_; }
   bool IsPlaying() const { return IsActive() && !paused_; }
   bool IsNested() const { return nested_; }
@@ -136,8 +136,10 @@ class Tween {
   };
 
   alignas(std::max_align_t) unsigned char driverBytes_[kDriverBytes];
-  TweenDriver* driver_ = nullptr;  // in driverBytes_, or none
-  std::unique_ptr<SequenceTimeline, GiveBackTimeline> timeline_;
+  TweenDriver* driver_ = nullptr;                                 // in driverBytes_, or none
+  std::unique_ptr<SequenceTimeline, GiveBackTimeline> timeline_;  // none once a sequence is dead
+  bool sequence_ = false;
+  double releasedLength_ = 0.0;  // a dead sequence's loop length, kept after its timeline left
   float duration_ = 0.0f;
   Ease ease_ = Ease::OutQuad;
   float amplitude_ = kDefaultEaseAmplitude;

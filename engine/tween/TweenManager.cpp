@@ -35,6 +35,13 @@ TweenPtr TweenManager::Single(float duration, Args&&... args) {
   return Add(std::move(tween));
 }
 
+void TweenManager::WarmStorage(size_t tweens, size_t sequences) {
+  std::vector<TweenPtr> made;
+  made.reserve(tweens);
+  for (size_t i = 0; i < tweens; ++i)
+    made.push_back(i < sequences ? NewTween(Tween::Token{}) : NewTween(Tween::Token{}, 0.0f));
+}  // all of it goes back to the storage here
+
 TweenPtr TweenManager::Sequence() { return Add(NewTween(Tween::Token{})); }
 
 TweenPtr TweenManager::To(std::function<float()> get, std::function<void(float)> set, float end,

@@ -52,6 +52,11 @@ class TweenManager {
   // Top-level tweens and sequences alive (pending or playing or paused).
   size_t ActiveCount() const;
 
+  // Makes `tweens` tweens' storage, `sequences` of them with a sequence's timeline, and gives it
+  // all to TweenStorage as spares (up to its bounds), so a burst of tweens later in the game (a
+  // crash's debris) takes its memory from there instead of the heap. Nothing plays.
+  void WarmStorage(size_t tweens, size_t sequences);
+
  private:
   TweenPtr Add(TweenPtr tween);
   template <typename Driver, typename... Args>

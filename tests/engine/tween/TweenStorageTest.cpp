@@ -75,6 +75,27 @@ TEST(TweenStorageTest, SparesStayBoundedAfterABurst) {
   EXPECT_EQ(TimelinesInUse(), timelinesBefore) << "every timeline came back";
 }
 
+TEST(TweenStorageTest, AFinishedSequenceGivesItsTimelineBackWhileStillHeld) {
+  TweenManager manager;
+  FloatValue x;
+  TweenPtr seq = manager.Sequence();  // held, as a node holds its last sequence
+  seq->Append(manager.To(x.Get(), x.Set(), 1.0f, 0.5f));
+  seq->AppendInterval(0.25f);
+  const size_t inUse = TimelinesInUse();
+  manager.Update(1.0f);  // completes it; it leaves the manager
+  EXPECT_FALSE(seq->IsActive());
+  EXPECT_EQ(TimelinesInUse(), inUse - 1);
+  // What can still be asked of it stays as it was.
+  EXPECT_TRUE(seq->IsSequence());
+  EXPECT_FLOAT_EQ(seq->Duration(), 0.75f);
+  EXPECT_FALSE(seq->AcceptsSteps());
+  seq->Kill();
+  seq->Append(manager.To(x.Get(), x.Set(), 2.0f, 0.5f)).AppendInterval(1.0f).AppendCallback([] {});
+  EXPECT_FLOAT_EQ(seq->Duration(), 0.75f) << "a dead sequence takes no steps";
+  manager.Update(1.0f);
+  EXPECT_EQ(x.value, 2.0f) << "the refused step plays on its own";
+}
+
 TEST(TweenStorageTest, AReusedTweenStartsLikeANewOne) {
   TweenManager manager;
   FloatValue x;
