@@ -75,6 +75,11 @@ class Session {
  private:
   bool CheckFiles(std::string& error);
   bool OpenFiles(std::string& error);
+  // Remembers `path` for RemoveCreated when nothing is there yet.
+  void NoteNew(const std::string& path);
+  // A start that stops on bad input (broken content, a database that cannot be opened) closes its
+  // files and removes those it created: no empty trace, no fresh data folder is left behind.
+  int StopOnBadInput(const std::string& message);
   void StartClockAndRandom();
   void PrepareScene();
   void WireTraceAndNativeSide();
@@ -87,6 +92,7 @@ class Session {
   const Options& o_;
   Engine::Prefs& prefs_;
   std::string dataDir_;
+  std::vector<std::string> created_;  // files and folders this run made, in that order
   ScriptSummary scriptSummary_;
   std::unique_ptr<ScriptReader> script_;
   Trace trace_;
@@ -118,10 +124,39 @@ bool Session::CheckFiles(std::string& error) {
   return CheckOutputs(outputs, inputs, {{"content", Engine::Resources::ContentDir()}}, error);
 }
 
+void Session::NoteNew(const std::string& path) {
+  std::error_code ec;
+  if (!path.empty() && !std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
+    created_.push_back(path);
+}
+
+int Session::StopOnBadInput(const std::string& message) {
+  trace_.Close();
+  record_.Close();
+  prefs_.Close();
+  for (auto it = created_.rbegin(); it != created_.rend(); ++it) {
+    std::error_code ec;
+    std::filesystem::remove(*it, ec);  // a folder goes only when empty
+  }
+  created_.clear();
+  return BadInput(message);
+}
+
 bool Session::OpenFiles(std::string& error) {
   if (!o_.script.empty() && !(script_ = ScriptReader::Open(o_.script, error))) return false;
+  NoteNew(o_.trace);
   if (!o_.trace.empty() && !trace_.Open(o_.trace, error)) return false;
+  NoteNew(o_.record);
   if (!o_.record.empty() && !record_.Open(o_.record, error)) return false;
+  const std::string database =
+      (std::filesystem::path(dataDir_) / Engine::Prefs::kFileName).string();
+  // The data folder is made with every missing folder above it.
+  std::vector<std::string> missing;
+  for (std::filesystem::path dir = dataDir_; !dir.empty() && dir != dir.root_path();
+       dir = dir.parent_path())
+    missing.push_back(dir.string());
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) NoteNew(*it);
+  for (const char* suffix : {"", "-wal", "-shm"}) NoteNew(database + suffix);
   if (!prefs_.Open(dataDir_, &error)) return false;
   prefs_.SetObserver(
       [this](const std::string& key, int32_t value) {
@@ -323,7 +358,8 @@ int Session::Run() {
   if (!o_.lang.empty()) Engine::Resources::OverrideLanguage(o_.lang);
   if (!o_.contentDir.empty()) Engine::Resources::SetContentDir(o_.contentDir);
   std::string error;
-  if (!CheckFiles(error) || !OpenFiles(error)) return BadInput(error);
+  if (!CheckFiles(error)) return BadInput(error);
+  if (!OpenFiles(error)) return StopOnBadInput(error);
   StartClockAndRandom();
   if (o_.headless && !o_.screenshot.empty())
     Engine::Log::Warn("--screenshot needs a window: no screenshot in a headless run");
@@ -332,9 +368,9 @@ int Session::Run() {
   try {
     controller_ = Corvel::Application::SceneData::BuildGameScene(scene_);
   } catch (const Corvel::Application::SceneData::ContentError& e) {
-    prefs_.Close();
-    return BadInput(e.what());
+    return StopOnBadInput(e.what());
   }
+  created_.clear();  // from here on the run's files are its own
   if (o_.checkContent) {
     const int warnings = CheckLanguageFiles(scene_);
     std::printf(

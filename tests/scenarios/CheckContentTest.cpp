@@ -101,6 +101,35 @@ TEST(CheckContent, AnUnreadableFileIsNamedWhereItWasLookedFor) {
   }
 }
 
+// A start stopped by broken content leaves no trace file and no fresh data folder behind, and an
+// existing saved progress is left as it was.
+TEST(CheckContent, AStartOnBrokenContentCreatesNoFiles) {
+  Scenarios::ScenarioRun run;
+  const fs::path content = EditedContent(run.dir(), "ball.json", [](auto& d) { d.erase("body"); });
+  run.options.contentDir = content.string();
+  run.options.dataDir = (run.dir() / "fresh" / "data").string();
+  run.options.frames = 5;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run.Run().status, 2);
+  testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(fs::exists(run.options.trace));
+  EXPECT_FALSE(fs::exists(run.dir() / "fresh"));
+  Engine::Resources::SetContentDir("");
+
+  Scenarios::ScenarioRun good;  // a saved progress made by a good start
+  good.options.dataDir = run.options.dataDir;
+  good.options.frames = 5;
+  ASSERT_EQ(good.Run().status, 0);
+  const fs::path database = fs::path(run.options.dataDir) / "prefs.sqlite3";
+  ASSERT_TRUE(fs::exists(database));
+  run.options.contentDir = content.string();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run.Run().status, 2);
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(fs::exists(database)) << "what was there stays";
+  Engine::Resources::SetContentDir("");
+}
+
 // A broken language file is reported by the check but never stops the game: its texts only show
 // untranslated.
 TEST(CheckContent, ABrokenLanguageFileIsWarnedAboutButPasses) {
