@@ -63,7 +63,7 @@ void LayBoxes(const FigureLayout& f, float x, bool turned, float radius, std::ve
 // `spans` as few sorted stretches that neither overlap nor touch, in place.
 void Merge(std::vector<Span>& spans) {
   if (spans.size() < 2) return;
-  std::sort(spans.begin(), spans.end());
+  if (!std::is_sorted(spans.begin(), spans.end())) std::sort(spans.begin(), spans.end());
   size_t n = 0;
   for (const Span& s : spans) {
     if (n > 0 && s.first <= spans[n - 1].second + kEps)
@@ -509,6 +509,18 @@ std::string SlidingPinchOf(const FigureCheckSettings& s, Sweep& sweep, const Fig
               sweep.stepFree[k] = sweep.frees[k];
             }
             ++known;
+          }
+          if (reach.size() == 1) {
+            // One stretch (the usual case): where it meets each free stretch, already in order
+            // unless stretches touch.
+            const Span r{reach[0].first - dx, reach[0].second + dx};
+            reach.clear();
+            for (const Span& n : sweep.stepFree[k]) {
+              const float a = std::max(n.first, r.first), b = std::min(n.second, r.second);
+              if (a <= b + kEps) reach.push_back({a, std::max(a, b)});
+            }
+            Merge(reach);
+            continue;
           }
           for (Span& r : reach) r.first -= dx, r.second += dx;
           Sweep::Enter(sweep.stepFree[k], reach, entered);
