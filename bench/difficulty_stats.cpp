@@ -6,9 +6,10 @@
 // level. Prints, per level, the crashes per race, the share
 // of races finished and the figures that caused the crashes (the one nearest the ball when it
 // broke); then, per scenario slot, how its draws spread over its figures.
-//   bench_difficulty_stats [--seeds N] [--jobs N] [--from L] [--to L] [--quick]
+//   bench_difficulty_stats [--seeds N] [--first SEED] [--jobs N] [--from L] [--to L] [--quick]
 //                          [--reaction SECONDS] [--finger PIXELS_PER_SECOND] [--wobble SHARE]
-// Levels are counted from 1 as the player sees them (level 1 is level index 0). Races run in up to
+// Seeds run from --first (default 1). Levels are counted from 1 as the player sees them (level 1
+// is level index 0). Races run in up to
 // --jobs processes at once (default 6). --quick plays with the built-in player's own instant
 // reactions instead; --reaction and --finger replace the person's reaction time and finger speed,
 // --wobble how far off its aim the finger lands per unit it moves in a frame.
@@ -82,7 +83,7 @@ std::string Cause(Controller& c, const glm::vec3& ball) {
 }
 
 // How far off its aim a person's finger lands, per unit it moves in a frame (HumanTouch::Wobble).
-constexpr float kWobble = 1.0f;
+constexpr float kWobble = 1.5f;
 
 // The hand of the human-like player: content/figures.json's person unless the command line says.
 struct Hand {
@@ -219,7 +220,7 @@ void Finish(Job& job) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int seeds = 10, jobs = 6, from = 1, to = 16;
+  int seeds = 10, jobs = 6, from = 1, to = 16, first = 1;
   Hand hand;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -228,6 +229,8 @@ int main(int argc, char** argv) {
       seeds = std::max(1, next());
     else if (a == "--jobs")
       jobs = std::clamp(next(), 1, 64);
+    else if (a == "--first")
+      first = std::max(1, next());
     else if (a == "--from")
       from = std::max(1, next());
     else if (a == "--to")
@@ -242,7 +245,8 @@ int main(int argc, char** argv) {
       hand.fingerSpeed = float(std::atof(i + 1 < argc ? argv[++i] : "0"));
     else {
       std::fprintf(stderr,
-                   "usage: %s [--seeds N] [--jobs N] [--from L] [--to L] [--quick] [--reaction S] "
+                   "usage: %s [--seeds N] [--first SEED] [--jobs N] [--from L] [--to L] [--quick] "
+                   "[--reaction S] "
                    "[--finger PX] [--wobble SHARE]\n",
                    argv[0]);
       return 2;
@@ -250,7 +254,8 @@ int main(int argc, char** argv) {
   }
   std::vector<Job> all;
   for (int level = from; level <= to; ++level)
-    for (int seed = 1; seed <= seeds; ++seed) all.push_back({level, uint64_t(seed), -1, -1, {}});
+    for (int seed = first; seed < first + seeds; ++seed)
+      all.push_back({level, uint64_t(seed), -1, -1, {}});
   // Keep at most `jobs` races running; collect them in order.
   size_t started = 0;
   for (size_t done = 0; done < all.size(); ++done) {

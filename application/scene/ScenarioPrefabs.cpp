@@ -33,11 +33,13 @@ using Generators::Scenario;
 // Each scenario: name (for messages and the log), class (a scenario class), pools (names of
 // figure pools of the registry; only for the classes that lay figures), distanceMin and
 // distanceMax (the length of one run of the scenario is drawn between them, both included).
-// The slot in each column is chosen for the rows that count it: singles, arches and roadblocks
-// from the first level; the families the level table brings in one level each (spike rows, walls,
-// sliding blocks, pillars) in the columns only one early level counts, and again in the pools of
-// the columns every later level counts, so every family keeps coming back and the last levels
-// draw from all of them. Column 11 is counted by no level: a figure slot there is refused. The
+// The slot in each column is chosen for the rows that count it, so that a level is a little harder
+// than the one before: the first level mostly lays single figures; the columns only one early
+// level counts bring in a family each (sliding blocks, side pairs, pillars, spike rows), and the
+// pools of the columns every later level counts mix the families in again, so every family keeps
+// coming back and the last levels draw from all of them; the columns the later rows count more
+// and more often (walls, low roadblocks, roadblocks) lay the harder figures. Column 11 is counted
+// by no level: a figure slot there is refused. The
 // blank stretch is one empty step (20) long: while the tutorial waits for the fly, each blank
 // lengthens the race by 40, which one blank step plus the 20 gap between scenarios uses up exactly,
 // so the road ahead keeps its length.

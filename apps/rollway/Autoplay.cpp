@@ -183,6 +183,7 @@ void Autoplay::Race(int64_t frame) {
     const WayPlanner::Plan plan = PlanLikeAPerson(ball, speed, look);
     target_ = plan.target;
     open = plan.reach;
+    pace_ = plan.pace;
   } else {
     const std::vector<Lane>& lanes = ScanLanes(ball, look);
     target_ = ChooseTarget(lanes, ball.x, speed);
@@ -216,9 +217,10 @@ void Autoplay::Race(int64_t frame) {
   const float pixels = control->CanvasScale();
   float px = w * 0.5f + (target_ - control->position) * control->scale * pixels;
   if (human_) {
-    // The finger heads for the way at its own pace and lands a little off it.
+    // The finger heads for the way at its own pace and lands a little off it, the more so the
+    // faster the way swerves.
     const float meant = human_->Step(intent_, px, pixels);
-    px = meant + human_->Wobble(meant - intent_);
+    px = meant + human_->Wobble(pace_ * control->scale * pixels);
     intent_ = meant;
   }
   if (std::abs(px - finger_.x) > 0.5f) Drag({px, finger_.y});

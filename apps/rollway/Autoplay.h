@@ -86,6 +86,7 @@ class Autoplay {
   bool anchored_ = false;
   glm::vec2 finger_{0.0f};
   float intent_ = 0.0f;  // where a person's finger means to be (the finger itself wobbles off it)
+  float pace_ = 0.0f;    // how far sideways the person's way swerves over the next frame
   float target_ = 0.0f;
   int swipe_ = 0;  // frames into an upward swipe (0: none)
   StoreVisit store_;

@@ -2,7 +2,8 @@
 // A person's eyes and hand on the built-in player's steering: an obstacle counts only once it is
 // out of the fog (`sight` ahead) and `reaction` seconds have passed, and the finger slides sideways
 // no faster than `fingerSpeed`, and not exactly where it is meant to go: it wanders off by an
-// error that grows with how fast it moves (`wobble`) and settles over a few frames. The built-in
+// error that grows with how fast the way it follows swerves (`wobble`) and settles over a few
+// frames. The built-in
 // player steers with it in its human-like mode, so it meets the obstacles as a person would.
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,7 @@ class HumanTouch {
     double reaction = 0.25;    // seconds from making an obstacle out to the finger moving
     float fingerSpeed = 2085;  // fastest sideways drag, in canvas units a second
     float sight = 100;         // how far ahead obstacles are made out through the fog
-    float wobble = 0.0f;       // the finger's error added each frame, per unit it moves that frame
+    float wobble = 0.0f;       // the finger's error added each frame, per unit its way swerves
     uint64_t seed = 1;         // the wobble's draws: the same seed, the same hand
   };
 
@@ -40,8 +41,9 @@ class HumanTouch {
   // travel per world unit.
   float LateralSpeed(float scale) const { return scale > 0.0f ? s_.fingerSpeed / scale : 0.0f; }
 
-  // The finger's error this frame, for a frame's move of `moved` (any unit; the error is in the
-  // same): each frame the error keeps 0.8 of itself and gains a draw of spread `wobble` x moved.
+  // The finger's error this frame, for a way that swerves `moved` this frame (any unit; the error
+  // is in the same): each frame the error keeps 0.8 of itself and gains a draw of spread
+  // `wobble` x moved.
   float Wobble(float moved) {
     error_ = 0.8f * error_ + s_.wobble * std::abs(moved) * Normal();
     return error_;

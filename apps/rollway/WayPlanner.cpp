@@ -101,7 +101,8 @@ WayPlanner::Plan WayPlanner::Find(const std::vector<Box>& boxes, float ballX, fl
   // Follow the best way from the ball's lane.
   int i = std::clamp(static_cast<int>(std::lround((ballX + s_.limit) / s_.step)), 0, lanes - 1);
   const int aimRow = std::clamp(static_cast<int>(std::lround(aim / dz)), 0, rows);
-  Plan plan{laneX(i), horizon};
+  Plan plan{laneX(i), horizon, 0.0f};
+  const float from = laneX(i);
   for (int k = 0; k < rows; ++k) {
     if (k == aimRow) plan.target = laneX(i);
     i += choice_[Cell(k, lanes, i)];
@@ -112,6 +113,7 @@ WayPlanner::Plan WayPlanner::Find(const std::vector<Box>& boxes, float ballX, fl
     }
   }
   if (aimRow >= rows && plan.reach >= horizon) plan.target = laneX(i);
+  plan.pace = std::abs(plan.target - from);
   return plan;
 }
 

@@ -32,6 +32,7 @@ class WayPlanner {
   struct Plan {
     float target = 0.0f;  // the way's lateral place `aim` ahead
     float reach = 0.0f;   // how far ahead the way stays clear (the horizon when it does)
+    float pace = 0.0f;    // how far sideways the way itself moves from the ball's lane to there
   };
 
   explicit WayPlanner(Settings settings) : s_(settings) {}

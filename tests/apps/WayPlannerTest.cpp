@@ -26,10 +26,11 @@ bool Hits(const std::vector<WayPlanner::Box>& boxes, float x, float z) {
 }
 
 // Rolls a ball at `speed` along the planner's way, re-planned every frame, moving it sideways no
-// faster than the planner allows; true when it gets `length` on without touching a box.
+// faster than a finger a little quicker than the planner counts on (as the player's finger is);
+// true when it gets `length` on without touching a box.
 bool Rolls(WayPlanner& planner, const std::vector<WayPlanner::Box>& boxes, float speed,
            float length, float x = 0.0f) {
-  const float frame = 1.0f / 60.0f, most = planner.settings().lateral * frame;
+  const float frame = 1.0f / 60.0f, most = planner.settings().lateral * 1.2f * frame;
   for (float z = 0.0f; z < length; z += speed * frame) {
     // The road as it is now: sliding blocks moved on, everything nearer by what was rolled.
     const float t = z / speed;
