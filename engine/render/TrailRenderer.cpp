@@ -15,17 +15,17 @@ void TrailRenderer::Clear() {
 
 void TrailRenderer::Push(const glm::vec3& p) {
   if (count_ == ring_.size()) {  // full: the oldest gives way
-    head_ = (head_ + 1) % ring_.size();
+    head_ = Wrap(head_ + 1);
     --count_;
   }
-  ring_[(head_ + count_) % ring_.size()] = Point{p, clock_};
+  ring_[Wrap(head_ + count_)] = Point{p, clock_};
   ++count_;
 }
 
 void TrailRenderer::Advance(float dt) {
   clock_ += std::max(dt, 0.0f);
   while (count_ > 0 && clock_ - ring_[head_].born > time) {
-    head_ = (head_ + 1) % ring_.size();
+    head_ = Wrap(head_ + 1);
     --count_;
   }
   const GameObject* o = gameObject();

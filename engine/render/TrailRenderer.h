@@ -36,7 +36,7 @@ class TrailRenderer : public Renderer {
   size_t pointCount() const { return count_; }
   size_t capacity() const { return ring_.size(); }
   // Point i, 0 being the oldest.
-  const Point& point(size_t i) const { return ring_[(head_ + i) % ring_.size()]; }
+  const Point& point(size_t i) const { return ring_[Wrap(head_ + i)]; }
   // Seconds since point i was recorded.
   float age(size_t i) const { return clock_ - point(i).born; }
 
@@ -48,6 +48,9 @@ class TrailRenderer : public Renderer {
  private:
   void Push(const glm::vec3& p);
 
+  // An index below twice the capacity brought back into the ring, without a division (this runs
+  // for every trail every frame).
+  size_t Wrap(size_t i) const { return i >= ring_.size() ? i - ring_.size() : i; }
   std::vector<Point> ring_;
   size_t head_ = 0;  // index of the oldest point
   size_t count_ = 0;

@@ -34,7 +34,7 @@ void Transform::DropWorld() const {
   for (const GameObject* child : owner_->children()) child->transform().DropWorld();
 }
 
-uint64_t Transform::worldVersion() const {
+uint64_t Transform::MarkVersionRead() const {
   // Marked up the chain, so a change anywhere above reaches this transform and bumps it.
   for (const Transform* t = this; t && !(t->kept_ & kWorldKept); t = t->Parent())
     t->kept_ |= kVersionRead;

@@ -53,7 +53,7 @@ class Transform {
   // Changes whenever the world placement may have changed since it was last read: a change of
   // this transform, of one above it, or of the parent. Lets callers keep values derived from
   // the world placement (bounds, poses) until it moves.
-  uint64_t worldVersion() const;
+  uint64_t worldVersion() const { return (kept_ & kWorldKept) ? worldVersion_ : MarkVersionRead(); }
   // The object was given another parent: every world value below it is stale.
   void ParentChanged() { DropWorld(); }
 
@@ -75,6 +75,7 @@ class Transform {
   };
   static constexpr uint8_t kWorldKept = 0xFC;
   const Transform* Parent() const;
+  uint64_t MarkVersionRead() const;
   glm::vec3 ComputePosition() const;
   glm::quat ComputeRotation() const;
   const glm::mat4& ComputeWorldMatrix() const;
