@@ -39,12 +39,23 @@ class PairFilter : public btOverlapFilterCallback {
   }
 };
 
+// The collision configuration's own pools of contact manifolds and pair algorithms, made and
+// written through at start-up. A race holds far fewer at once than the library's default of
+// 4096 each; past the pool they come from the kept block lists, which a step frees into again.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  constexpr int kPool = 512;
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kPool;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kPool;
+  return info;
+}
+
 }  // namespace
 
 int ClampLayer(int layer) { return layer >= 0 && layer < BulletContext::kLayers ? layer : 0; }
 
 BulletContext::BulletContext()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
