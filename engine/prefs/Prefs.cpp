@@ -115,6 +115,7 @@ bool Prefs::Open(const std::string& dataDir, std::string* error) {
                 "': " + problem + where);
   }
   path_ = path;
+  checkpointer_.Start(checkpointFile_.empty() ? path_ : checkpointFile_);
   return true;
 }
 
@@ -127,9 +128,14 @@ void Prefs::OpenInMemory() {
 }
 
 void Prefs::Close() {
+  std::string report = checkpointer_.Stop();
+  if (!report.empty()) Log::Error(report);
   // The last write may wait a little for another process' lock: the game is ending.
   db_.SetBusyTimeout(kCloseBusyMillis);
-  if (db_.IsOpen()) Flush();
+  if (db_.IsOpen()) {
+    Flush();
+    db_.Checkpoint();
+  }
   db_.Close();
   Reset();
 }
@@ -201,6 +207,8 @@ bool Prefs::Flush() {
   lastFailure_.clear();
   dirty_.clear();
   wipePending_ = false;
+  std::string report = checkpointer_.Saved(db_.WalPages());
+  if (!report.empty()) Log::Error(report);
   return true;
 }
 

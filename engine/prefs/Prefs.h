@@ -14,16 +14,21 @@
 //   first N whose names are all free, with its -wal and -shm files; it is never deleted or
 //   overwritten. One error line names both paths and play goes on with empty storage.
 // - A store that was never opened still answers from memory; its Save fails with an error.
+// - A save never syncs the disk: it appends to the database's write-ahead log, which a background
+//   worker folds into the file (see PrefsCheckpointer). Close stops the worker and folds the
+//   log once more itself, so a quit may wait on the disk.
 //
-// Main thread only.
+// Main thread only (the worker is internal).
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/prefs/PrefsCheckpointer.h"
 #include "engine/prefs/PrefsDatabase.h"
 
 namespace Engine {
@@ -74,12 +79,24 @@ class Prefs {
   // `onSet` sees every SetInt, `onSave` every Save call. Either may be empty.
   void SetObserver(SetObserver_t onSet, SaveObserver_t onSave);
 
+  // The file the background worker connects to, from the next Open on; "" (the default) is the
+  // store's own file. Tests point it at a file that cannot be opened.
+  void SetCheckpointFile(std::string path) { checkpointFile_ = std::move(path); }
+  // Waits until the background worker has folded every save so far into the file (at once when
+  // no worker runs). For tests and benchmarks.
+  void CheckpointAndWait() { checkpointer_.CheckpointAndWait(); }
+  // Checkpoints the background worker has finished since Open.
+  int64_t BackgroundCheckpoints() const { return checkpointer_.Checkpoints(); }
+
  private:
   // Writes the pending changes; false (logged) on failure, leaving them pending.
   bool Flush();
   void Reset();
 
+  // Declared after db_ so that it stops before the database closes.
   PrefsDatabase db_;
+  PrefsCheckpointer checkpointer_;
+  std::string checkpointFile_;
   std::string path_;
   std::map<std::string, int32_t, std::less<>> values_;
   std::set<std::string, std::less<>> dirty_;

@@ -9,6 +9,7 @@
 #include <limits>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -16,6 +17,8 @@ namespace {
 // A save during play never waits for a lock held by another process: it fails at once and stays
 // pending for the next save, so no frame stalls. Opening and the final write at exit may wait.
 constexpr int kOpenBusyMillis = 1000;
+// How often a save retries a lock before it fails (see RetryWithoutSleeping).
+constexpr int kSaveBusyRetries = 200;
 
 // Files SQLite keeps beside a database; they travel with it when it is moved aside.
 constexpr std::array<const char*, 3> kCompanions = {"-wal", "-shm", "-journal"};
@@ -86,6 +89,16 @@ void PrefsDatabase::Close() {
   upsert_ = nullptr;
   if (db_ != nullptr) sqlite3_close_v2(db_);
   db_ = nullptr;
+  walPages_ = 0;
+}
+
+void PrefsDatabase::Checkpoint() {
+  if (db_ != nullptr) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+int PrefsDatabase::OnWalCommit(void* self, sqlite3* /*db*/, const char* /*name*/, int pages) {
+  static_cast<PrefsDatabase*>(self)->walPages_ = pages;
+  return SQLITE_OK;
 }
 
 PrefsDatabase::Status PrefsDatabase::Fail(int rc, std::string* problem) {
@@ -95,7 +108,21 @@ PrefsDatabase::Status PrefsDatabase::Fail(int rc, std::string* problem) {
 }
 
 void PrefsDatabase::SetBusyTimeout(int millis) {
-  if (db_ != nullptr) sqlite3_busy_timeout(db_, millis);
+  if (db_ == nullptr) return;
+  if (millis > 0) {
+    sqlite3_busy_timeout(db_, millis);
+  } else {
+    sqlite3_busy_handler(db_, &PrefsDatabase::RetryWithoutSleeping, nullptr);
+  }
+}
+
+int PrefsDatabase::RetryWithoutSleeping(void* /*unused*/, int attempts) {
+  // The background checkpoint may hold the log's write lock for a few microseconds while it
+  // reads the log's header just as a save rewrites it; a save retries past that without ever
+  // sleeping, and gives up at once on a lock held for longer (another process writing).
+  if (attempts >= kSaveBusyRetries) return 0;
+  std::this_thread::yield();
+  return 1;
 }
 
 int PrefsDatabase::Exec(const char* sql) {
@@ -231,9 +258,13 @@ PrefsDatabase::Status PrefsDatabase::Load(Values* values, std::string* problem) 
 
 PrefsDatabase::Status PrefsDatabase::Configure(bool create, std::string* problem) {
   // WAL keeps a commit to a few appended pages; NORMAL syncs at checkpoints, which is durable
-  // against a crash of the game (only a power cut may lose the last commits).
+  // against a crash of the game (only a power cut may lose the last commits). A commit never
+  // checkpoints, as that syncs inside a save: the hook that replaces the automatic checkpoint
+  // only notes the log's length.
   int rc = Exec("PRAGMA journal_mode=WAL");
   if (rc == SQLITE_OK) rc = Exec("PRAGMA synchronous=NORMAL");
+  if (rc == SQLITE_OK) rc = Exec("PRAGMA wal_autocheckpoint=0");
+  if (rc == SQLITE_OK) sqlite3_wal_hook(db_, &PrefsDatabase::OnWalCommit, this);
   if (rc == SQLITE_OK && create) rc = Exec(kCreateTable);
   if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr);
   if (rc != SQLITE_OK) return Fail(rc, problem);

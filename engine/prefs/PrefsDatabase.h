@@ -1,6 +1,8 @@
 #pragma once
 // The SQLite side of the preference store: one table
 // `prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)` in WAL mode with synchronous=NORMAL.
+// A commit never checkpoints (that syncs the disk): it only appends to the write-ahead log,
+// whose length WalPages tells, and the log is folded back by PrefsCheckpointer or Checkpoint.
 // Every statement binds its values; no SQL text is ever built from keys.
 #include <cstdint>
 #include <map>
@@ -36,12 +38,17 @@ class PrefsDatabase {
   Status OpenInMemory(std::string* problem);
   bool IsOpen() const { return db_ != nullptr; }
   void Close();
-  // How long a commit waits for a lock held by another process (0: not at all).
+  // How long a commit waits for a lock held by another process (0: it never sleeps, and only
+  // retries for the moment the background checkpoint may hold a lock).
   void SetBusyTimeout(int millis);
 
   // One transaction: removes every row first when `wipe`, then writes each of `keys` with its
   // value from `values` (keys absent from `values` are skipped). On failure nothing is written.
   bool Commit(bool wipe, const Keys& keys, const Values& values, std::string* error);
+  // Pages in the write-ahead log after the last commit (0 before any).
+  int WalPages() const { return walPages_; }
+  // Folds the write-ahead log into the database now, syncing it; for the end of the game.
+  void Checkpoint();
 
   // Moves `path` and its -wal and -shm companions to `path`.damaged-N, for the first N whose
   // three names are all free. Returns the new path of the main file, or "" with `error` set.
@@ -54,9 +61,12 @@ class PrefsDatabase {
   Status Configure(bool create, std::string* problem);
   Status Fail(int rc, std::string* problem);
   int Exec(const char* sql);
+  static int RetryWithoutSleeping(void* unused, int attempts);
+  static int OnWalCommit(void* self, sqlite3* db, const char* name, int pages);
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
+  int walPages_ = 0;
 };
 
 }  // namespace Engine

@@ -1,0 +1,123 @@
+// The write-ahead log is folded into the database by a background worker, never inside a save.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ScratchDir.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsCheckpointer.h"
+
+namespace {
+
+using Engine::Prefs;
+using RollwayTest::ScratchDir;
+
+// Frames the write-ahead log file has room for; the file keeps its largest size when reused.
+int64_t WalFrames(const std::string& databasePath) {
+  std::error_code ec;
+  auto size = static_cast<int64_t>(std::filesystem::file_size(databasePath + "-wal", ec));
+  if (ec || size < 32) return 0;
+  return (size - 32) / (4096 + 24);
+}
+
+class PrefsCheckpointTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousSink_ = Engine::Log::SetSink([this](Engine::Log::Level level, std::string_view line) {
+      if (level == Engine::Log::Level::Error) errors_.emplace_back(line);
+    });
+  }
+  void TearDown() override { Engine::Log::SetSink(std::move(previousSink_)); }
+
+  void OpenStore(Prefs& prefs) {
+    std::string error;
+    ASSERT_TRUE(prefs.Open(dir_.Path(), &error)) << error;
+  }
+  std::string DatabasePath() const { return dir_ / Prefs::kFileName; }
+  // One save per coin, as the game does: a counter and a few keys that change now and then.
+  static void SaveCoins(Prefs& prefs, int first, int count) {
+    for (int coin = first; coin < first + count; ++coin) {
+      prefs.SetInt("counter.values.currency", coin);
+      prefs.SetInt("key." + std::to_string(coin % 50), coin);
+      ASSERT_TRUE(prefs.Save());
+    }
+  }
+
+  ScratchDir dir_;
+  std::vector<std::string> errors_;
+  Engine::Log::Sink previousSink_;
+};
+
+constexpr int kSavesPerRound = 100;
+constexpr int kRounds = 30;
+
+// Thousands of saves: once the worker has folded the log between rounds, the next save starts
+// the log over, so its file stays within about a round of writes. A game connection that folded
+// the log itself (every 1000 pages by default) or a log never folded would go far past it.
+TEST_F(PrefsCheckpointTest, TheLogStaysBoundedAndEverySaveIsKept) {
+  int64_t largest = 0;
+  {
+    Prefs prefs;
+    OpenStore(prefs);
+    for (int round = 0; round < kRounds; ++round) {
+      SaveCoins(prefs, round * kSavesPerRound, kSavesPerRound);
+      prefs.CheckpointAndWait();
+      largest = std::max(largest, WalFrames(DatabasePath()));
+    }
+    EXPECT_GE(prefs.BackgroundCheckpoints(), kRounds);
+    // A second Open restarts the worker; its pending saves are written by the destructor.
+    OpenStore(prefs);
+    EXPECT_EQ(prefs.GetInt("counter.values.currency"), kRounds * kSavesPerRound - 1);
+    SaveCoins(prefs, kRounds * kSavesPerRound, kSavesPerRound);
+    prefs.SetInt("unsaved", 1);
+  }
+  // Each save writes at most two pages (the table and its key index).
+  EXPECT_GT(largest, 0);
+  EXPECT_LE(largest, 4 * kSavesPerRound);
+  // Close folded the log into the file: the database alone holds every value.
+  EXPECT_EQ(WalFrames(DatabasePath()), 0);
+  Prefs fresh;
+  OpenStore(fresh);
+  const int last = (kRounds + 1) * kSavesPerRound - 1;
+  EXPECT_EQ(fresh.GetInt("counter.values.currency"), last);
+  for (int coin = last - 49; coin <= last; ++coin) {
+    EXPECT_EQ(fresh.GetInt("key." + std::to_string(coin % 50)), coin);
+  }
+  EXPECT_EQ(fresh.GetInt("unsaved"), 1);
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+}
+
+// A worker that cannot open its connection folds nothing: every save is still written, the game's
+// own connection never folds the log inside a save (it grows past the default 1000 pages), the
+// problem is logged once however often the worker retries, and Close folds the log at the end.
+TEST_F(PrefsCheckpointTest, AWorkerThatCannotConnectLosesNothingAndIsLoggedOnce) {
+  const std::string missing = dir_ / "missing/prefs.sqlite3";
+  constexpr int kSaves = 1500;
+  {
+    Prefs prefs;
+    prefs.SetCheckpointFile(missing);
+    OpenStore(prefs);
+    SaveCoins(prefs, 0, kSaves);
+    prefs.CheckpointAndWait();
+    EXPECT_GE(prefs.BackgroundCheckpoints(), kSaves / Engine::PrefsCheckpointer::kWakeSaves);
+    EXPECT_GE(WalFrames(DatabasePath()), kSaves);
+    prefs.SetInt("unsaved", 2);
+    prefs.Close();
+  }
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find(missing), std::string::npos) << errors_[0];
+  EXPECT_NE(errors_[0].find("second connection"), std::string::npos) << errors_[0];
+  EXPECT_EQ(WalFrames(DatabasePath()), 0);
+  Prefs fresh;
+  OpenStore(fresh);
+  EXPECT_EQ(fresh.GetInt("counter.values.currency"), kSaves - 1);
+  EXPECT_EQ(fresh.GetInt("unsaved"), 2);
+}
+
+}  // namespace
