@@ -58,8 +58,8 @@ class PrefsCheckpointer {
   std::condition_variable done_;  // CheckpointAndWait waits here for a finished checkpoint
   std::thread worker_;
   bool stop_ = false;
-  bool wanted_ = false;  // a checkpoint is due
-  int savesSince_ = 0;   // saves since the last checkpoint was asked for
+  bool wanted_ = false;        // a checkpoint is due
+  int savesSince_ = 0;         // saves since the last checkpoint was asked for
   int64_t requested_ = 0;      // checkpoints asked for by CheckpointAndWait
   int64_t served_ = 0;         // the last request a finished checkpoint started after
   int64_t finished_ = 0;       // checkpoints finished

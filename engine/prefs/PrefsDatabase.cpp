@@ -93,7 +93,8 @@ void PrefsDatabase::Close() {
 }
 
 void PrefsDatabase::Checkpoint() {
-  if (db_ != nullptr) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (db_ != nullptr)
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 int PrefsDatabase::OnWalCommit(void* self, sqlite3* /*db*/, const char* /*name*/, int pages) {
