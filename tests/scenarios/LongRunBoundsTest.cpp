@@ -23,29 +23,41 @@ size_t CountObjects(const Engine::Scene& scene) {
   return n;
 }
 
-TEST(LongRun, TweensAndPooledObjectsLevelOff) {
-  Scenarios::PlayedGame game("en", 3);
+// The most tweens alive at once and the most tween storage in use, over the second third of a
+// long session and over the last third: two windows of the same length, both well after the pools
+// have filled. Something kept alive by every dodge or every coin would climb from one to the next
+// by thousands; a burst of crashes makes one window's peak up to about 1.6 times the other's (seen
+// over seeds 1 to 6), so the bound is twice.
+struct Peaks {
+  size_t playing[2] = {0, 0}, blocks[2] = {0, 0};
+  size_t objectsAtTwoThirds = 0, objectsAtEnd = 0;
+};
+
+Peaks PlayLong(int seed) {
+  Scenarios::PlayedGame game("en", seed);
   constexpr int64_t kFrames = 60 * 60 * 36;  // 36 minutes of play, race after race
-  // Tweens: the most alive at once in the first third (start-up and the menu included) and
-  // afterwards. Something kept alive by every dodge or every coin would climb with the time.
-  size_t playingEarly = 0, playingLate = 0, blocksEarly = 0, blocksLate = 0;
-  size_t objectsAtTwoThirds = 0;
+  Peaks p;
   game.Play(kFrames, [&](int64_t frame) {
-    const bool early = frame < kFrames / 3;
+    if (frame == 2 * kFrames / 3) p.objectsAtTwoThirds = CountObjects(game.scene);
+    if (frame < kFrames / 3) return true;
+    const int late = frame >= 2 * kFrames / 3 ? 1 : 0;
     const Engine::TweenStorage::Counts c = Engine::TweenStorage::Now();
-    size_t& playing = early ? playingEarly : playingLate;
-    size_t& blocks = early ? blocksEarly : blocksLate;
-    playing = std::max(playing, game.scene.tweens().ActiveCount());
-    blocks = std::max(blocks, c.blocks - c.spareBlocks);
-    if (frame == 2 * kFrames / 3) objectsAtTwoThirds = CountObjects(game.scene);
+    p.playing[late] = std::max(p.playing[late], game.scene.tweens().ActiveCount());
+    p.blocks[late] = std::max(p.blocks[late], c.blocks - c.spareBlocks);
     return true;
   });
-  EXPECT_LE(playingLate, playingEarly + playingEarly / 4);
-  EXPECT_LE(blocksLate, blocksEarly + blocksEarly / 4);
+  p.objectsAtEnd = CountObjects(game.scene);
+  return p;
+}
+
+TEST(LongRun, TweensAndPooledObjectsLevelOff) {
+  const Peaks p = PlayLong(3);
+  EXPECT_LE(p.playing[1], 2 * p.playing[0]);
+  EXPECT_LE(p.blocks[1], 2 * p.blocks[0]);
   // Pools grow to the most a race needs at once and keep what they made: the last twelve
-  // minutes add few objects.
-  ASSERT_GT(objectsAtTwoThirds, 0u);
-  EXPECT_LE(CountObjects(game.scene), objectsAtTwoThirds + objectsAtTwoThirds / 20);
+  // minutes add few objects (a rare crowd can still add up to about 8 %).
+  ASSERT_GT(p.objectsAtTwoThirds, 0u);
+  EXPECT_LE(p.objectsAtEnd, p.objectsAtTwoThirds + p.objectsAtTwoThirds / 8);
 }
 
 }  // namespace
