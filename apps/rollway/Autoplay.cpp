@@ -37,6 +37,15 @@ bool Ignored(const Engine::GameObject* o) {
 
 }  // namespace
 
+glm::vec3 UnturnedHalfSize(const Engine::Collider& c) {
+  const glm::vec3 scale = c.gameObject()->transform().lossyScale();
+  if (const auto* box = dynamic_cast<const Engine::BoxCollider*>(&c))
+    return box->size * scale * 0.5f;
+  if (const auto* sphere = dynamic_cast<const Engine::SphereCollider*>(&c))
+    return glm::vec3(sphere->radius * std::max({scale.x, scale.y, scale.z}));
+  return glm::vec3(0.5f);
+}
+
 void Autoplay::BeforeFrame(int64_t frame) {
   const auto state = static_cast<int32_t>(controller_.state);
   if (state != lastState_) {
@@ -98,13 +107,8 @@ const std::vector<Autoplay::Lane>& Autoplay::ScanLanes(const glm::vec3& ball, fl
   for (const Engine::Collider* c : found) {
     const Engine::GameObject* o = c->gameObject();
     if (!o || Ignored(o)) continue;
-    const glm::vec3 scale = o->transform().lossyScale();
     const glm::vec3 at = o->transform().TransformPoint(c->center);
-    glm::vec3 halfSize{0.5f};
-    if (const auto* box = dynamic_cast<const Engine::BoxCollider*>(c))
-      halfSize = box->size * scale * 0.5f;
-    else if (const auto* sphere = dynamic_cast<const Engine::SphereCollider*>(c))
-      halfSize = glm::vec3(sphere->radius * std::max({scale.x, scale.y, scale.z}));
+    glm::vec3 halfSize = UnturnedHalfSize(*c);
     // Turned pieces: take the larger horizontal extent both ways.
     if (std::abs(o->transform().eulerAngles().y) > 1.0f)
       halfSize.x = halfSize.z = std::max(halfSize.x, halfSize.z);

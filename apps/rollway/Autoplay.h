@@ -28,6 +28,9 @@ class Controller;
 
 namespace Rollway {
 
+// Half the size of a collider's box (a sphere's cube) in the world, before its object's turn.
+glm::vec3 UnturnedHalfSize(const Engine::Collider& c);
+
 class Autoplay {
  public:
   Autoplay(Engine::Scene& scene, Corvel::Application::Controller& controller)

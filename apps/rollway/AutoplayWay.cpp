@@ -43,13 +43,8 @@ std::vector<WayPlanner::Box> Autoplay::SeenBoxes(const glm::vec3& ball, float lo
   for (const Engine::Collider* c : found) {
     const Engine::GameObject* o = c->gameObject();
     if (!o || Harmless(o)) continue;
-    const glm::vec3 scale = o->transform().lossyScale();
     const glm::vec3 at = o->transform().TransformPoint(c->center);
-    glm::vec3 size{0.5f};
-    if (const auto* box = dynamic_cast<const Engine::BoxCollider*>(c))
-      size = box->size * scale * 0.5f;
-    else if (const auto* sphere = dynamic_cast<const Engine::SphereCollider*>(c))
-      size = glm::vec3(sphere->radius * std::max({scale.x, scale.y, scale.z}));
+    glm::vec3 size = UnturnedHalfSize(*c);
     // A turned piece covers the box around its turned corners.
     const glm::mat3 turn = glm::mat3_cast(o->transform().rotation());
     size = glm::abs(turn[0]) * size.x + glm::abs(turn[1]) * size.y + glm::abs(turn[2]) * size.z;

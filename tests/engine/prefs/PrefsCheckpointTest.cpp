@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "PrefsFixture.h"
 #include "ScratchDir.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -26,20 +27,8 @@ int64_t WalFrames(const std::string& databasePath) {
   return (size - 32) / (4096 + 24);
 }
 
-class PrefsCheckpointTest : public ::testing::Test {
+class PrefsCheckpointTest : public RollwayTest::PrefsFixture {
  protected:
-  void SetUp() override {
-    previousSink_ = Engine::Log::SetSink([this](Engine::Log::Level level, std::string_view line) {
-      if (level == Engine::Log::Level::Error) errors_.emplace_back(line);
-    });
-  }
-  void TearDown() override { Engine::Log::SetSink(std::move(previousSink_)); }
-
-  void OpenStore(Prefs& prefs) {
-    std::string error;
-    ASSERT_TRUE(prefs.Open(dir_.Path(), &error)) << error;
-  }
-  std::string DatabasePath() const { return dir_ / Prefs::kFileName; }
   // One save per coin, as the game does: a counter and a few keys that change now and then.
   static void SaveCoins(Prefs& prefs, int first, int count) {
     for (int coin = first; coin < first + count; ++coin) {
@@ -48,10 +37,6 @@ class PrefsCheckpointTest : public ::testing::Test {
       ASSERT_TRUE(prefs.Save());
     }
   }
-
-  ScratchDir dir_;
-  std::vector<std::string> errors_;
-  Engine::Log::Sink previousSink_;
 };
 
 constexpr int kSavesPerRound = 100;

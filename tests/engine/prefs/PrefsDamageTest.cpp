@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PrefsFixture.h"
 #include "RawDatabase.h"
 #include "ScratchDir.h"
 #include "engine/core/Log.h"
@@ -48,20 +49,9 @@ void BuildCorruptedDatabase(const std::string& path) {
   file << std::string(2000, '\x5a');
 }
 
-class PrefsDamageTest : public ::testing::Test {
+class PrefsDamageTest : public RollwayTest::PrefsFixture {
  protected:
-  void SetUp() override {
-    previousSink_ = Engine::Log::SetSink([this](Engine::Log::Level level, std::string_view line) {
-      if (level == Engine::Log::Level::Error) errors_.emplace_back(line);
-    });
-  }
-  void TearDown() override { Engine::Log::SetSink(std::move(previousSink_)); }
-
-  std::string Db() const { return dir_ / Prefs::kFileName; }
-
-  ScratchDir dir_;
-  std::vector<std::string> errors_;
-  Engine::Log::Sink previousSink_;
+  std::string Db() const { return DatabasePath(); }
 };
 
 TEST_F(PrefsDamageTest, DamagedDatabaseIsMovedAsideUntouchedAndPlayStartsEmpty) {

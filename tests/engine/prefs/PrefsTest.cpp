@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "PrefsFixture.h"
 #include "RawDatabase.h"
 #include "ScratchDir.h"
 #include "engine/core/Log.h"
@@ -19,25 +20,7 @@ using Engine::Prefs;
 using RollwayTest::RawDatabase;
 using RollwayTest::ScratchDir;
 
-class PrefsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previousSink_ = Engine::Log::SetSink([this](Engine::Log::Level level, std::string_view line) {
-      if (level == Engine::Log::Level::Error) errors_.emplace_back(line);
-    });
-  }
-  void TearDown() override { Engine::Log::SetSink(std::move(previousSink_)); }
-
-  void OpenStore(Prefs& prefs) {
-    std::string error;
-    ASSERT_TRUE(prefs.Open(dir_.Path(), &error)) << error;
-  }
-  std::string DatabasePath() const { return dir_ / Prefs::kFileName; }
-
-  ScratchDir dir_;
-  std::vector<std::string> errors_;
-  Engine::Log::Sink previousSink_;
-};
+class PrefsTest : public RollwayTest::PrefsFixture {};
 
 TEST_F(PrefsTest, AbsentKeyReadsZeroAndZeroIsStillStored) {
   Prefs prefs;
