@@ -4,11 +4,11 @@
 // a scene lives, so Get() looks only at the components attached since the last call (the scene's
 // attachment log) and puts each new T in its place; when nothing was attached it costs nothing
 // and allocates nothing.
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/SerialOrder.h"
 
 namespace Engine {
 
@@ -36,15 +36,8 @@ class ComponentList {
   // A component attached later sits after the others of its object, so it goes after every item
   // of an object made no later than its own (nearly always: at the end).
   void Place(T* t) {
-    const size_t serial = t->gameObject()->serial();
-    if (items_.empty() || items_.back()->gameObject()->serial() <= serial) {
-      items_.push_back(t);
-      return;
-    }
-    auto at = std::upper_bound(items_.begin(), items_.end(), serial, [](size_t s, const T* item) {
-      return s < item->gameObject()->serial();
-    });
-    items_.insert(at, t);
+    InsertBySerial(items_, t, t->gameObject()->serial(),
+                   [](const T& item) { return item.gameObject()->serial(); });
   }
 
   Filter keep_;

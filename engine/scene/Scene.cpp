@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/SerialOrder.h"
 #include "engine/tween/TweenManager.h"
 
 namespace Engine {
@@ -73,15 +74,8 @@ void Scene::Woke(Behaviour* b) {
 }
 
 namespace {
-void InsertBySerial(std::vector<Behaviour*>& items, Behaviour* b, size_t serial) {
-  // Nearly always the newest; a pooled object woken again goes back to its place.
-  if (items.empty() || items.back()->serial() < serial) {
-    items.push_back(b);
-    return;
-  }
-  auto at = std::upper_bound(items.begin(), items.end(), serial,
-                             [](size_t s, const Behaviour* item) { return s < item->serial(); });
-  items.insert(at, b);
+void Insert(std::vector<Behaviour*>& items, Behaviour* b) {
+  InsertBySerial(items, b, b->serial(), [](const Behaviour& other) { return other.serial(); });
 }
 }  // namespace
 
@@ -91,7 +85,7 @@ void Scene::Enlist(Roster& r, Behaviour* b) {
   if (walking_)
     r.pending.push_back(b);
   else
-    InsertBySerial(r.items, b, b->serial_);
+    Insert(r.items, b);
 }
 
 template <typename K>
@@ -101,7 +95,7 @@ void Scene::Settle(Roster& r, K&& keep) {
     b->*r.listed = false;
     return true;
   });
-  for (Behaviour* b : r.pending) InsertBySerial(r.items, b, b->serial_);
+  for (Behaviour* b : r.pending) Insert(r.items, b);
   r.pending.clear();
 }
 
