@@ -154,7 +154,7 @@ std::vector<std::string> Problems(const FigureCheck& check,
   std::vector<size_t> order(layouts.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_partition(order.begin(), order.end(),
-                        [&](size_t i) { return layouts[i].index == 1; });
+                        [&](size_t i) { return layouts[i].index == Entities::Figure::kSliding; });
   std::atomic<size_t> next{0};
   const auto work = [&] {
     for (size_t k = next++; k < order.size(); k = next++) {
