@@ -63,6 +63,12 @@ BulletContext::BulletContext()
                                                        solver_.get(), config_.get())),
       filter_(std::make_unique<PairFilter>()) {
   InstallGlobalCallbacks();
+  // A ball against a box is measured directly against the box rounded by its margin, the same
+  // surface the general convex test finds by iteration, at a fraction of its cost.
+  dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                           &sphereBox_);
+  dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                           &boxSphere_);
   // The block lists were installed before main; asking keeps them linked into every program
   // that makes a world.
   (void)BulletHeap::Installed();

@@ -6,6 +6,7 @@
 // with its explicit group and mask. A pair filter also drops pairs that can never matter: two
 // colliders of the same body, and pairs with neither a dynamic side nor a trigger with a moving
 // side (static against static, kinematic against static, ...).
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
@@ -41,6 +42,11 @@ class BulletContext {
   void Remove(btRigidBody& body);
 
  private:
+  struct BoxSphere : btSphereBoxCollisionAlgorithm::CreateFunc {
+    BoxSphere() { m_swapped = true; }
+  };
+  btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_;
+  BoxSphere boxSphere_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
