@@ -3,16 +3,24 @@
 // faster than a finger can, as content/figures.json's check describes the person, weaves its way
 // through what it has seen as a skilled player would, and its finger lands a little off where it
 // means to, the more so the faster it moves), paying its revives with coins, for several seeds a
-// level. Prints, per level, the crashes per race, the share
-// of races finished and the figures that caused the crashes (the one nearest the ball when it
-// broke); then, per scenario slot, how its draws spread over its figures.
+// level. Prints, per level, the crashes per race, the share of races finished and the figures that
+// caused the crashes (the one nearest the ball when it broke); then, per scenario slot, how its
+// draws spread over its figures.
+//
+// A race is measured over its whole track: past the game's three revives the bench revives the
+// ball for free, so a hard level shows how hard it is instead of stopping at the fourth crash.
+// "Finished" still means what it means to a player: the ball reached the end within the game's
+// three revives. The crashes a race shows as the game ends it (at the fourth) are printed beside;
+// play up to the fourth crash is the same either way. --game-revives ends races as the game does.
 //   bench_difficulty_stats [--seeds N] [--first SEED] [--jobs N] [--from L] [--to L] [--quick]
 //                          [--reaction SECONDS] [--finger PIXELS_PER_SECOND] [--wobble SHARE]
+//                          [--game-revives] [--races]
 // Seeds run from --first (default 1). Levels are counted from 1 as the player sees them (level 1
-// is level index 0). Races run in up to
-// --jobs processes at once (default 6). --quick plays with the built-in player's own instant
-// reactions instead; --reaction and --finger replace the person's reaction time and finger speed,
-// --wobble how far off its aim the finger lands per unit it moves in a frame.
+// is level index 0). Races run in up to --jobs processes at once (default 6). --quick plays with
+// the built-in player's own instant reactions instead; --reaction and --finger replace the
+// person's reaction time and finger speed, --wobble how far off its aim the finger lands per unit
+// it moves in a frame. --races also prints one line per race (level, seed, crashes, finished, the
+// crashes' figures and the figures laid) for further study.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +34,7 @@
 
 #include "BenchGame.h"
 #include "application/Controller.h"
+#include "application/Counter.h"
 #include "application/Race.h"
 #include "application/entities/Character.h"
 #include "application/entities/Figure.h"
@@ -90,7 +99,11 @@ struct Hand {
   bool human = true;
   float reaction = -1.0f, fingerSpeed = -1.0f;
   float wobble = kWobble;
+  bool wholeTrack = true;  // revive for free past the game's three revives
 };
+
+// The game lets a run revive three times; its fourth crash ends the race.
+constexpr int kGameRevives = 3;
 
 Outcome RaceOnce(int level, uint64_t seed, const Hand& want) {
   Bench::Game game(level - 1, seed);  // the saved level index counts from 0
@@ -128,6 +141,11 @@ Outcome RaceOnce(int level, uint64_t seed, const Hand& want) {
   };
   hooks.afterFrame = [&](int64_t) {
     if (c->state == Controller::State::GAME) raced = true;
+    if (want.wholeTrack && c->counter) {
+      // Every revive past the game's three is offered, at the third one's price, and paid.
+      c->counter->reviveTime = std::min(c->counter->reviveTime, kGameRevives - 1);
+      c->counter->values.currency = std::max(c->counter->values.currency, 1000);
+    }
     for (Corvel::Pool* pool : c->elements.figure.Pools())
       for (Corvel::Node* n : pool->GetElements()) {
         bool& was = laid[n];
@@ -139,7 +157,8 @@ Outcome RaceOnce(int level, uint64_t seed, const Hand& want) {
     const bool now = c->character->states.create && c->character->gameObject()->activeInHierarchy();
     if (now) {
       last = c->character->transform().position();
-      if (c->race && last.z >= c->race->GetTrackDistance()) out.finished = true;
+      if (c->race && last.z >= c->race->GetTrackDistance() && out.crashes <= kGameRevives)
+        out.finished = true;
     } else if (alive) {
       ++out.crashes;
       out.causes.push_back(Cause(*c, last));
@@ -222,6 +241,7 @@ void Finish(Job& job) {
 int main(int argc, char** argv) {
   int seeds = 10, jobs = 6, from = 1, to = 16, first = 1;
   Hand hand;
+  bool races = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&] { return i + 1 < argc ? std::atoi(argv[++i]) : 0; };
@@ -237,6 +257,10 @@ int main(int argc, char** argv) {
       to = std::max(1, next());
     else if (a == "--quick")
       hand.human = false;
+    else if (a == "--game-revives")
+      hand.wholeTrack = false;
+    else if (a == "--races")
+      races = true;
     else if (a == "--reaction")
       hand.reaction = float(std::atof(i + 1 < argc ? argv[++i] : "0"));
     else if (a == "--wobble")
@@ -247,7 +271,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr,
                    "usage: %s [--seeds N] [--first SEED] [--jobs N] [--from L] [--to L] [--quick] "
                    "[--reaction S] "
-                   "[--finger PX] [--wobble SHARE]\n",
+                   "[--finger PX] [--wobble SHARE] [--game-revives] [--races]\n",
                    argv[0]);
       return 2;
     }
@@ -263,19 +287,31 @@ int main(int argc, char** argv) {
     Finish(all[done]);
   }
 
-  std::printf("%s player, %d seeds a level\n", hand.human ? "human-like" : "quick", seeds);
+  if (races)
+    for (const Job& job : all)
+      std::printf("race %d %llu %s", job.level, static_cast<unsigned long long>(job.seed),
+                  job.text.c_str());
+
+  std::printf("%s player, %d seeds a level (from seed %d), %s\n",
+              hand.human ? "human-like" : "quick", seeds, first,
+              hand.wholeTrack ? "crashes counted over the whole track (free revives past the third)"
+                              : "races end at the fourth crash, as in the game");
   std::printf(
-      "| level | crashes per race | races finished | figures that caused the crashes (share) |\n");
-  std::printf("|---|---|---|---|\n");
+      "| level | crashes per race (± standard error) | as the game ends a race | races finished "
+      "| figures that caused the crashes (share) |\n");
+  std::printf("|---|---|---|---|---|\n");
   std::map<std::string, int> overall;
   for (int level = from; level <= to; ++level) {
-    int crashes = 0, finished = 0, races = 0;
+    int crashes = 0, capped = 0, finished = 0, races = 0;
+    double squares = 0.0;
     std::map<std::string, int> causes;
     for (const Job& job : all) {
       if (job.level != level) continue;
       const Outcome o = Decode(job.text);
       ++races;
       crashes += o.crashes;
+      squares += double(o.crashes) * o.crashes;
+      capped += std::min(o.crashes, kGameRevives + 1);
       finished += o.finished;
       for (const std::string& c : o.causes) ++causes[c], ++overall[c];
     }
@@ -289,7 +325,10 @@ int main(int argc, char** argv) {
                     100.0 * -ranked[k].first / std::max(1, crashes));
       list += item;
     }
-    std::printf("| %d | %.2f | %d of %d | %s |\n", level, double(crashes) / std::max(1, races),
+    const double n = std::max(1, races), mean = crashes / n;
+    const double spread =
+        races > 1 ? std::sqrt(std::max(0.0, (squares - n * mean * mean) / (n - 1) / n)) : 0.0;
+    std::printf("| %d | %.2f ± %.2f | %.2f | %d of %d | %s |\n", level, mean, spread, capped / n,
                 finished, races, list.c_str());
   }
   std::printf("\ncrashes by figure, all levels:");
