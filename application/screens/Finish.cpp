@@ -14,6 +14,9 @@
 #include "application/screens/SoundSwitch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/Helpers.h"
 #include "framework/audio/Sound.h"
 #include "framework/entities/Button.h"
@@ -43,19 +46,49 @@ Tween Done(Node* node, std::function<void()> callback) {
   return Corvel::Tweener_Misc::Finish(node, std::move(callback));
 }
 
-// Set to `from` at once, then scaled to 1.
+// The largest scale up to `wished` at which a label still lies inside the window across. What
+// is measured is its text as last drawn (with the outline) when centred in its box, else the whole
+// box, which holds the text at scale 1; a label starts its pop no bigger than this, so a long word
+// or a narrow window gets a smaller pop instead of one that runs off the sides.
+double PopScale(Node* node, double wished) {
+  const Engine::GameObject* object = node->gameObject();
+  const auto* rect = object->GetComponent<Engine::RectTransform>();
+  const Engine::Canvas* canvas = Engine::Canvas::Of(*object);
+  if (!rect || !canvas) return wished;
+  SetScale(node, 1.0);  // measured at its resting size; the caller sets the start next
+  const Engine::RectTransform::Frame frame = Engine::RectTransform::FrameOf(*object);
+  const float outer = frame.scale.x;  // the parents' scale
+  if (outer <= 0.0f) return wished;
+  float left = frame.local.min.x, right = frame.local.max().x;
+  const auto* text = object->GetComponent<Engine::Text>();
+  const Engine::FittedText* fit = text ? text->LastFit() : nullptr;
+  if (fit && text->alignment == Engine::TextAnchor::MiddleCenter) {
+    const float ink = fit->size.x + 2.0f * text->FitSettings().margin * fit->fontSize;
+    const float centre = frame.local.center().x;
+    left = std::max(left, centre - ink * 0.5f);
+    right = std::min(right, centre + ink * 0.5f);
+  }
+  const float pivot = frame.pivotPosition.x, width = canvas->size().x;
+  double scale = wished;
+  if (left < 0.0f) scale = std::min(scale, double(pivot / (-left * outer)));
+  if (right > 0.0f) scale = std::min(scale, double((width - pivot) / (right * outer)));
+  return std::max(scale, 1.0);
+}
+
+// Set to `from` at once (less if that would leave the window), then scaled to 1.
 void ScaleIn(Node* node, double from, double time) {
   if (!node) return;
   node->StopTweens();
+  if (from > 1.0) from = PopScale(node, from);
   SetScale(node, from);
   node->Sequence({Scale(node, time, 1.0)});
 }
 
-// Big and invisible, then it fades in and shrinks into place.
+// Big (as big as fits across the window) and invisible, then it fades in and shrinks into place.
 void DropIn(Node* node) {
   if (!node) return;
   node->StopTweens();
-  SetScale(node, 3.0);
+  SetScale(node, PopScale(node, 3.0));
   SetFade(node, 0.0);
   node->Sequence({Delay(node, 0.1), Fade(node, 0.1, 1.0), Scale(node, 0.1, 1.0)});
 }

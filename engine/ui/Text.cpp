@@ -12,14 +12,19 @@ TextFitSettings Text::FitSettings() const {
   return s;
 }
 
+bool Text::FitFor(const TextFitSettings& s) const {
+  return cache_.text == text && cache_.settings.fontSize == s.fontSize &&
+         cache_.settings.minFontSize == s.minFontSize && cache_.settings.wrap == s.wrap &&
+         cache_.settings.shrink == s.shrink && cache_.settings.margin == s.margin;
+}
+
+const FittedText* Text::LastFit() const {
+  return cache_.metrics && FitFor(FitSettings()) ? &cache_.fitted : nullptr;
+}
+
 const FittedText& Text::Fit(glm::vec2 box, GlyphMetrics& metrics) const {
   const TextFitSettings s = FitSettings();
-  const bool same = cache_.metrics == &metrics && cache_.box == box && cache_.text == text &&
-                    cache_.settings.fontSize == s.fontSize &&
-                    cache_.settings.minFontSize == s.minFontSize &&
-                    cache_.settings.wrap == s.wrap && cache_.settings.shrink == s.shrink &&
-                    cache_.settings.margin == s.margin;
-  if (same) return cache_.fitted;
+  if (cache_.metrics == &metrics && cache_.box == box && FitFor(s)) return cache_.fitted;
   cache_.text = text;
   cache_.box = box;
   cache_.settings = s;

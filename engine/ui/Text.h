@@ -31,8 +31,13 @@ class Text : public Graphic {
   TextFitSettings FitSettings() const;
   // The text laid out for a rectangle of `box` (the label's own units).
   const FittedText& Fit(glm::vec2 box, GlyphMetrics& metrics) const;
+  // The fit of the last drawing when it was made for the current text and settings, else nullptr
+  // (never drawn, as in a headless run, or changed since).
+  const FittedText* LastFit() const;
 
  private:
+  // Whether the cached fit was made for the current text with settings `s`.
+  bool FitFor(const TextFitSettings& s) const;
   struct Cache {
     std::string text;
     glm::vec2 box{-1.0f};

@@ -3,13 +3,16 @@
 // inside the window, and the race display's pieces never cover each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "application/Controller.h"
+#include "application/Counter.h"
 #include "application/Places.h"
 #include "application/scene/GameScene.h"
+#include "application/screens/Finish.h"
 #include "engine/app/Runner.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -20,8 +23,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/entities/Button.h"
 #include "framework/entities/Text.h"
 #include "platform/I18NManager.h"
 #include "platform/LocalizationText.h"
@@ -183,6 +188,86 @@ TEST_P(LabelFitTest, RaceDisplayPiecesDoNotOverlap) {
     const bool overlap = ra.min.x < rb.max().x && rb.min.x < ra.max().x && ra.min.y < rb.max().y &&
                          rb.min.y < ra.max().y;
     EXPECT_FALSE(overlap) << a << " covers " << b;
+  }
+}
+
+// The results' headings pop in from big to their size: drawn as the renderer draws them, every
+// frame of the pop stays inside the window across, however long the word or number and however
+// narrow the window, and the pop is still there (only smaller where it has to be).
+TEST_P(LabelFitTest, TheResultsHeadingsPopInsideTheWindow) {
+  const glm::ivec2 window = GetParam();
+  constexpr float kTolerance = 0.75f;
+  using GameType = Corvel::Application::Controller::GameType;
+  for (const GameType type : {GameType::ENDLESS, GameType::NORMAL}) {
+    LabelScene s("English", window);
+    Corvel::Application::Controller* c = s.controller;
+    c->gameType = type;
+    c->counter->values.distance = c->counter->values.maxDistance = 123456;  // a new record
+    c->counter->place = 1;
+    c->state = Corvel::Application::Controller::State::NONE;
+    Corvel::Application::Screens::Finish* finish = c->screens.finish;
+    finish->Show();
+    const float scale = s.scene.Find("Canvas")->GetComponent<Engine::Canvas>()->scaleFactor();
+    float widest = 1.0f;  // the largest scale a heading was drawn at
+    Engine::FrameHooks hooks;
+    hooks.afterFrame = [&](int64_t frame) {
+      for (Corvel::Node* heading : {static_cast<Corvel::Node*>(finish->texts.status),
+                                    static_cast<Corvel::Node*>(finish->texts.curDistance),
+                                    static_cast<Corvel::Node*>(finish->texts.position)}) {
+        const Engine::GameObject* object = heading->gameObject();
+        if (!object->activeInHierarchy()) continue;
+        const auto frameOf = Engine::RectTransform::FrameOf(*object);
+        widest = std::max(widest, frameOf.scale.x);
+        std::vector<Engine::Gl::Vertex> quads;
+        Engine::Gl::AppendLabel(font, quads, *object->GetComponent<Engine::Text>(), frameOf, scale);
+        for (const auto& v : quads)
+          ASSERT_TRUE(v.position.x >= -kTolerance && v.position.x <= window.x + kTolerance)
+              << object->name() << " \"" << object->GetComponent<Engine::Text>()->text
+              << "\" leaves the window at frame " << frame << " (scale " << frameOf.scale.x << ")";
+      }
+    };
+    Engine::HeadlessDriver(60, 60).Run(s.scene, hooks);
+    EXPECT_GT(widest, 1.05f) << "the headings still pop";
+  }
+}
+
+// A refusal can come up over any screen (and stays up while the player moves on to the next), so
+// the message banner must leave every button of every screen free to press. A button inside a
+// scrolled list counts as far as the list's visible window reaches; a press area filling the whole
+// window (the pause's "tap to go on") is under everything and is left out.
+TEST_P(LabelFitTest, TheMessageBannerCoversNoButton) {
+  LabelScene s("English", GetParam());
+  const Engine::GameObject* canvasObject = s.scene.Find("Canvas");
+  ASSERT_NE(canvasObject, nullptr);
+  const Engine::Rect whole = Engine::RectTransform::RootFrame(*canvasObject).world();
+  const std::string banner = "Canvas/Msg/Banner";
+  std::map<std::string, Engine::Rect> buttons;
+  std::vector<std::pair<std::string, Engine::Rect>> masks;  // the visible windows of lists
+  auto visit = [&](const std::string& path, const Engine::GameObject& object,
+                   const Engine::RectTransform::Frame& frame) {
+    Engine::Rect r = frame.world();
+    if (object.GetComponent<Engine::RectMask>()) masks.emplace_back(path + "/", r);
+    if (!object.GetComponent<Corvel::Entities::Button>()) return;
+    for (const auto& [prefix, m] : masks)
+      if (path.compare(0, prefix.size(), prefix) == 0) {
+        const glm::vec2 lo = glm::max(r.min, m.min), hi = glm::min(r.max(), m.max());
+        r = {lo, glm::max(hi - lo, glm::vec2(0.0f))};
+      }
+    buttons[path] = r;
+  };
+  Walk(*canvasObject, Engine::RectTransform::RootFrame(*canvasObject), "Canvas", visit);
+  ASSERT_TRUE(buttons.count(banner));
+  const Engine::Rect b = buttons[banner];
+  EXPECT_TRUE(b.min.x >= whole.min.x && b.min.y >= whole.min.y && b.max().x <= whole.max().x &&
+              b.max().y <= whole.max().y)
+      << "the banner leaves the window";
+  ASSERT_GT(buttons.size(), 40u);
+  for (const auto& [path, r] : buttons) {
+    if (path == banner || r.size.x <= 0.0f || r.size.y <= 0.0f) continue;
+    if (r.size.x >= whole.size.x && r.size.y >= whole.size.y) continue;
+    const bool overlap =
+        b.min.x < r.max().x && r.min.x < b.max().x && b.min.y < r.max().y && r.min.y < b.max().y;
+    EXPECT_FALSE(overlap) << "the banner covers " << path;
   }
 }
 
