@@ -4,9 +4,11 @@
 // frames of the menu, a crash, the revive offer and the settling after it are counted apart.
 // Every call of malloc, calloc, realloc and the aligned forms counts, so the physics library's own
 // arrays are counted with the game's objects.
-//   bench_alloc_stats [level] [warm-up frames] [steady frames] [--where]
+//   bench_alloc_stats [level] [warm-up frames] [steady frames] [--where] [--pools] [--seed N]
 //   (defaults 12, 600, 1000; the built-in player plays seed 5)
 // --where lists the call stacks that allocated during the steady frames, most frequent first.
+// --pools lists every pool of the scene with the elements it was warmed to and has made by the
+// end, the figures to set the warm-up counts in content/pools.json from.
 #include <execinfo.h>
 #include <link.h>
 #include <malloc.h>
@@ -23,8 +25,10 @@
 #include "BenchGame.h"
 #include "application/Controller.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenStorage.h"
+#include "framework/Pool.h"
 
 // glibc's own allocator entry points, which the counting replacements below hand on to.
 // NOLINTBEGIN(bugprone-reserved-identifier)
@@ -148,11 +152,16 @@ void free(void* p) { __libc_free(p); }
 }
 
 int main(int argc, char** argv) {
-  bool where = false;
+  bool where = false, pools = false;
+  uint64_t seed = 5;
   std::vector<const char*> numbers;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--where") == 0) {
       where = true;
+    } else if (std::strcmp(argv[i], "--pools") == 0) {
+      pools = true;
+    } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+      seed = std::strtoull(argv[++i], nullptr, 10);
     } else {
       numbers.push_back(argv[i]);
     }
@@ -162,7 +171,8 @@ int main(int argc, char** argv) {
   const int64_t wanted = numbers.size() > 2 ? std::atoll(numbers[2]) : 1000;
   if (warmUp < 0 || wanted < 1 || numbers.size() > 3) {
     std::fprintf(stderr,
-                 "usage: bench_alloc_stats [level] [warm-up frames] [steady frames] [--where]\n");
+                 "usage: bench_alloc_stats [level] [warm-up frames] [steady frames] [--where] "
+                 "[--pools] [--seed N]\n");
     return 2;
   }
   if (where) {
@@ -175,7 +185,7 @@ int main(int argc, char** argv) {
 
   using State = Corvel::Application::Controller::State;
   const long atStart = g_allocations;
-  Bench::Game game(level, 5);
+  Bench::Game game(level, seed);
   Engine::Scene& scene = game.scene;
   Rollway::Autoplay& player = *game.player;
   int64_t frame = 0;
@@ -243,6 +253,14 @@ int main(int argc, char** argv) {
       "at most %zu blocks and %zu timelines in use at once\n",
       scene.tweens().ActiveCount(), tweens.blocks, tweens.spareBlocks, tweens.timelines,
       tweens.spareTimelines, mostBlocks, mostTimelines);
+  if (pools) {
+    std::printf("pools (name: warmed to, made by the end, in use now):\n");
+    scene.ForEachObject([](const Engine::GameObject& object) {
+      if (const auto* pool = object.GetComponent<Corvel::Pool>())
+        std::printf("  %s: %d, %d, %d\n", object.name().c_str(), pool->Warmed(),
+                    pool->parameters.capacity, pool->parameters.count);
+    });
+  }
   if (where && steadyTotal > 0) PrintSites(steadyTotal);
   return 0;
 }

@@ -21,6 +21,11 @@ void Node::Begin() {
 
 void Node::OnDeactivated() { StopTweens(); }
 
+void Node::Prepare() {
+  // Room for the few sequences a pooled element opens at once (a crash's effects open two).
+  sequences.reserve(kPreparedSequences);
+}
+
 Node* Node::Create(bool action) {
   if (states.create) return this;
   states.create = true;

@@ -8,6 +8,16 @@
 #include "framework/Node.h"
 
 namespace Corvel {
+namespace {
+
+// Every node of a never-woken element, root first, in the order its wake-up would reach them.
+void PrepareTree(const Engine::GameObject& object) {
+  for (Engine::Behaviour* b : object.behaviours())
+    if (auto* node = dynamic_cast<Node*>(b)) node->Prepare();
+  for (const Engine::GameObject* child : object.children()) PrepareTree(*child);
+}
+
+}  // namespace
 
 Node* Pool::Create() {
   parameters.index += 1;
@@ -24,19 +34,42 @@ Node* Pool::Create() {
   return elements[parameters.index]->Create(true);
 }
 
-void Pool::CreateElement() {
+void Pool::CreateElement() { MakeElement(false); }
+
+void Pool::Warm(int32_t count) {
+  warmed = count;
+  if (count > static_cast<int32_t>(elements.capacity())) elements.reserve(count);
+  // Elements made before (a template looked at while the scene is built) and not woken yet are
+  // readied as the new ones are.
+  for (Node* node : elements)
+    if (!node->gameObject()->awake()) PrepareTree(*node->gameObject());
+  while (parameters.capacity < count)
+    if (!MakeElement(true)) break;
+}
+
+bool Pool::MakeElement(bool idle) {
   Engine::Scene* scene = gameObject() ? gameObject()->scene() : Engine::Scene::Current();
-  Engine::GameObject* copy = scene->Instantiate(reference);
+  Engine::GameObject* copy = nullptr;
+  if (!idle) {
+    copy = scene->Instantiate(reference);
+  } else if (reference) {
+    // Switched off before anything wakes it: it joins the ticks and the physics world the first
+    // time Create hands it out, as an element made at that moment would.
+    copy = reference.build(*scene);
+    if (copy) copy->SetActive(false);
+  }
   Node* node = copy ? copy->GetComponent<Node>() : nullptr;
   if (!node) {
     Engine::Log::Error("pool '" + reference.name + "': its prefab has no node on its root");
-    return;
+    return false;
   }
+  if (idle) PrepareTree(*copy);
   elements.push_back(node);
   node->states.pool = true;
   node->poolIndex = parameters.capacity;
   node->pool = this;
   parameters.capacity += 1;
+  return true;
 }
 
 void Pool::Destroy(int32_t i) {

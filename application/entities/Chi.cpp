@@ -18,6 +18,14 @@ void Chi::OnStart() {
   if (buttom) CacheMesh(buttom->gameObject(), meshButtom, verticesButtom, colorsButtom);
 }
 
+void Chi::Prepare() {
+  Element::Prepare();
+  if (main) CacheMesh(main->gameObject(), mesh, vertices, colors);
+  if (buttom) CacheMesh(buttom->gameObject(), meshButtom, verticesButtom, colorsButtom);
+  ReserveColors(mesh, vertices);
+  ReserveColors(meshButtom, verticesButtom);
+}
+
 void Chi::SetVertexColor(const glm::vec4& color) {
   Paint(mesh, vertices, colors, color);
   Paint(meshButtom, verticesButtom, colorsButtom, color);

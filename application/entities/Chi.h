@@ -28,6 +28,8 @@ class Chi : public Element {
 
   // Takes the meshes of `main` and `buttom`.
   void OnStart() override;
+  // Takes the same meshes ahead of use, for an element made before it is needed.
+  void Prepare() override;
   // Repaints, then starts the motion from a randomly chosen end.
   void OnActivated() override;
   // Repaints `main` and then `buttom`.

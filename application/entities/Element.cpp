@@ -47,6 +47,12 @@ void Element::OnStart() {
   CacheMesh(gameObject(), mesh, vertices, colors);
 }
 
+void Element::Prepare() {
+  Entity::Prepare();
+  CacheMesh(gameObject(), mesh, vertices, colors);
+  ReserveColors(mesh, vertices);
+}
+
 void Element::OnCreate() { Entity::OnCreate(); }
 
 void Element::OnDestroy() { Entity::OnDestroy(); }
@@ -183,6 +189,11 @@ void Element::CacheMesh(Engine::GameObject* object, Engine::Mesh*& mesh,
   mesh = renderer->OwnMesh();
   vertices = mesh->positions;
   colors.assign(vertices.size(), glm::vec4(0.0f));
+}
+
+void Element::ReserveColors(Engine::Mesh* mesh, const std::vector<glm::vec3>& vertices) {
+  // Still empty, so the first paint sees a fresh mesh; only its room is made.
+  if (mesh) mesh->colors.reserve(vertices.size());
 }
 
 void Element::Paint(Engine::Mesh* mesh, const std::vector<glm::vec3>& vertices,

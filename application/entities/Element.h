@@ -44,6 +44,8 @@ class Element : public Entity {
   void OnStart() override;
   void OnCreate() override;
   void OnDestroy() override;
+  // Takes the mesh copy OnStart would take, and room for its colours.
+  void Prepare() override;
   void OnBecameHidden() override {}
   void OnBecameShown() override {}
   void Tick() override;
@@ -104,6 +106,8 @@ class Element : public Entity {
   // Takes mesh, vertices and colours from the mesh renderer of `object` (nothing without one).
   static void CacheMesh(Engine::GameObject* object, Engine::Mesh*& mesh,
                         std::vector<glm::vec3>& vertices, std::vector<glm::vec4>& colors);
+  // Room in the mesh's colour array for one colour per vertex, so the first paint does not grow it.
+  static void ReserveColors(Engine::Mesh* mesh, const std::vector<glm::vec3>& vertices);
   // The repaint rule on one mesh and its arrays.
   static void Paint(Engine::Mesh* mesh, const std::vector<glm::vec3>& vertices,
                     std::vector<glm::vec4>& colors, const glm::vec4& color);

@@ -20,6 +20,7 @@
 #include "application/scene/Content.h"
 #include "application/scene/FigurePrefabs.h"
 #include "application/scene/PiecePrefabs.h"
+#include "application/scene/PoolWarmUp.h"
 #include "application/scene/ScenarioPrefabs.h"
 #include "application/scene/ScreenPrefabs.h"
 #include "application/scene/SoundPrefabs.h"
@@ -283,6 +284,7 @@ void CheckWiring(const Controller& c) {
 
 Controller* BuildGameScene(Engine::Scene& scene) {
   const Tuning tuning = LoadTuning();  // throws before anything exists
+  const PoolWarmUp poolWarmUp = LoadPoolWarmUp();
   Corvel::Platform::Media::facebookPage = tuning.facebookPage;
   Corvel::Platform::Media::twitterPage = tuning.twitterPage;
 
@@ -309,6 +311,8 @@ Controller* BuildGameScene(Engine::Scene& scene) {
   BuildPieces(scene, *controller);
   FillMissingPools(scene, *controller);
   CheckWiring(*controller);
+  // Elements a race needs at once are made now, asleep, rather than in the middle of a race.
+  WarmPools(scene, *controller, poolWarmUp);
   // The menu, a crash's debris and the results each play hundreds of tweens at once: their
   // storage is made now, as much as the tween storage keeps, rather than in the middle of a race.
   scene.tweens().WarmStorage(Engine::TweenStorage::kMaxSpareBlocks,

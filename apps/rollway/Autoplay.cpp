@@ -133,6 +133,7 @@ float Autoplay::ChooseTarget(const std::vector<Lane>& lanes, float ballX, float 
     if (std::abs(l.x - target_) < kLaneStep * 0.5f) current = l.clear;
   // The lanes that would not stay clear while the ball crosses them on its way from ballX.
   blocked_.clear();
+  blocked_.reserve(lanes.size());  // at most every lane; grows only with a wider road
   for (const Lane& between : lanes)
     if (between.clear < Passing(speed, std::abs(between.x - ballX))) blocked_.push_back(between.x);
   for (const Lane& l : lanes) {

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kCloseBusyMillis = 1000;
+// Keys a save usually writes at most (the game keeps a few dozen); the list grows past it.
+constexpr size_t kDirtyRoom = 64;
 
 // SQLite's integrity verdict spans lines and keys may hold any byte: a report stays on one line.
 std::string OneLine(std::string text) {
@@ -89,6 +92,7 @@ bool Prefs::Open(const std::string& dataDir, std::string* error) {
   }
   if (status == PrefsDatabase::Status::Damaged) {
     values_.clear();
+    dirty_.clear();
     std::string moveError;
     std::string aside = PrefsDatabase::MoveAside(path, &moveError);
     if (aside.empty()) {
@@ -158,16 +162,24 @@ void Prefs::SetInt(std::string_view key, int32_t value) {
   auto found = values_.find(key);
   if (found == values_.end()) {
     found = values_.emplace(std::string(key), value).first;
-    dirty_.insert(found->first);
+    MarkDirty(found->first);
   } else if (found->second != value) {
     found->second = value;
-    dirty_.insert(found->first);
+    MarkDirty(found->first);
   }
   if (onSet_) {
     // A copy: the observer may change the store while it holds the key.
     const std::string stored = found->first;
     onSet_(stored, value);
   }
+}
+
+void Prefs::MarkDirty(const std::string& key) {
+  if (dirty_.capacity() == 0) dirty_.reserve(kDirtyRoom);
+  auto at = std::lower_bound(dirty_.begin(), dirty_.end(), key,
+                             [](const std::string* a, const std::string& b) { return *a < b; });
+  if (at != dirty_.end() && **at == key) return;
+  dirty_.insert(at, &key);
 }
 
 void Prefs::DeleteAll() {

@@ -22,7 +22,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -89,6 +88,8 @@ class Prefs {
   int64_t BackgroundCheckpoints() const { return checkpointer_.Checkpoints(); }
 
  private:
+  // Marks a key of values_ as changed.
+  void MarkDirty(const std::string& key);
   // Writes the pending changes; false (logged) on failure, leaving them pending.
   bool Flush();
   void Reset();
@@ -99,7 +100,10 @@ class Prefs {
   std::string checkpointFile_;
   std::string path_;
   std::map<std::string, int32_t, std::less<>> values_;
-  std::set<std::string, std::less<>> dirty_;
+  // The keys changed since the last successful save, sorted, each once: they point at keys of
+  // values_ (whose nodes stay put until the store is cleared, which clears this too). The list
+  // keeps its room, so marking a key during play allocates nothing.
+  PrefsDatabase::Keys dirty_;
   bool wipePending_ = false;
   int failedSaves_ = 0;      // saves failed in a row
   std::string lastFailure_;  // the cause last logged

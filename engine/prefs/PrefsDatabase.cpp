@@ -11,6 +11,8 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/prefs/PrefsHeap.h"
+
 namespace Engine {
 namespace {
 
@@ -79,6 +81,9 @@ bool PathExists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
+
+// Links in the kept block lists that serve SQLite's memory; they install themselves before main.
+[[maybe_unused]] const bool gHeapLinked = PrefsHeap::Installed();
 
 }  // namespace
 
@@ -281,9 +286,10 @@ bool PrefsDatabase::Commit(bool wipe, const Keys& keys, const Values& values, st
   int rc = Exec("BEGIN IMMEDIATE");
   if (rc == SQLITE_OK && wipe) rc = Exec("DELETE FROM prefs");
   for (auto key = keys.begin(); rc == SQLITE_OK && key != keys.end(); ++key) {
-    auto found = values.find(*key);
+    auto found = values.find(**key);
     if (found == values.end()) continue;
-    sqlite3_bind_text(upsert_, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
+    const std::string& name = found->first;
+    sqlite3_bind_text(upsert_, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
     sqlite3_bind_int(upsert_, 2, found->second);
     rc = sqlite3_step(upsert_);
     if (rc == SQLITE_DONE) rc = SQLITE_OK;

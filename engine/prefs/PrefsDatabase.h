@@ -6,8 +6,8 @@
 // Every statement binds its values; no SQL text is ever built from keys.
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -23,7 +23,8 @@ class PrefsDatabase {
     ReadOnly,  // sound and loaded, but SQLite will not write it (a newer file format, ...)
   };
   using Values = std::map<std::string, int32_t, std::less<>>;
-  using Keys = std::set<std::string, std::less<>>;
+  // Keys to write, each once and in sorted order; they point at keys of a Values map.
+  using Keys = std::vector<const std::string*>;
 
   PrefsDatabase() = default;
   ~PrefsDatabase();

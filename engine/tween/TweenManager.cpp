@@ -36,6 +36,10 @@ TweenPtr TweenManager::Single(float duration, Args&&... args) {
 }
 
 void TweenManager::WarmStorage(size_t tweens, size_t sequences) {
+  // The lists Update walks get room for as many tweens too, so a burst does not grow them.
+  live_.reserve(tweens);
+  pending_.reserve(tweens);
+  keep_.reserve(tweens);
   std::vector<TweenPtr> made;
   made.reserve(tweens);
   for (size_t i = 0; i < tweens; ++i)

@@ -17,8 +17,10 @@ class Tween;
 
 class TweenStorage {
  public:
-  static constexpr size_t kMaxSpareBlocks = 1024;
-  static constexpr size_t kMaxSpareTimelines = 512;
+  // The most a race at the highest levels holds at once (a pile-up of bots, each crash playing
+  // its debris' tweens) is about 1400 tweens and 650 timelines.
+  static constexpr size_t kMaxSpareBlocks = 2048;
+  static constexpr size_t kMaxSpareTimelines = 1024;
 
   struct Counts {
     size_t blocks = 0;          // tween blocks held from the heap now, in use or spare

@@ -41,6 +41,18 @@ namespace {
 struct Piece : Corvel::Node {
   int created = 0;
   int destroyed = 0;
+  int started = 0;
+  int prepared = 0;
+  bool awakeWhenPrepared = false;
+  void OnStart() override {
+    Node::OnStart();
+    ++started;
+  }
+  void Prepare() override {
+    Node::Prepare();
+    ++prepared;
+    awakeWhenPrepared = gameObject()->awake();
+  }
   void OnCreate() override {
     Node::OnCreate();
     ++created;
@@ -58,11 +70,15 @@ class PoolTest : public ::testing::Test {
         Engine::Prefab{"piece", [](Engine::Scene& s) {
                          auto* o = s.CreateObject("piece");
                          o->AddComponent<Piece>();
+                         s.CreateObject("part", o)->AddComponent<Piece>();
                          return o;
                        }});
     scene.Start();
   }
   Piece* At(int i) { return static_cast<Piece*>(pool->Element(i)); }
+  static Piece* PartOf(Corvel::Node* n) {
+    return n->gameObject()->children()[0]->GetComponent<Piece>();
+  }
   Engine::Scene scene;
   Corvel::Pool* pool = nullptr;
 };
@@ -130,6 +146,78 @@ TEST_F(PoolTest, CreateAndDestroyAllocateNothingOnceGrown) {
   }
   EXPECT_EQ(g_allocations.load() - before, 0);
   EXPECT_EQ(pool->parameters.capacity, 64);
+}
+
+// Elements made ahead of use sleep (no hook, no tick) until Create first hands them out, and are
+// then woken exactly as an element made at that moment would be.
+TEST_F(PoolTest, WarmedElementsSleepUntilFirstHandedOut) {
+  pool->Warm(3);
+  EXPECT_EQ(pool->parameters.capacity, 3);
+  EXPECT_EQ(pool->Count(), 0);
+  EXPECT_EQ(pool->Warmed(), 3);
+  scene.Frame(1.0 / 60);
+  for (int i = 0; i < 3; ++i) {
+    for (Piece* p : {At(i), PartOf(At(i))}) {
+      EXPECT_FALSE(p->gameObject()->awake());
+      EXPECT_EQ(p->started, 0) << "not woken";
+      EXPECT_EQ(p->prepared, 1) << "readied once, the root and its parts";
+      EXPECT_FALSE(p->awakeWhenPrepared);
+    }
+    EXPECT_FALSE(At(i)->gameObject()->activeSelf());
+    EXPECT_FALSE(At(i)->states.create);
+    EXPECT_EQ(At(i)->poolIndex, i);
+  }
+
+  auto* first = static_cast<Piece*>(pool->Create());
+  EXPECT_EQ(first, At(0)) << "the list order is kept";
+  EXPECT_TRUE(first->gameObject()->awake());
+  EXPECT_EQ(first->started, 1);
+  EXPECT_EQ(PartOf(first)->started, 1);
+  EXPECT_EQ(first->created, 1);
+  first->Destroy(true);
+  EXPECT_EQ(pool->Create(), first);
+  EXPECT_EQ(first->started, 1) << "woken once only";
+  EXPECT_EQ(first->prepared, 1);
+
+  pool->Warm(2);  // fewer than it has: nothing is made or undone
+  EXPECT_EQ(pool->parameters.capacity, 3);
+  for (int i = 0; i < 3; ++i) pool->Create();
+  EXPECT_EQ(pool->Count(), 4);
+  EXPECT_EQ(pool->parameters.capacity, 4) << "grows past its warm count when a race needs more";
+  EXPECT_EQ(At(3)->prepared, 0) << "made when needed, woken at once";
+  EXPECT_EQ(At(3)->started, 1);
+}
+
+// Warmed while the scene is built, before it starts: the start wakes none of them, so none is
+// switched off through the pool (which would take back an element never handed out), and Clear
+// leaves them alone.
+TEST(PoolWarmTest, WarmedBeforeTheSceneStartsStayIdleThroughItsStart) {
+  Engine::Scene scene;
+  auto* pool = scene.CreateObject("pool")->AddComponent<Corvel::Pool>(
+      Engine::Prefab{"piece", [](Engine::Scene& s) {
+                       auto* o = s.CreateObject("piece");
+                       o->AddComponent<Piece>();
+                       return o;
+                     }});
+  pool->CreateElement();  // a template looked at while building: made awake-able, not in use
+  pool->Warm(4);
+  scene.Start();
+  scene.Frame(1.0 / 60);
+  EXPECT_EQ(pool->Count(), 0);
+  EXPECT_EQ(pool->parameters.index, -1);
+  EXPECT_EQ(pool->parameters.capacity, 4);
+  for (int i = 0; i < 4; ++i) {
+    auto* p = static_cast<Piece*>(pool->Element(i));
+    EXPECT_EQ(p->prepared, 1) << i;
+    EXPECT_FALSE(p->states.create) << i;
+  }
+  EXPECT_EQ(static_cast<Piece*>(pool->Element(0))->started, 1) << "the template woke at the start";
+  EXPECT_EQ(static_cast<Piece*>(pool->Element(1))->started, 0);
+  pool->Clear();
+  EXPECT_EQ(pool->parameters.index, -1);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(pool->Create(), pool->Element(i));
+  EXPECT_EQ(pool->Count(), 4);
+  EXPECT_EQ(static_cast<Piece*>(pool->Element(3))->started, 1);
 }
 
 }  // namespace

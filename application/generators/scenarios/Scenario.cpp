@@ -56,9 +56,15 @@ void Scenario::OnFinish() {
   scenarious->Next();
 }
 
+namespace {
+constexpr size_t kCandidateRoom = 512;
+}  // namespace
+
 Entities::Figure* Scenario::GetFigureByPosition(const std::vector<Pool*>& pools, double x) {
   static std::vector<Pool*> candidates;  // reused: a figure is laid every few steps
   candidates.clear();
+  // Room for a ticket per accepting range of every figure, made once.
+  if (candidates.capacity() < kCandidateRoom) candidates.reserve(kCandidateRoom);
   for (Pool* pool : pools) {
     const Entities::Figure* figure = TemplateFigure(pool);
     if (!figure) continue;

@@ -48,6 +48,9 @@ void ColliderRegistry::Discover(const Scene& scene) {
       r.collider = collider;
       colliders_.push_back(r);
       collider->worldId = static_cast<uint32_t>(colliders_.size());
+      if (!collider->gameObject()->activeInHierarchy())
+        Keep(keptColliders_, static_cast<int>(colliders_.size()) - 1, colliders_.size(),
+             AsleepStorage());
     } else if (auto* rb = dynamic_cast<Rigidbody*>(f.component)) {
       const GameObject* o = rb->gameObject();
       if (bodyOf_.count(o)) continue;  // one body per object: the first one counts
@@ -55,6 +58,8 @@ void ColliderRegistry::Discover(const Scene& scene) {
       b.rb = rb;
       bodyOf_[o] = static_cast<int>(bodies_.size());
       bodies_.push_back(std::move(b));
+      if (!o->activeInHierarchy())
+        Keep(keptBodies_, static_cast<int>(bodies_.size()) - 1, bodies_.size(), AsleepStorage());
       ++ownerEpoch_;
     }
   }
@@ -300,6 +305,14 @@ void ColliderRegistry::Keep(std::vector<std::unique_ptr<SimObject>>& kept, int i
                             std::unique_ptr<SimObject> s) {
   if (kept.size() < count) kept.resize(count);
   kept[static_cast<size_t>(index)] = std::move(s);
+}
+
+std::unique_ptr<SimObject> ColliderRegistry::AsleepStorage() {
+  // An object made asleep ahead of use (a pooled element) gets its storage when it is found, so
+  // its first step in the world allocates nothing; the storage is made again in place then.
+  auto s = std::make_unique<SimObject>();
+  s->colliders.reserve(1);
+  return s;
 }
 
 std::unique_ptr<SimObject> ColliderRegistry::TakeKept(std::vector<std::unique_ptr<SimObject>>& kept,

@@ -80,6 +80,7 @@ class ColliderRegistry {
   void Destroy(int slot);
   static void Keep(std::vector<std::unique_ptr<SimObject>>& kept, int index, size_t count,
                    std::unique_ptr<SimObject> s);
+  static std::unique_ptr<SimObject> AsleepStorage();
   static std::unique_ptr<SimObject> TakeKept(std::vector<std::unique_ptr<SimObject>>& kept,
                                              int index);
 

@@ -46,6 +46,7 @@ TEST_F(BotRaceScene, TheGridWaitsInTheMenuAndTheFieldRacesOnTheRoad) {
   for (Corvel::Node* n : controller->elements.bot->GetElements()) {
     auto* bot = dynamic_cast<Bot*>(n);
     ASSERT_NE(bot, nullptr);
+    if (!bot->states.create) continue;  // made ahead of use, still idle
     EXPECT_FALSE(bot->wait);
     EXPECT_GT(bot->transform().position().z, controller->character->transform().position().z);
   }

@@ -1,0 +1,50 @@
+// Objects made inactive before the world first sees them (pool elements made ahead of use): they
+// stay out of the world, and when first switched on they are met as they are then, not as they
+// were when the world found them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "PhysicsScene.h"
+
+namespace {
+
+using namespace PhysicsTesting;
+
+class AsleepCollidersTest : public ::testing::Test, public PhysicsScene {};
+
+TEST_F(AsleepCollidersTest, StayOutOfTheWorldUntilFirstSwitchedOnThenMeetAsTheyAreThen) {
+  GameObject* floor = Box("floor", {0, -0.5f, 0}, {4, 1, 4});
+  GameObject* ball = Ball("ball", {0, 3, 0});
+  GameObject* gate = Box("gate", {0, 2, 0}, {2, 0.5f, 2}, true);
+  Log(ball, "ball");
+  for (GameObject* o : {floor, ball, gate}) o->SetActive(false);
+  Step(30);
+  EXPECT_TRUE(TakeLog().empty());
+  EXPECT_FLOAT_EQ(ball->transform().position().y, 3.0f) << "an asleep body does not fall";
+  std::vector<Collider*> hits;
+  world->OverlapBox({0, 0, 0}, {10, 10, 10}, glm::quat(1, 0, 0, 0), PhysicsWorld::kAllLayers, hits);
+  EXPECT_TRUE(hits.empty()) << "nothing asleep is found by a query";
+
+  // Changed while asleep: the floor higher, bigger and aside, the ball bigger above it.
+  floor->transform().SetPosition({10, 1.5f, 0});
+  floor->GetComponent<BoxCollider>()->size = {6, 1, 6};
+  ball->transform().SetPosition({11, 6, 1});
+  ball->GetComponent<SphereCollider>()->radius = 1.0f;
+  gate->transform().SetPosition({11, 5, 1});
+  for (GameObject* o : {floor, ball, gate}) o->SetActive(true);
+  StepUntil([&] {
+    for (const std::string& line : log)
+      if (line == "ball collision-enter floor") return true;
+    return false;
+  });
+  const std::vector<std::string> seen = TakeLog();
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front(), "ball trigger-enter gate") << "the gate where it is now, on the way";
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "ball collision-enter floor"), 1);
+  Step(60);
+  EXPECT_NEAR(ball->transform().position().y, 3.0f, 0.02f) << "its new radius on the new top";
+  EXPECT_NEAR(ball->transform().position().x, 11.0f, 0.01f);
+}
+
+}  // namespace
