@@ -59,7 +59,9 @@ class PlayedLabelsTest : public ::testing::TestWithParam<LanguageCase> {};
 
 // Eight minutes from a first launch: races (the guided first one included), crashes, revive
 // offers and their videos, results, menus; four of them in endless runs, first or second. An
-// endless run has no place, so the race display shows none.
+// endless run has no place, so the race display shows none. The game type changes in the menu,
+// so play goes on past eight minutes (up to sixteen) until the run in progress has ended and the
+// second type has been played too.
 TEST_P(PlayedLabelsTest, NoLabelEverShowsARawTemplate) {
   Scenarios::PlayedGame game(GetParam().language, GetParam().seed);
   Controller& c = *game.controller;
@@ -72,9 +74,10 @@ TEST_P(PlayedLabelsTest, NoLabelEverShowsARawTemplate) {
   };
   std::vector<bool> seen(8, false);
   int switches = 0;
-  game.Play(int64_t{8} * 60 * 60, [&](int64_t frame) {
+  const int64_t minutes = 60 * 60;
+  game.Play(16 * minutes, [&](int64_t frame) {
     seen[static_cast<size_t>(c.state)] = true;
-    const bool wantEndless = endlessFirst == (frame < 4 * 60 * 60);
+    const bool wantEndless = endlessFirst == (frame < 4 * minutes);
     const bool endless = c.gameType == Controller::GameType::ENDLESS;
     if (c.state == State::MENU && wantEndless != endless) {
       c.ChangeGameType(wantEndless ? Controller::GameType::ENDLESS : Controller::GameType::NORMAL);
@@ -83,7 +86,8 @@ TEST_P(PlayedLabelsTest, NoLabelEverShowsARawTemplate) {
     for (const std::string& raw : RawLabels(game.scene)) fault(frame, raw);
     if (endless && c.screens.game->componentPosition->gameObject()->activeInHierarchy())
       fault(frame, "a place in an endless run");
-    return true;
+    const bool secondTypePlayed = switches == (endlessFirst ? 2 : 1) && c.state == State::GAME;
+    return frame < 8 * minutes || !secondTypePlayed;
   });
   EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
   for (State s : {State::MENU, State::GAME, State::REVIVE, State::FINISH})
