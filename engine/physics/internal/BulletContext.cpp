@@ -59,8 +59,8 @@ BulletContext::BulletContext()
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), config_.get())),
+      world_(std::make_unique<SweptWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                          config_.get())),
       filter_(std::make_unique<PairFilter>()) {
   InstallGlobalCallbacks();
   // A ball against a box is measured directly against the box rounded by its margin, the same

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/physics/internal/SweptWorld.h"
+
 namespace Engine::PhysicsDetail {
 
 class BulletContext {
@@ -25,8 +27,8 @@ class BulletContext {
   BulletContext(const BulletContext&) = delete;
   BulletContext& operator=(const BulletContext&) = delete;
 
-  btDiscreteDynamicsWorld& world() { return *world_; }
-  const btDiscreteDynamicsWorld& world() const { return *world_; }
+  SweptWorld& world() { return *world_; }
+  const SweptWorld& world() const { return *world_; }
   btCollisionDispatcher& dispatcher() { return *dispatcher_; }
 
   void SetLayerCollision(int a, int b, bool collide);
@@ -51,7 +53,7 @@ class BulletContext {
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<SweptWorld> world_;
   std::unique_ptr<btOverlapFilterCallback> filter_;
   std::array<uint32_t, kLayers> masks_{};
   uint64_t layerEpoch_ = 1;
