@@ -91,7 +91,9 @@ Engine::Prefab BotPrefab(Controller* c, const BotTuning& t, Engine::AudioSource*
             o->AddComponent<Engine::MeshRenderer>(mesh)->material.color = t.color;
 
             // Its own kinematic body on the vision layer: the box moves with the bot but is not
-            // part of the ball's physical shape and meets obstacle shapes only.
+            // part of the ball's physical shape and meets obstacle shapes only. The box is a
+            // sensor: up to 30 long and moved every step, it stays out of the simulation, so the
+            // balls' sweeps and pair search never wade through it.
             Engine::GameObject* eye = s.CreateObject("Vision", o);
             eye->SetLayer(Layers::kVision);
             auto* eyeBody = eye->AddComponent<Engine::Rigidbody>();
@@ -100,6 +102,7 @@ Engine::Prefab BotPrefab(Controller* c, const BotTuning& t, Engine::AudioSource*
             auto* box = eye->AddComponent<Engine::BoxCollider>(
                 glm::vec3(t.visionWidth, t.visionHeight, 0.0f));
             box->isTrigger = true;
+            box->sensor = true;
             box->SetEnabled(false);  // switched on in the first frame of a race
 
             auto* bot = AddElement<Entities::Bot>(o, c);

@@ -20,6 +20,13 @@ class Collider : public Component {
   Shape shape() const { return shape_; }
 
   bool isTrigger = false;
+  // For a trigger only: keep it out of the simulation and test it against the world after each
+  // step instead. A sensor meets the colliders of the layers its layer meets (an exact overlap
+  // at their poses after the step, touching counts) and reports the same trigger enter, stay and
+  // exit events as a trigger in the simulation, in the same order. It costs the simulation
+  // nothing: no ball's sweep or pair search ever meets it, so a large look-ahead box that moves
+  // every step is cheap. Sensors do not see each other, and overlap queries do not return them.
+  bool sensor = false;
   glm::vec3 center{0.0f};
   // Surface values of a static collider (a body uses its Rigidbody's). Two touching surfaces
   // combine by averaging.

@@ -4,6 +4,7 @@
 #include "engine/physics/internal/ColliderRegistry.h"
 #include "engine/physics/internal/ContactTracker.h"
 #include "engine/physics/internal/OverlapQuery.h"
+#include "engine/physics/internal/SensorQuery.h"
 
 namespace Engine {
 
@@ -14,6 +15,8 @@ struct PhysicsWorld::Impl {
   ColliderRegistry registry{context};
   ContactTracker contacts;
   OverlapQuery overlap;
+  SensorQuery sensors;
+  std::vector<ContactTracker::Pair> sensed;
   std::vector<uint32_t> left;
 
   void Sync(Scene& scene) {
@@ -35,7 +38,8 @@ void PhysicsWorld::OnFixedStep(Scene& scene, double step) {
   impl_->context.world().stepSimulation(dt, 0, dt);
   ++steps_;
   impl_->registry.WriteBack();
-  impl_->contacts.Update(impl_->context.dispatcher(), impl_->registry);
+  impl_->sensors.Collect(impl_->context, impl_->registry, impl_->sensed);
+  impl_->contacts.Update(impl_->context.dispatcher(), impl_->registry, impl_->sensed);
 }
 
 void PhysicsWorld::SyncTransforms(Scene& scene) { impl_->Sync(scene); }

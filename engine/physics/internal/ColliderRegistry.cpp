@@ -84,6 +84,7 @@ void ColliderRegistry::Sync(const Scene& scene, std::vector<uint32_t>& left) {
     b.membersChanged = false;
   }
   pendingFollowers_.clear();
+  sensors_.clear();
   for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(static_cast<int>(i), left);
   for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(static_cast<int>(i));
   for (int ci : pendingFollowers_) BuildFollower(ci);
@@ -138,7 +139,10 @@ void ColliderRegistry::SyncCollider(int ci, std::vector<uint32_t>& left) {
   r.params = p;
   r.key = w.key;
 
-  if (r.owner < 0) {
+  if (p.sensor) {
+    dropOwn();
+    AddSensor(ci);
+  } else if (r.owner < 0) {
     if (cur && cur->kind == SimObject::Kind::Follower) dropOwn();
     SyncStatic(ci, shapeChanged, moved);
   } else if (p.trigger) {
@@ -229,6 +233,36 @@ void ColliderRegistry::BuildFollower(int ci) {
                                     TakeKept(keptColliders_, ci));
   s->colliders.push_back(ci);
   r.sim = Insert(std::move(s), r.owner);
+}
+
+void ColliderRegistry::AddSensor(int ci) {
+  const ColliderRecord& r = colliders_[ci];
+  const Collider& c = *r.collider;
+  SensorRecord s;
+  s.collider = ci;
+  s.owner = r.owner;
+  const btTransform pose = ShapeFactory::WorldPose(c);
+  s.offset =
+      r.owner >= 0 ? ShapeFactory::BodyPose(*bodies_[r.owner].rb->gameObject()).inverse() * pose
+                   : pose;
+  const glm::vec3 scale = ShapeFactory::WorldScale(*c.gameObject());
+  s.sphere = c.shape() == Collider::Shape::Sphere;
+  if (s.sphere)
+    s.radius = ShapeFactory::Radius(c, scale);
+  else
+    s.half = ShapeFactory::HalfExtents(c, scale);
+  sensors_.push_back(s);
+}
+
+bool ColliderRegistry::SensorPose(const SensorRecord& s, btTransform& pose) const {
+  if (s.owner < 0) {
+    pose = s.offset;
+    return true;
+  }
+  const int sim = bodies_[s.owner].sim;
+  if (sim < 0) return false;
+  pose = sims_[sim]->object->getWorldTransform() * s.offset;
+  return true;
 }
 
 void ColliderRegistry::PlaceFollowers(bool refreshBounds) {

@@ -14,6 +14,8 @@
 // - a body's solid colliders form its shape (compound when there are several or they are
 //   offset); a change of membership, shape or offset rebuilds the body, keeping its motion;
 // - a trigger under a body is a follower, placed at the body's pose every step;
+// - a sensor (a trigger marked so) stays out of the simulation: the sync only notes where it
+//   sits relative to its body and how big it is, for the sensor test after the step;
 // - a body moved by code is teleported with its velocities kept, and Rigidbody changes are
 //   copied in;
 // - a collider or body that stops being live leaves the world silently; its ids are reported so
@@ -57,6 +59,10 @@ class ColliderRegistry {
   GameObject* BodyObjectOf(const ColliderRecord& c) const;
   // How many collision objects are in the world.
   size_t objectCount() const { return sims_.size() - freeSlots_.size(); }
+  // The live sensors of the last sync, in id order.
+  const std::vector<SensorRecord>& sensors() const { return sensors_; }
+  // Where a sensor is now: its body's simulated pose with its offset (false: no body to ride).
+  bool SensorPose(const SensorRecord& s, btTransform& pose) const;
 
  private:
   struct Walk {
@@ -71,6 +77,7 @@ class ColliderRegistry {
   void SyncStatic(int ci, bool rebuild, bool moved);
   void SyncBody(int bi);
   void BuildFollower(int ci);
+  void AddSensor(int ci);
   // Puts every follower at its body's pose; `refreshBounds` also updates its broadphase bounds.
   void PlaceFollowers(bool refreshBounds);
   void Refilter();
@@ -99,6 +106,7 @@ class ColliderRegistry {
   std::vector<std::unique_ptr<SimObject>> sims_;
   std::vector<int> freeSlots_;
   std::vector<int> pendingFollowers_;
+  std::vector<SensorRecord> sensors_;
   // Storage of objects out of the world, by collider index (statics and followers) and by body.
   std::vector<std::unique_ptr<SimObject>> keptColliders_;
   std::vector<std::unique_ptr<SimObject>> keptBodies_;

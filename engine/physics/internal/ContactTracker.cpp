@@ -77,8 +77,9 @@ void ContactTracker::Forget(const std::vector<uint32_t>& ids) {
   std::erase_if(previous_, [&](const Pair& p) { return gone(p.a) || gone(p.b); });
 }
 
-void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const ColliderRegistry& registry) {
-  current_.clear();
+void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const ColliderRegistry& registry,
+                             const std::vector<Pair>& sensed) {
+  current_.assign(sensed.begin(), sensed.end());
   const int n = dispatcher.getNumManifolds();
   for (int m = 0; m < n; ++m) {
     const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -113,8 +114,9 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const ColliderRe
   current_.erase(std::unique(current_.begin(), current_.end()), current_.end());
 }
 
-void ContactTracker::Update(btCollisionDispatcher& dispatcher, const ColliderRegistry& registry) {
-  Collect(dispatcher, registry);
+void ContactTracker::Update(btCollisionDispatcher& dispatcher, const ColliderRegistry& registry,
+                            const std::vector<Pair>& sensed) {
+  Collect(dispatcher, registry, sensed);
   events_.clear();
   size_t i = 0, j = 0;
   while (i < previous_.size() || j < current_.size()) {

@@ -5,7 +5,7 @@
 // the poses after the step (a sphere by its surface point facing the other side, so sliding and
 // rolling balls keep touching), lies closer than kTouchDistance (resting contacts hover within a
 // few millionths of zero, so zero would flicker, and lingering or predictive points farther out
-// would fire too early). The touching pairs are keyed by the colliders' stable ids, de-duplicated
+// would fire too early). The sensors' pairs (see SensorQuery) join them. The touching pairs are keyed by the colliders' stable ids, de-duplicated
 // (a compound gives a manifold per child) and sorted; the sorted set is compared with the previous
 // step's: new pairs enter, kept pairs stay, missing pairs exit. Events go out in that sorted order,
 // the lower id's side first.
@@ -38,13 +38,16 @@ class ContactTracker {
 
   // Drops every pair involving one of these colliders, without events.
   void Forget(const std::vector<uint32_t>& ids);
-  // Reads the touching pairs of the step just taken and delivers the events.
-  void Update(btCollisionDispatcher& dispatcher, const ColliderRegistry& registry);
+  // Reads the touching pairs of the step just taken, adds `sensed` (the sensors' pairs) and
+  // delivers the events.
+  void Update(btCollisionDispatcher& dispatcher, const ColliderRegistry& registry,
+              const std::vector<Pair>& sensed = {});
 
   const std::vector<Pair>& touching() const { return previous_; }
 
  private:
-  void Collect(btCollisionDispatcher& dispatcher, const ColliderRegistry& registry);
+  void Collect(btCollisionDispatcher& dispatcher, const ColliderRegistry& registry,
+               const std::vector<Pair>& sensed);
   void Deliver(const Pair& p, Phase phase, const ColliderRegistry& registry) const;
 
   std::vector<Pair> previous_, current_;

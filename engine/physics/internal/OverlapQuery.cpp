@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/internal/BoxOverlap.h"
 #include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/VolumeOverlap.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine::PhysicsDetail {
@@ -22,39 +22,17 @@ class Candidates : public btBroadphaseAabbCallback {
   std::vector<const btCollisionObject*>& out_;
 };
 
-OrientedBox BoxAt(const btTransform& pose, const btVector3& half) {
-  OrientedBox b;
-  b.center = ToGlm(pose.getOrigin());
-  const btMatrix3x3& m = pose.getBasis();
-  for (int i = 0; i < 3; ++i) b.axes[i] = ToGlm(m.getColumn(i));
-  b.half = ToGlm(half);
-  return b;
-}
-
-bool Touches(const OrientedBox& query, const btCollisionShape& shape, const btTransform& pose) {
-  switch (shape.getShapeType()) {
-    case BOX_SHAPE_PROXYTYPE:
-      return BoxOverlap::BoxBox(
-          query, BoxAt(pose, static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin()));
-    case SPHERE_SHAPE_PROXYTYPE:
-      return BoxOverlap::BoxSphere(query, ToGlm(pose.getOrigin()),
-                                   static_cast<const btSphereShape&>(shape).getRadius());
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 void OverlapQuery::Box(BulletContext& ctx, const ColliderRegistry& registry,
                        const glm::vec3& center, const glm::vec3& halfExtents,
                        const glm::quat& rotation, uint32_t layerMask, std::vector<Collider*>& out) {
-  OrientedBox query;
+  Volume query;
   query.center = center;
-  query.axes = glm::mat3_cast(glm::normalize(rotation));
-  query.half = glm::abs(halfExtents);
-  glm::vec3 reach(0.0f);
-  for (int i = 0; i < 3; ++i) reach += glm::abs(query.axes[i]) * query.half[i];
+  query.box.center = center;
+  query.box.axes = glm::mat3_cast(glm::normalize(rotation));
+  query.box.half = glm::abs(halfExtents);
+  const glm::vec3 reach = query.Reach();
 
   candidates_.clear();
   Candidates callback(candidates_);
@@ -72,10 +50,10 @@ void OverlapQuery::Box(BulletContext& ctx, const ColliderRegistry& registry,
       bool hit;
       if (s->compound) {
         const auto& compound = static_cast<const btCompoundShape&>(*s->shape);
-        hit = Touches(query, *compound.getChildShape(static_cast<int>(i)),
+        hit = VolumeOverlap::Touches(query, *compound.getChildShape(static_cast<int>(i)),
                       o->getWorldTransform() * compound.getChildTransform(static_cast<int>(i)));
       } else {
-        hit = Touches(query, *s->shape, o->getWorldTransform());
+        hit = VolumeOverlap::Touches(query, *s->shape, o->getWorldTransform());
       }
       if (hit) out.push_back(c);
     }

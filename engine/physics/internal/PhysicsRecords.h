@@ -28,6 +28,7 @@ struct ShapeParams {
   glm::vec3 size{0.0f};
   float radius = 0.0f;
   bool trigger = false;
+  bool sensor = false;  // a trigger kept out of the simulation
   bool smoothTop = false;
   uint64_t version = 0;
   bool operator==(const ShapeParams&) const = default;
@@ -82,6 +83,17 @@ struct SimObject {
       return colliders[index];
     return colliders[0];
   }
+};
+
+// A sensor as the last sync found it: its collider, its pose in its body's frame (in the world
+// when it has no body) and its size in world units.
+struct SensorRecord {
+  int collider = -1;
+  int owner = -1;  // body record; -1: static
+  btTransform offset = btTransform::getIdentity();
+  bool sphere = false;
+  glm::vec3 half{0.0f};  // box
+  float radius = 0.0f;   // sphere
 };
 
 // Flags kept in a collision object's third user index so the pair filter can skip pairs that can

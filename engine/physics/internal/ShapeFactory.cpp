@@ -19,6 +19,7 @@ ShapeParams ShapeFactory::ParamsOf(const Collider& c) {
   else
     p.radius = static_cast<const SphereCollider&>(c).radius;
   p.trigger = c.isTrigger;
+  p.sensor = c.isTrigger && c.sensor;
   p.smoothTop = c.smoothTop;
   p.version = c.version;
   return p;
@@ -70,6 +71,14 @@ bool ShapeFactory::Remake(btCollisionShape& shape, const Collider& c, const glm:
   new (&box) btBoxShape(ToBt(half));
   FinishBox(box, c, half);
   return true;
+}
+
+glm::vec3 ShapeFactory::HalfExtents(const Collider& c, const glm::vec3& scale) {
+  return BoxHalf(c, scale);
+}
+
+float ShapeFactory::Radius(const Collider& c, const glm::vec3& scale) {
+  return SphereRadius(c, scale);
 }
 
 btTransform ShapeFactory::WorldPose(const Collider& c) {

@@ -27,6 +27,9 @@ class ShapeFactory {
   // plain box or sphere); returns false, leaving it as it is, otherwise.
   static bool Remake(btCollisionShape& shape, const Collider& c, const glm::vec3& scale);
 
+  // The half extents of a box collider and the radius of a sphere collider as Make builds them.
+  static glm::vec3 HalfExtents(const Collider& c, const glm::vec3& scale);
+  static float Radius(const Collider& c, const glm::vec3& scale);
   // The collider's pose in the world: its object's world rotation, its centre offset applied.
   static btTransform WorldPose(const Collider& c);
   // The pose of a body's object in the world (its scale is not part of it).
