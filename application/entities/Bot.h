@@ -13,7 +13,9 @@
 // The vision box sits on its own child object with a kinematic body on the vision layer, which
 // meets only obstacle shapes. That child is kept unrotated, so the box points down the track
 // whatever the rolling ball's own rotation is; a BotVision behaviour on it hands its trigger
-// contacts back to the bot.
+// contacts back to the bot. The box is a sensor: the physics world tests it against the shapes
+// after each step rather than carrying it in the simulation, where every ball's sweep would have
+// to wade through the long boxes of the whole field.
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>

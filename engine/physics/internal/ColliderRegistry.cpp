@@ -13,7 +13,7 @@ ColliderRegistry::ColliderRegistry(BulletContext& ctx) : ctx_(ctx) {}
 
 ColliderRegistry::~ColliderRegistry() {
   for (size_t i = 0; i < sims_.size(); ++i)
-    if (sims_[i]) ctx_.Remove(*sims_[i]->object);
+    if (sims_[i]) Leave(*sims_[i]);
 }
 
 ColliderRegistry::Walk ColliderRegistry::WalkChain(const GameObject* from, const GameObject* stop) {
@@ -212,13 +212,13 @@ void ColliderRegistry::SyncBody(int bi) {
     btRigidBody& body = *cur->object;
     if (b.moved) {
       BodySync::Teleport(body, ShapeFactory::BodyPose(o));
-      ctx_.world().updateSingleAabb(&body);
+      if (cur->inWorld) ctx_.world().updateSingleAabb(&body);
     }
     const float sweep = ShapeFactory::SweepRadius(*cur->shape);
     if (BodySync::ApplyChanges(body, rb, sweep)) {
       // Kinematic and dynamic bodies meet different things: let the broadphase pair it again.
-      ctx_.Remove(body);
-      ctx_.Add(body, cur->layer, !SimFactory::Empty(*cur));
+      Leave(*cur);
+      Enter(*cur);
     }
   }
   b.kinematic = rb.isKinematic();
@@ -242,9 +242,9 @@ void ColliderRegistry::AddSensor(int ci) {
   s.collider = ci;
   s.owner = r.owner;
   const btTransform pose = ShapeFactory::WorldPose(c);
-  s.offset =
-      r.owner >= 0 ? ShapeFactory::BodyPose(*bodies_[r.owner].rb->gameObject()).inverse() * pose
-                   : pose;
+  s.offset = r.owner >= 0
+                 ? ShapeFactory::BodyPose(*bodies_[r.owner].rb->gameObject()).inverse() * pose
+                 : pose;
   const glm::vec3 scale = ShapeFactory::WorldScale(*c.gameObject());
   s.sphere = c.shape() == Collider::Shape::Sphere;
   if (s.sphere)
@@ -289,12 +289,24 @@ void ColliderRegistry::Refilter() {
     const int layer = LayerOf(*s);
     if (layer == s->layer && s->filterEpoch == epoch) continue;
     const int state = s->object->getActivationState();
-    ctx_.Remove(*s->object);
+    Leave(*s);
     s->layer = layer;
     s->filterEpoch = epoch;
-    ctx_.Add(*s->object, layer, !SimFactory::Empty(*s));
+    Enter(*s);
     s->object->forceActivationState(state);
   }
+}
+
+void ColliderRegistry::Enter(SimObject& s) {
+  // A kinematic body with no solid collider meets nothing and only code moves it: it stays out
+  // of the simulated world, and the triggers and sensors it carries ride the pose it is given.
+  s.inWorld = !(SimFactory::Empty(s) && s.object->isKinematicObject());
+  if (s.inWorld) ctx_.Add(*s.object, s.layer, !SimFactory::Empty(s));
+}
+
+void ColliderRegistry::Leave(SimObject& s) {
+  if (s.inWorld) ctx_.Remove(*s.object);
+  s.inWorld = false;
 }
 
 int ColliderRegistry::Insert(std::unique_ptr<SimObject> s, int body) {
@@ -312,7 +324,7 @@ int ColliderRegistry::Insert(std::unique_ptr<SimObject> s, int body) {
   o.setUserIndex(slot);
   o.setUserIndex2(body);
   const int state = o.getActivationState();
-  ctx_.Add(o, s->layer, !SimFactory::Empty(*s));
+  Enter(*s);
   // Adding puts static objects to sleep and may reset others; keep what was chosen.
   if (s->kind != SimObject::Kind::Static) o.forceActivationState(state);
   sims_[slot] = std::move(s);
@@ -321,7 +333,7 @@ int ColliderRegistry::Insert(std::unique_ptr<SimObject> s, int body) {
 
 void ColliderRegistry::Destroy(int slot) {
   SimObject& s = *sims_[slot];
-  ctx_.Remove(*s.object);
+  Leave(s);
   for (int c : s.colliders)
     if (colliders_[c].sim == slot) colliders_[c].sim = -1;
   if (s.kind == SimObject::Kind::Body && bodies_[s.body].sim == slot) bodies_[s.body].sim = -1;

@@ -14,6 +14,8 @@
 // - a body's solid colliders form its shape (compound when there are several or they are
 //   offset); a change of membership, shape or offset rebuilds the body, keeping its motion;
 // - a trigger under a body is a follower, placed at the body's pose every step;
+// - a kinematic body without solid colliders stays out of the simulated world (it meets
+//   nothing); its triggers and sensors ride the pose code gives it;
 // - a sensor (a trigger marked so) stays out of the simulation: the sync only notes where it
 //   sits relative to its body and how big it is, for the sensor test after the step;
 // - a body moved by code is teleported with its velocities kept, and Rigidbody changes are
@@ -83,6 +85,9 @@ class ColliderRegistry {
   void Refilter();
   int LayerOf(const SimObject& s) const;
 
+  // Puts an object into the simulated world (unless it has nothing to simulate) or takes it out.
+  void Enter(SimObject& s);
+  void Leave(SimObject& s);
   int Insert(std::unique_ptr<SimObject> s, int body);
   void Destroy(int slot);
   static void Keep(std::vector<std::unique_ptr<SimObject>>& kept, int index, size_t count,

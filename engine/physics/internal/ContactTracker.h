@@ -5,10 +5,10 @@
 // the poses after the step (a sphere by its surface point facing the other side, so sliding and
 // rolling balls keep touching), lies closer than kTouchDistance (resting contacts hover within a
 // few millionths of zero, so zero would flicker, and lingering or predictive points farther out
-// would fire too early). The sensors' pairs (see SensorQuery) join them. The touching pairs are keyed by the colliders' stable ids, de-duplicated
-// (a compound gives a manifold per child) and sorted; the sorted set is compared with the previous
-// step's: new pairs enter, kept pairs stay, missing pairs exit. Events go out in that sorted order,
-// the lower id's side first.
+// would fire too early). The sensors' pairs (see SensorQuery) join them. The touching pairs are
+// keyed by the colliders' stable ids, de-duplicated (a compound gives a manifold per child) and
+// sorted; the sorted set is compared with the previous step's: new pairs enter, kept pairs stay,
+// missing pairs exit. Events go out in that sorted order, the lower id's side first.
 //
 // A pair with a trigger is a trigger pair, reported when one side is not static; any other pair
 // is a collision pair, reported when one side is dynamic. Each side's event reaches the enabled

@@ -50,8 +50,9 @@ void OverlapQuery::Box(BulletContext& ctx, const ColliderRegistry& registry,
       bool hit;
       if (s->compound) {
         const auto& compound = static_cast<const btCompoundShape&>(*s->shape);
-        hit = VolumeOverlap::Touches(query, *compound.getChildShape(static_cast<int>(i)),
-                      o->getWorldTransform() * compound.getChildTransform(static_cast<int>(i)));
+        hit = VolumeOverlap::Touches(
+            query, *compound.getChildShape(static_cast<int>(i)),
+            o->getWorldTransform() * compound.getChildTransform(static_cast<int>(i)));
       } else {
         hit = VolumeOverlap::Touches(query, *s->shape, o->getWorldTransform());
       }

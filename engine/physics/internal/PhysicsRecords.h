@@ -69,6 +69,7 @@ struct SimObject {
   bool compound = false;
   int layer = 0;
   uint64_t filterEpoch = 0;  // the layer table version its filter was made with
+  bool inWorld = false;      // added to the simulated world (see ColliderRegistry::Enter)
   btTransform offset = btTransform::getIdentity();  // Follower: pose in its body's frame
   glm::vec3 scale{1.0f};  // Static: the world scale its shape was made with
   // Declared so that the object goes first, then the compound, then its children.

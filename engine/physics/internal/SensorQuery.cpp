@@ -43,8 +43,8 @@ void SensorQuery::Collect(BulletContext& ctx, const ColliderRegistry& registry,
     const glm::vec3 reach = volume.Reach();
     candidates_.clear();
     Near near(candidates_, BulletContext::GroupOf(layer), ctx.MaskOf(layer));
-    ctx.world().getBroadphase()->aabbTest(ToBt(volume.center - reach),
-                                          ToBt(volume.center + reach), near);
+    ctx.world().getBroadphase()->aabbTest(ToBt(volume.center - reach), ToBt(volume.center + reach),
+                                          near);
     const bool ownStatic = registry.MotionOf(own) == Motion::Static;
     for (const btCollisionObject* o : candidates_) {
       const SimObject* s = registry.SimOf(*o);

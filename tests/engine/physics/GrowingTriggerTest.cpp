@@ -1,6 +1,7 @@
 // A trigger carried by a body whose size and place change every step, as a ball's look-ahead box
 // does: the world takes the new size at once each step, reports the obstacle when the box reaches
 // it, never pushes anything, and starts from nothing again after the trigger was switched off.
+// A sensor (kept out of the simulation) behaves the same.
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.h"
@@ -12,6 +13,7 @@ using namespace PhysicsTesting;
 struct EyeCase {
   const char* name;
   bool sphere;
+  bool sensor;
 };
 
 class GrowingTriggerTest : public ::testing::TestWithParam<EyeCase>, public PhysicsScene {
@@ -34,6 +36,7 @@ class GrowingTriggerTest : public ::testing::TestWithParam<EyeCase>, public Phys
       eye = box;
     }
     eye->isTrigger = true;
+    eye->sensor = GetParam().sensor;
     Log(eyeObject, "eye");
   }
 
@@ -97,7 +100,10 @@ TEST_P(GrowingTriggerTest, SeesThePostWhenItsReachArrivesAndAgainAfterBeingSwitc
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GrowingTriggerTest,
-                         ::testing::Values(EyeCase{"Box", false}, EyeCase{"Sphere", true}),
+                         ::testing::Values(EyeCase{"Box", false, false},
+                                           EyeCase{"Sphere", true, false},
+                                           EyeCase{"BoxSensor", false, true},
+                                           EyeCase{"SphereSensor", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
