@@ -22,8 +22,8 @@ void Node::Begin() {
 void Node::OnDeactivated() { StopTweens(); }
 
 void Node::Prepare() {
-  // Room for the few sequences a pooled element opens at once (a crash's effects open two).
-  sequences.reserve(kPreparedSequences);
+  // Room for the few sequences a pooled element opens at once.
+  sequences.reserve(kSequenceRoom);
 }
 
 Node* Node::Create(bool action) {

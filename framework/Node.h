@@ -2,7 +2,6 @@
 // The base of every game object. A node is either created (its object is active and it takes part
 // in the game) or destroyed (inactive; a pooled node is then free for reuse). Create and Destroy
 // are the only places where the framework switches a node's object on or off.
-#include <cstddef>
 #include <cstdint>
 
 #include "framework/Tweener.h"
@@ -36,8 +35,6 @@ class Node : public Tweener {
   // its first wake-up would otherwise allocate in the middle of a race. Changes nothing a player
   // could see; OnStart still runs when the element first wakes.
   virtual void Prepare();
-
-  static constexpr size_t kPreparedSequences = 4;
 
   bool autocreate = false;
   int32_t poolIndex = 0;

@@ -22,6 +22,8 @@ void Tweener::CreateSequence() {
   // Finished sequences leave the list here, so a node that keeps starting short sequences (a
   // bot's dodges) holds only those still alive and lets the tween storage reuse the others.
   std::erase_if(sequences, [](const Tween& s) { return !s || !s->IsActive(); });
+  // Room for the few a node has open at once, made with its first sequence.
+  if (sequences.capacity() == 0) sequences.reserve(kSequenceRoom);
   sequence = Tweens().Sequence();
   sequences.push_back(sequence);
 }

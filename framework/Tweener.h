@@ -1,6 +1,7 @@
 #pragma once
 // A node's ownership of tween sequences: the list of sequences it opened, the open sequence that
 // the next helper call appends to, and the last single tween a helper made.
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ class Tweener : public Base {
   virtual Tween GetTween(const std::string& name) const;
 
   Engine::TweenManager& Tweens() const;
+
+  // Sequences a node usually has open at once (a crash's effects open two); `sequences` gets this
+  // much room with its first.
+  static constexpr size_t kSequenceRoom = 4;
 
   std::vector<Tween> sequences;
   Tween tween;

@@ -5,7 +5,11 @@
 namespace Engine {
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device)
-    : device_(device ? std::move(device) : std::make_unique<NullAudioDevice>()) {}
+    : device_(device ? std::move(device) : std::make_unique<NullAudioDevice>()) {
+  // Sources join the first time they play, some in the middle of a race (a pooled piece's
+  // sound): room for the game's few hundred, so joining does not grow the list then.
+  sources_.reserve(512);
+}
 
 void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {
   for (AudioSource* s : sources_)

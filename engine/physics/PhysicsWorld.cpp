@@ -10,6 +10,10 @@ namespace Engine {
 
 using namespace PhysicsDetail;
 
+namespace {
+constexpr size_t kLeftRoom = 1024;
+}  // namespace
+
 struct PhysicsWorld::Impl {
   BulletContext context;
   ColliderRegistry registry{context};
@@ -20,6 +24,8 @@ struct PhysicsWorld::Impl {
   std::vector<uint32_t> left;
 
   void Sync(Scene& scene) {
+    // Room for a busy step at once (a crash's debris leaving together), not grown step by step.
+    if (left.capacity() < kLeftRoom) left.reserve(kLeftRoom);
     left.clear();
     registry.Sync(scene, left);
     contacts.Forget(left);

@@ -26,8 +26,10 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
     f(*this);
     return;
   }
-  // Play/Stop/Clear are rare calls, not per-frame work: a small list is fine here.
-  std::vector<ParticleSystem*> all;
+  // Play/Stop/Clear come a few times a race (a crash's burst); the list keeps its room between
+  // calls. Nothing below calls back in with children.
+  static std::vector<ParticleSystem*> all;
+  all.clear();
   Collect(o, all);
   for (ParticleSystem* p : all) f(*p);
 }

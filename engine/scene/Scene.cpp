@@ -52,6 +52,10 @@ GameObject* Scene::Instantiate(const Prefab& prefab) {
 void Scene::Start() {
   if (started_) return;
   started_ = true;
+  // Room for every behaviour made so far to be awake (and waiting for its first tick) at once:
+  // objects made asleep ahead of use wake later without growing the lists mid-game.
+  awake_.items.reserve(behaviours_.size());
+  waiting_.items.reserve(behaviours_.size());
   for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->Awaken();
 }
 

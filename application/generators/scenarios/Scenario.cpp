@@ -57,14 +57,20 @@ void Scenario::OnFinish() {
 }
 
 namespace {
-constexpr size_t kCandidateRoom = 512;
+// The figure draw's ticket list, shared by every scenario and reused: a figure is laid every few
+// steps. Made before the game starts with room for a ticket per accepting range of every figure,
+// so no race grows it.
+std::vector<Pool*> MakeCandidates() {
+  std::vector<Pool*> list;
+  list.reserve(512);
+  return list;
+}
+std::vector<Pool*> g_candidates = MakeCandidates();
 }  // namespace
 
 Entities::Figure* Scenario::GetFigureByPosition(const std::vector<Pool*>& pools, double x) {
-  static std::vector<Pool*> candidates;  // reused: a figure is laid every few steps
+  std::vector<Pool*>& candidates = g_candidates;
   candidates.clear();
-  // Room for a ticket per accepting range of every figure, made once.
-  if (candidates.capacity() < kCandidateRoom) candidates.reserve(kCandidateRoom);
   for (Pool* pool : pools) {
     const Entities::Figure* figure = TemplateFigure(pool);
     if (!figure) continue;

@@ -8,8 +8,16 @@
 #include "engine/scene/Scene.h"
 
 namespace Engine::PhysicsDetail {
+namespace {
+constexpr size_t kStepRoom = 1024;
+}  // namespace
 
-ColliderRegistry::ColliderRegistry(BulletContext& ctx) : ctx_(ctx) {}
+ColliderRegistry::ColliderRegistry(BulletContext& ctx) : ctx_(ctx) {
+  // Room for a busy step (a crash's debris leaving at once, a figure's boxes coming back), so
+  // the lists do not grow in the middle of a race.
+  freeSlots_.reserve(kStepRoom);
+  pendingFollowers_.reserve(kStepRoom);
+}
 
 ColliderRegistry::~ColliderRegistry() {
   for (size_t i = 0; i < sims_.size(); ++i)
@@ -358,6 +366,8 @@ std::unique_ptr<SimObject> ColliderRegistry::AsleepStorage() {
   // its first step in the world allocates nothing; the storage is made again in place then.
   auto s = std::make_unique<SimObject>();
   s->colliders.reserve(1);
+  s->object = std::make_unique<btRigidBody>(
+      btRigidBody::btRigidBodyConstructionInfo(0, nullptr, nullptr, btVector3(0, 0, 0)));
   return s;
 }
 

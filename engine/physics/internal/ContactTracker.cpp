@@ -7,6 +7,8 @@
 namespace Engine::PhysicsDetail {
 namespace {
 
+constexpr size_t kForgetRoom = 1024;
+
 using Hook = void (Behaviour::*)(const Contact&);
 
 Hook HookFor(ContactTracker::Kind kind, ContactTracker::Phase phase) {
@@ -71,6 +73,8 @@ btScalar DistanceNow(const btPersistentManifold& m, const btManifoldPoint& pt) {
 
 void ContactTracker::Forget(const std::vector<uint32_t>& ids) {
   if (ids.empty() || previous_.empty()) return;
+  // Room for a busy step at once (a crash's debris leaving together), not grown step by step.
+  if (forget_.capacity() < kForgetRoom) forget_.reserve(kForgetRoom);
   forget_ = ids;
   std::sort(forget_.begin(), forget_.end());
   auto gone = [&](uint32_t id) { return std::binary_search(forget_.begin(), forget_.end(), id); };

@@ -10,6 +10,8 @@
 namespace Engine::PhysicsDetail {
 namespace {
 
+constexpr size_t kHitRoom = 64;
+
 class Candidates : public btBroadphaseAabbCallback {
  public:
   explicit Candidates(std::vector<const btCollisionObject*>& out) : out_(out) {}
@@ -39,6 +41,8 @@ void OverlapQuery::Box(BulletContext& ctx, const ColliderRegistry& registry,
   ctx.world().getBroadphase()->aabbTest(ToBt(center - reach), ToBt(center + reach), callback);
 
   const size_t first = out.size();
+  // A caller's list gets room for a busy query at once, so it does not grow a step at a time.
+  if (out.capacity() < kHitRoom) out.reserve(kHitRoom);
   for (const btCollisionObject* o : candidates_) {
     const SimObject* s = registry.SimOf(*o);
     if (!s) continue;
