@@ -85,11 +85,10 @@ void Bot::OnDestroy() {
 
 void Bot::AlignVision() {
   if (!vision) return;
+  // The ball rolls and leans; the box keeps the world's axes by itself, so it only has to stay
+  // at the ball's centre.
   Engine::Transform& t = vision->gameObject()->transform();
   if (t.localPosition() != glm::vec3(0.0f)) t.SetLocalPosition(glm::vec3(0.0f));
-  // The ball rolls and leans; the box must keep looking down the track.
-  const glm::quat straight(1.0f, 0.0f, 0.0f, 0.0f);
-  if (t.rotation() != straight) t.SetRotation(straight);
 }
 
 void Bot::OnVisionEnable() {

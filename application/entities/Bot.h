@@ -11,11 +11,11 @@
 // carries the forward speed forced by the ball model and the pushes of other balls.
 //
 // The vision box sits on its own child object with a kinematic body on the vision layer, which
-// meets only obstacle shapes. That child is kept unrotated, so the box points down the track
-// whatever the rolling ball's own rotation is; a BotVision behaviour on it hands its trigger
-// contacts back to the bot. The box is a sensor: the physics world tests it against the shapes
+// meets only obstacle shapes. The box is a sensor: the physics world tests it against the shapes
 // after each step rather than carrying it in the simulation, where every ball's sweep would have
-// to wade through the long boxes of the whole field.
+// to wade through the long boxes of the whole field. It keeps the world's axes, so it points down
+// the track whatever the rolling ball's own rotation is; a BotVision behaviour on its object
+// hands its trigger contacts back to the bot.
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -78,7 +78,7 @@ class Bot : public Ball {
  private:
   // The completion of the dodge: vision back on, then a random drift sideways.
   void OnDodgeEnd();
-  // Keeps the vision child at the bot's centre with no rotation of its own.
+  // Keeps the vision child at the bot's centre.
   void AlignVision();
   float WorldZ() const;
 

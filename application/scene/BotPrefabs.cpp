@@ -103,6 +103,7 @@ Engine::Prefab BotPrefab(Controller* c, const BotTuning& t, Engine::AudioSource*
                 glm::vec3(t.visionWidth, t.visionHeight, 0.0f));
             box->isTrigger = true;
             box->sensor = true;
+            box->worldAxes = true;   // it looks down the road however the ball rolls
             box->SetEnabled(false);  // switched on in the first frame of a race
 
             auto* bot = AddElement<Entities::Bot>(o, c);

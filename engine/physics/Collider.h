@@ -27,6 +27,10 @@ class Collider : public Component {
   // nothing: no ball's sweep or pair search ever meets it, so a large look-ahead box that moves
   // every step is cheap. Sensors do not see each other, and overlap queries do not return them.
   bool sensor = false;
+  // For a sensor only: its box keeps the world's axes however its object turns, and `center` is
+  // taken along the world's axes too (stretched by the object's world scale). A look-ahead box on
+  // a rolling ball keeps pointing down the road without code turning it back every step.
+  bool worldAxes = false;
   glm::vec3 center{0.0f};
   // Surface values of a static collider (a body uses its Rigidbody's). Two touching surfaces
   // combine by averaging.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/internal/BodySync.h"
+#include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ShapeFactory.h"
 #include "engine/physics/internal/SimFactory.h"
 #include "engine/scene/Scene.h"
@@ -249,11 +250,17 @@ void ColliderRegistry::AddSensor(int ci) {
   SensorRecord s;
   s.collider = ci;
   s.owner = r.owner;
-  const btTransform pose = ShapeFactory::WorldPose(c);
-  s.offset = r.owner >= 0
-                 ? ShapeFactory::BodyPose(*bodies_[r.owner].rb->gameObject()).inverse() * pose
-                 : pose;
+  s.worldAxes = c.worldAxes;
+  const GameObject* body = r.owner >= 0 ? bodies_[r.owner].rb->gameObject() : nullptr;
   const glm::vec3 scale = ShapeFactory::WorldScale(*c.gameObject());
+  if (s.worldAxes) {
+    glm::vec3 shift = c.gameObject()->transform().position() + scale * c.center;
+    if (body) shift -= body->transform().position();
+    s.offset.setOrigin(ToBt(shift));
+  } else {
+    const btTransform pose = ShapeFactory::WorldPose(c);
+    s.offset = body ? ShapeFactory::BodyPose(*body).inverse() * pose : pose;
+  }
   s.sphere = c.shape() == Collider::Shape::Sphere;
   if (s.sphere)
     s.radius = ShapeFactory::Radius(c, scale);
@@ -269,7 +276,11 @@ bool ColliderRegistry::SensorPose(const SensorRecord& s, btTransform& pose) cons
   }
   const int sim = bodies_[s.owner].sim;
   if (sim < 0) return false;
-  pose = sims_[sim]->object->getWorldTransform() * s.offset;
+  const btTransform& body = sims_[sim]->object->getWorldTransform();
+  if (s.worldAxes)
+    pose = btTransform(btMatrix3x3::getIdentity(), body.getOrigin() + s.offset.getOrigin());
+  else
+    pose = body * s.offset;
   return true;
 }
 

@@ -87,10 +87,12 @@ struct SimObject {
 };
 
 // A sensor as the last sync found it: its collider, its pose in its body's frame (in the world
-// when it has no body) and its size in world units.
+// when it has no body; for a sensor keeping the world's axes, only the shift from its body's
+// origin along the world's axes) and its size in world units.
 struct SensorRecord {
   int collider = -1;
   int owner = -1;  // body record; -1: static
+  bool worldAxes = false;
   btTransform offset = btTransform::getIdentity();
   bool sphere = false;
   glm::vec3 half{0.0f};  // box

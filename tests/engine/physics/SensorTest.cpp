@@ -120,6 +120,44 @@ TEST_F(SensorTest, RidesADynamicBodyAtItsPoseAfterTheStep) {
   EXPECT_NEAR(Body(ball)->velocity().z, 6.0f, 1e-4f) << "a sensor pushes nothing";
 }
 
+struct AxesCase {
+  const char* name;
+  bool worldAxes;
+  const char* expected;  // what the box reaching 10 ahead sees, "" for nothing
+};
+
+class SensorAxesTest : public ::testing::TestWithParam<AxesCase>, public PhysicsScene {};
+
+// A look-ahead box on a turned ball: turned with the ball it points elsewhere; keeping the
+// world's axes it still looks down the road.
+TEST_P(SensorAxesTest, KeepsTheWorldsAxesWhenAskedHoweverItsObjectTurns) {
+  Box("ahead", {0, 0, 8}, {1, 1, 1});
+  Box("aside", {8, 0, 0}, {1, 1, 1});
+  GameObject* ball = scene.CreateObject("ball");
+  ball->transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+  GameObject* eyeObject = scene.CreateObject("eye", ball);
+  eyeObject->AddComponent<Rigidbody>()->SetKinematic(true);
+  auto* box = eyeObject->AddComponent<BoxCollider>(glm::vec3(1, 1, 10));
+  box->center = {0, 0, 5};
+  box->isTrigger = true;
+  box->sensor = true;
+  box->worldAxes = GetParam().worldAxes;
+  Log(eyeObject, "eye");
+  Step(1);
+  const auto log = TakeLog();
+  if (std::string(GetParam().expected).empty()) {
+    EXPECT_TRUE(log.empty()) << ::testing::PrintToString(log);
+  } else {
+    EXPECT_EQ(log, (std::vector<std::string>{GetParam().expected}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Axes, SensorAxesTest,
+    ::testing::Values(AxesCase{"TurnsWithItsObject", false, "eye trigger-enter aside"},
+                      AxesCase{"KeepsTheWorldsAxes", true, "eye trigger-enter ahead"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct GoneCase {
   const char* name;
   // Takes something out of the world while the sensor overlaps the post, and puts it back.
