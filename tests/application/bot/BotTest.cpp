@@ -207,16 +207,38 @@ TEST(BotVision, OffWhileTouchingATrampolineAndOutsideARace) {
 }
 
 TEST(BotVision, TheBoxLooksDownTheTrackWhateverTheBallsSpin) {
-  BotScene s;
-  s.controller->state = State::GAME;
-  s.PlacePlayer(0.0f, 30.0);
-  Bot* bot = s.TakeBot(2.0f, 20.0f);
-  bot->speed = 33.3;
-  s.Frames(5);
-  const Engine::Transform& eye = bot->vision->gameObject()->transform();
-  EXPECT_NEAR(glm::length(eye.position() - bot->transform().position()), 0.0f, 1e-4f);
-  const glm::vec3 forward = eye.rotation() * glm::vec3(0, 0, 1);
-  EXPECT_NEAR(forward.z, 1.0f, 1e-5f);
+  // A fast bot spins and leans (it rolls off-centre); the box still reaches straight ahead: a
+  // shape beside its lane is not seen, one in its lane is.
+  struct Case {
+    const char* name;
+    float shapeX;
+    bool seen;
+  };
+  const Case cases[] = {{"in its lane", 2.0f, true}, {"beside its lane", -2.0f, false}};
+  for (const Case& c : cases) {
+    BotScene s;
+    s.Floor(400.0f);
+    s.controller->state = State::GAME;
+    s.PlacePlayer(0.0f, 30.0);
+    Bot* bot = s.TakeBot(2.0f, 20.0f);
+    bot->wait = false;
+    bot->speed = 33.3;
+    bot->maxSpeed = 33.3f;
+    s.Frames(60);
+    ASSERT_GT(bot->GetVisionSize(), 15.0f);
+    ASSERT_GT(std::fabs(bot->transform().rotation().x) + std::fabs(bot->transform().rotation().z),
+              0.01f)
+        << "the ball is turned";
+    const Engine::Transform& eye = bot->vision->gameObject()->transform();
+    EXPECT_NEAR(glm::length(eye.position() - bot->transform().position()), 0.0f, 1e-4f);
+    s.Obstacle(c.shapeX, bot->transform().position().z + 12.0f, 1.0f);
+    bool dodged = false;
+    for (int i = 0; i < 6; ++i) {
+      s.Frames(1);
+      dodged |= bool(bot->GetTween("move"));
+    }
+    EXPECT_EQ(dodged, c.seen) << c.name;
+  }
 }
 
 // ---- dodge decision ----
