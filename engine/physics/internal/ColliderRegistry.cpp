@@ -85,6 +85,13 @@ int ColliderRegistry::ResolveOwner(const GameObject* from) const {
 void ColliderRegistry::Sync(const Scene& scene, std::vector<uint32_t>& left) {
   Discover(scene);
   for (BodyRecord& b : bodies_) {
+    if (!b.live && b.sim < 0 && !b.rb->gameObject()->activeInHierarchy()) {
+      // Out of the world and still inactive (a pooled element waiting): its place is read
+      // again when it comes back, and it is made afresh there.
+      b.solids.clear();
+      b.membersChanged = false;
+      continue;
+    }
     const Walk w = WalkChain(b.rb->gameObject(), nullptr);
     b.live = w.active;
     b.moved = w.key != b.key;
@@ -94,7 +101,15 @@ void ColliderRegistry::Sync(const Scene& scene, std::vector<uint32_t>& left) {
   }
   pendingFollowers_.clear();
   sensors_.clear();
-  for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(static_cast<int>(i), left);
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    // Out of the world and still inactive or off (a pooled element waiting): nothing else is
+    // read until it comes back, when its placement and owner are checked afresh.
+    const ColliderRecord& r = colliders_[i];
+    if (!r.live && r.seen && r.ownerEpoch == ownerEpoch_ &&
+        !(r.collider->enabled() && r.collider->gameObject()->activeInHierarchy()))
+      continue;
+    SyncCollider(static_cast<int>(i), left);
+  }
   for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(static_cast<int>(i));
   for (int ci : pendingFollowers_) BuildFollower(ci);
   // Queries made right after this sync must find followers at their bodies' new places.

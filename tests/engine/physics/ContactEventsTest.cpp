@@ -318,6 +318,46 @@ TEST_F(ContactEventsTest, ObjectsBackFromInactiveAreMetAsTheyAreNow) {
   EXPECT_NEAR(ball->transform().position().x, 22.0f, 0.01f);
 }
 
+// Pooled elements wait asleep: a trigger moved onto another body while asleep, and a ball made
+// asleep and moved before it ever entered the world, come back on their new body and place.
+TEST_F(ContactEventsTest, PooledCollidersComeBackOnTheirNewBodyAndPlace) {
+  GameObject* post = Box("post", {10, 0, 0}, {1, 1, 1});
+  GameObject* a = scene.CreateObject("a");
+  a->AddComponent<Rigidbody>()->SetKinematic(true);
+  GameObject* b = scene.CreateObject("b");
+  b->transform().SetPosition({10, 0, 5});
+  b->AddComponent<Rigidbody>()->SetKinematic(true);
+  GameObject* eye = Box("eye", {0, 0, 0}, {1, 1, 1}, true, a);
+  Log(a, "a");
+  Log(b, "b");
+  Box("floor", {30, -0.5f, 0}, {4, 1, 4});
+  GameObject* spare = Ball("spare", {0, 20, 0});
+  spare->SetActive(false);
+  Log(spare, "spare");
+  Step(2);
+  eye->SetActive(false);
+  Step(2);
+  eye->SetParent(b);
+  eye->transform().SetLocalPosition({0, 0, 0});
+  a->transform().SetPosition({10, 0, 0});  // the old body now sits on the post
+  spare->transform().SetPosition({30, 0.5f, 0});
+  Step(3);
+  EXPECT_TRUE(TakeLog().empty()) << "asleep, nothing meets";
+  eye->SetActive(true);
+  spare->SetActive(true);
+  Step(1);
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"spare collision-enter floor"}))
+      << "the eye rides on b, clear of the post";
+  b->transform().SetPosition({10, 0, 0.5f});
+  Step(1);
+  std::vector<std::string> triggers;
+  for (const std::string& l : TakeLog())
+    if (l.find(" trigger-") != std::string::npos) triggers.push_back(l);
+  EXPECT_EQ(triggers, (std::vector<std::string>{"b trigger-enter post"}))
+      << "the eye's events reach its new body";
+  (void)post;
+}
+
 }  // namespace
 
 namespace {
