@@ -59,7 +59,7 @@ struct Tuning {
   // The game camera: clip planes, the half-height used for the screen bounds, the sky colour.
   float nearClip, farClip, orthographicSize;
   // Its resting pose: height over the road, downward tilt (degrees), vertical field of view.
-  float cameraHeight, cameraPitch, fieldOfView;
+  float cameraHeight, cameraPitch, fieldOfView, solidFade;
   glm::vec4 background;
   float uiOrthographicSize;
   // Linear fog in the distance, so the track fades into the sky instead of ending.
@@ -92,6 +92,7 @@ Tuning LoadTuning() {
   t.cameraHeight = camera.Float("height", 0.5f, 20.0f);
   t.cameraPitch = camera.Float("pitch", -45.0f, 45.0f);
   t.fieldOfView = camera.Float("fieldOfView", 20.0f, 120.0f);
+  t.solidFade = camera.Float("solidFade", 0.0f, 10.0f);
   t.background = camera.Color("background");
   t.uiOrthographicSize = doc["uiCamera"].Float("orthographicSize", 0.1f, 100.0f);
   const ContentReader fog = doc["fog"];
@@ -165,6 +166,7 @@ void BuildCameras(Engine::Scene& scene, Controller& c, const Tuning& t) {
   camera->backgroundColor = t.background;
   main->gameObject()->AddComponent<Corvel::Post::Grayscale>();
   camera->fieldOfView = t.fieldOfView;
+  camera->solidFade = t.solidFade;
   main->gameObject()->transform().SetLocalPosition({0.0f, t.cameraHeight, 0.0f});
   main->gameObject()->transform().SetLocalEulerAngles({t.cameraPitch, 0.0f, 0.0f});
 

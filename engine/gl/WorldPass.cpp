@@ -41,6 +41,35 @@ bool ScreenBox(const std::vector<Vertex>& vertices, size_t first, const glm::mat
   return first < vertices.size();
 }
 
+// How far the eye is from a convex mesh's box, in world units (0 inside it), when that is less
+// than `within`; else infinity. A solid nearer than the near plane's corners would show only its
+// inner faces over the whole view, in one colour (a chase camera passing through an obstacle its
+// ball went round), and one just beyond them fills the view with one flat face: the pass leaves
+// the first out, as culled back faces would, and fades the second as the eye comes near.
+float SolidDistance(const Mesh& mesh, const glm::mat4& model, const glm::vec3& eye, float within) {
+  const Bounds& box = mesh.bounds();
+  constexpr float kFar = std::numeric_limits<float>::infinity();
+  if (box.empty) return kFar;
+  const glm::vec3 scale(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                        glm::length(glm::vec3(model[2])));
+  const glm::vec3 centre = glm::vec3(model * glm::vec4(box.center(), 1.0f));
+  const float around = glm::length(box.extents() * scale) + within;  // a sphere round the box
+  if (glm::dot(eye - centre, eye - centre) >= around * around) return kFar;
+  if (glm::any(glm::lessThanEqual(scale, glm::vec3(0.0f))) || !mesh.convex()) return kFar;
+  const glm::vec3 local = glm::vec3(glm::inverse(model) * glm::vec4(eye, 1.0f));
+  const glm::vec3 outside = glm::max(glm::max(box.min - local, local - box.max), glm::vec3(0.0f));
+  const float distance = glm::length(outside * scale);
+  return distance < within ? distance : kFar;
+}
+
+// The distance from the eye to the corners of the near plane.
+float NearReach(const Camera& camera, glm::vec2 size) {
+  if (camera.orthographic) return camera.nearClip;
+  const float aspect = size.y > 0.0f ? size.x / size.y : 1.0f;
+  const float t = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+  return camera.nearClip * std::sqrt(1.0f + t * t * (1.0f + aspect * aspect));
+}
+
 }  // namespace
 
 bool WorldPass::Init(std::string& error) {
@@ -72,7 +101,8 @@ void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size)
   SetUniforms(opaqueProgram_, render.settings(), camera, size);
   program_ = &opaqueProgram_;
   const glm::vec3 eye = camera.transform().position();
-  Collect(render, eye, camera.transform().forward());
+  Collect(render, eye, camera.transform().forward(), NearReach(camera, size),
+          std::max(camera.solidFade, 0.0f));
 
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -96,7 +126,8 @@ void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size)
   glDisable(GL_BLEND);
 }
 
-void WorldPass::Collect(RenderSystem& render, const glm::vec3& eye, const glm::vec3& forward) {
+void WorldPass::Collect(RenderSystem& render, const glm::vec3& eye, const glm::vec3& forward,
+                        float reach, float fade) {
   opaque_.clear();
   translucent_.clear();
   trails_.clear();
@@ -115,7 +146,10 @@ void WorldPass::Collect(RenderSystem& render, const glm::vec3& eye, const glm::v
                                         m->mesh->vertexCount() >= kGlossyVertexCount ? 0.6f : 0.0f);
       item.lit = m->material.shader.find("Unlit") == std::string::npos;
       item.instance.model = m->transform().localToWorld();
+      const float distance = SolidDistance(*m->mesh, item.instance.model, eye, reach + fade);
+      if (distance <= reach) continue;
       item.instance.color = m->material.color;
+      if (distance < reach + fade) item.instance.color.a *= (distance - reach) / fade;
       item.depth = glm::dot(glm::vec3(item.instance.model[3]) - eye, forward);
       item.slice = static_cast<int>(std::floor(item.depth / kDepthSlice));
       const bool opaque = item.instance.color.a >= 0.999f && TextureCache::Opaque(texture);

@@ -53,7 +53,10 @@ class WorldPass {
   };
   void SetUniforms(Program& program, const RenderSettings& settings, const Camera& camera,
                    glm::vec2 size);
-  void Collect(RenderSystem& render, const glm::vec3& eye, const glm::vec3& forward);
+  // `reach`: how far from the eye the near plane's corners lie; `fade`: the camera's solidFade
+  // (see SolidDistance).
+  void Collect(RenderSystem& render, const glm::vec3& eye, const glm::vec3& forward, float reach,
+               float fade);
   void DrawOpaque();
   void DrawTranslucent();
   void DrawSprites();

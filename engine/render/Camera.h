@@ -27,6 +27,9 @@ class Camera : public Component {
   float farClip = 1000.0f;
   glm::vec4 backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
   float depth = 0.0f;  // cameras draw in increasing depth
+  // A convex solid the eye comes this near to (beyond the near plane) fades out, so the camera
+  // never sees one flat face fill the view as it passes through; one it is inside is not drawn.
+  float solidFade = 0.0f;
 
   glm::mat4 ViewMatrix() const;
   glm::mat4 ProjectionMatrix(float aspect) const;

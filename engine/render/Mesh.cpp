@@ -15,6 +15,28 @@ const Bounds& Mesh::bounds() const {
   return bounds_;
 }
 
+bool Mesh::convex() const {
+  if (convexVersion_ == version_) return convex_;
+  convexVersion_ = version_;
+  convex_ = false;
+  const Bounds& box = bounds();
+  if (box.empty || indices.size() < 3) return false;
+  // Vertices on a face's plane count as inside it, within the rounding of the mesh's size.
+  const float tolerance = 1e-4f * std::max({box.size().x, box.size().y, box.size().z});
+  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+    if (std::max({indices[t], indices[t + 1], indices[t + 2]}) >= positions.size()) return false;
+    const glm::vec3 a = positions[indices[t]];
+    const glm::vec3 n = glm::cross(positions[indices[t + 1]] - a, positions[indices[t + 2]] - a);
+    const float length = glm::length(n);
+    if (length <= 0.0f) continue;  // a degenerate triangle has no side
+    const glm::vec3 outward = n / length;
+    for (const glm::vec3& p : positions)
+      if (glm::dot(p - a, outward) > tolerance) return false;
+  }
+  convex_ = true;
+  return true;
+}
+
 std::shared_ptr<Mesh> Mesh::Box() {
   auto m = std::make_shared<Mesh>();
   // Each face: outward normal n and two in-plane axes u, v with u x v = n.

@@ -23,6 +23,9 @@ class Mesh {
 
   // The box around every position, in mesh space (cached until the next MarkChanged()).
   const Bounds& bounds() const;
+  // Whether no vertex lies outside the plane of any triangle: a closed mesh that passes is a
+  // convex solid, and an eye inside it sees only its inner faces (cached until MarkChanged()).
+  bool convex() const;
   void MarkChanged() { ++version_; }
   uint64_t version() const { return version_; }
   size_t vertexCount() const { return positions.size(); }
@@ -40,6 +43,8 @@ class Mesh {
   uint64_t version_ = 1;
   mutable uint64_t boundsVersion_ = 0;
   mutable Bounds bounds_;
+  mutable uint64_t convexVersion_ = 0;
+  mutable bool convex_ = false;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

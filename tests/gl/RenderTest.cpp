@@ -1,5 +1,6 @@
 // Real frames through the offscreen driver, checked pixel by pixel.
 #include <cmath>
+#include <functional>
 
 #include "engine/render/PostEffect.h"
 #include "engine/render/TextMesh.h"
@@ -112,6 +113,88 @@ TEST_F(RenderTest, OpaqueMeshesGoNearToFarSoHiddenPixelsAreNotDrawn) {
   const glm::vec3 centre = Pixel(kWidth / 2, kHeight / 2);
   EXPECT_GT(centre.r, centre.b + 0.3f) << "the near wall shows";
 }
+
+// A chase camera passing through an obstacle: a solid the eye is inside (or so near that the
+// near plane cuts it) is left out, so the view shows what lies beyond instead of one colour of
+// inner faces, and one the eye comes near (within the camera's solidFade) is faded; a solid
+// further ahead, and a hollow mesh whose box holds the eye, are drawn as always.
+struct EnclosingCase {
+  const char* name;
+  MeshPtr (*make)();
+  glm::vec3 position, scale;
+  float low, high;  // the share of the red mesh's colour in the centre of the view
+};
+
+// Two walls either side of the eye, in one mesh.
+MeshPtr TwoWalls() {
+  MeshPtr m = Mesh::Box();
+  const MeshPtr other = Mesh::Box();
+  const auto base = static_cast<uint32_t>(m->positions.size());
+  for (glm::vec3& p : m->positions) p.x -= 1.5f;
+  for (glm::vec3 p : other->positions) m->positions.push_back({p.x + 1.5f, p.y, p.z});
+  for (uint32_t i : other->indices) m->indices.push_back(base + i);
+  m->MarkChanged();
+  return m;
+}
+
+class EnclosingSolidTest : public RenderFixture,
+                           public ::testing::WithParamInterface<EnclosingCase> {};
+
+TEST_P(EnclosingSolidTest, ASolidNearTheEyeFadesAndOneAroundItIsLeftOut) {
+  const EnclosingCase& c = GetParam();
+  camera->solidFade = 1.0f;
+  AddMesh("Beyond", Mesh::Quad(), {0.0f, 2.2f, 40.0f}, {200.0f, 200.0f, 1.0f},
+          {0.1f, 0.9f, 0.1f, 1});
+  AddMesh("Solid", c.make(), c.position, c.scale, {0.9f, 0.1f, 0.1f, 1});
+  Draw();
+  // The share of red against the green beyond, from their channels' difference.
+  const glm::vec3 centre = Pixel(kWidth / 2, kHeight / 2);
+  const float redness = centre.r / (centre.r + centre.g);
+  EXPECT_TRUE(redness >= c.low && redness <= c.high) << redness;
+  if (c.make == TwoWalls) {
+    const glm::vec3 side = Pixel(1, kHeight / 2);
+    EXPECT_GT(side.r, side.g) << "the hollow mesh's walls are drawn";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EnclosingSolidTest,
+                         ::testing::Values(EnclosingCase{"PillarRoundTheEye",
+                                                         [] { return Mesh::Box(); },
+                                                         {0.2f, 1.75f, 0.3f},
+                                                         {1, 3.5f, 1},
+                                                         0.0f,
+                                                         0.1f},
+                                           EnclosingCase{"PillarCutByTheNearPlane",
+                                                         [] { return Mesh::Box(); },
+                                                         {0, 1.75f, 0.6f},
+                                                         {1, 3.5f, 1},
+                                                         0.0f,
+                                                         0.1f},
+                                           EnclosingCase{"PillarFading",
+                                                         [] { return Mesh::Box(); },
+                                                         {0, 1.75f, 1.4f},
+                                                         {1, 3.5f, 1},
+                                                         0.25f,
+                                                         0.85f},
+                                           EnclosingCase{"PillarTwoMetresAhead",
+                                                         [] { return Mesh::Box(); },
+                                                         {0, 1.75f, 2.5f},
+                                                         {1, 3.5f, 1},
+                                                         0.9f,
+                                                         1.0f},
+                                           EnclosingCase{"BallRoundTheEye",
+                                                         [] { return Mesh::Sphere(20); },
+                                                         {0, 2.2f, 0.1f},
+                                                         glm::vec3(1.5f),
+                                                         0.0f,
+                                                         0.1f},
+                                           EnclosingCase{"HollowRoundTheEye",
+                                                         TwoWalls,
+                                                         {0.0f, 2.2f, 2.0f},
+                                                         {1.0f, 4.0f, 6.0f},
+                                                         0.0f,
+                                                         0.1f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A mesh wearing a texture with clear parts is blended, so its clear corners show what is behind.
 TEST_F(RenderTest, ClearPartsOfATextureShowWhatIsBehind) {

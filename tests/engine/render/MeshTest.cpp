@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -40,6 +41,56 @@ TEST(MeshTest, BuiltInShapesAreUnitSizedWithOutwardTriangles) {
     }
   }
   EXPECT_EQ(Mesh::Quad()->normals[0], glm::vec3(0, 0, -1));
+}
+
+// Two boxes side by side in one mesh, with a gap between them.
+Engine::MeshPtr TwoBoxes() {
+  Engine::MeshPtr m = Mesh::Box();
+  const Engine::MeshPtr other = Mesh::Box();
+  const auto base = static_cast<uint32_t>(m->positions.size());
+  for (glm::vec3 p : other->positions) m->positions.push_back(p + glm::vec3(3, 0, 0));
+  for (uint32_t i : other->indices) m->indices.push_back(base + i);
+  m->MarkChanged();
+  return m;
+}
+
+TEST(MeshTest, ConvexShapesAreToldFromHollowOnes) {
+  struct Case {
+    const char* name;
+    std::function<Engine::MeshPtr()> make;
+    bool convex;
+  };
+  const Case cases[] = {
+      {"box", [] { return Mesh::Box(); }, true},
+      {"sphere", [] { return Mesh::Sphere(20); }, true},
+      {"quad", [] { return Mesh::Quad(); }, true},
+      {"stretched box narrower at the top",
+       [] {
+         Engine::MeshPtr m = Mesh::Box();
+         for (glm::vec3& p : m->positions) p = {p.x * (p.y > 0 ? 0.5f : 7.0f), p.y * 3.5f, p.z};
+         m->MarkChanged();
+         return m;
+       },
+       true},
+      {"two boxes apart", TwoBoxes, false},
+      {"box with a corner pulled in",
+       [] {
+         Engine::MeshPtr m = Mesh::Box();
+         for (glm::vec3& p : m->positions)
+           if (p == glm::vec3(0.5f)) p = glm::vec3(0.2f);
+         m->MarkChanged();
+         return m;
+       },
+       false},
+      {"empty", [] { return std::make_shared<Mesh>(); }, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.make()->convex(), c.convex) << c.name;
+  // The answer follows edits.
+  Engine::MeshPtr m = Mesh::Box();
+  ASSERT_TRUE(m->convex());
+  m->positions[0] *= 0.2f;
+  m->MarkChanged();
+  EXPECT_FALSE(m->convex());
 }
 
 TEST(MeshTest, BoundsFollowEditsAfterMarkChanged) {
