@@ -2,57 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/physics/internal/PathLook.h"
+
 namespace Engine::PhysicsDetail {
 namespace {
-
-// Whether the library's sweep of `me` would look at `other` at all (its filter groups aside).
-bool MayStop(btCollisionObject& me, btCollisionObject& other, btOverlappingPairCache& pairs,
-             btDispatcher& dispatcher) {
-  if (&other == &me) return false;
-  if (pairs.getOverlapFilterCallback() &&
-      !pairs.needsBroadphaseCollision(other.getBroadphaseHandle(), me.getBroadphaseHandle()))
-    return false;
-  return dispatcher.needsCollision(&me, &other) && dispatcher.needsResponse(&me, &other);
-}
-
-// Whether the sweep of `me` would look at `other`, filter groups included.
-bool MayStopWithGroups(btCollisionObject& me, btCollisionObject& other,
-                       btOverlappingPairCache& pairs, btDispatcher& dispatcher) {
-  const btBroadphaseProxy* a = me.getBroadphaseHandle();
-  const btBroadphaseProxy* b = other.getBroadphaseHandle();
-  if (!(b->m_collisionFilterGroup & a->m_collisionFilterMask) ||
-      !(a->m_collisionFilterGroup & b->m_collisionFilterMask))
-    return false;
-  return MayStop(me, other, pairs, dispatcher);
-}
-
-// Asks whether anything the library's sweep could stop at lies on a path: the same candidates
-// (not itself, matching filters, a pair that may meet, both sides answering contacts), and any
-// touch at all counts, ahead of the library's own choice of which touches matter.
-class AnythingOnPath : public btCollisionWorld::ConvexResultCallback {
- public:
-  AnythingOnPath(btCollisionObject* me, btOverlappingPairCache* pairs, btDispatcher* dispatcher)
-      : me_(me), pairs_(pairs), dispatcher_(dispatcher) {}
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    if (!ConvexResultCallback::needsCollision(proxy)) return false;
-    return MayStop(*me_, *static_cast<btCollisionObject*>(proxy->m_clientObject), *pairs_,
-                   *dispatcher_);
-  }
-
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult&, bool) override {
-    met = true;
-    m_closestHitFraction = 0;  // the sweep stops looking
-    return 0;
-  }
-
-  bool met = false;
-
- private:
-  btCollisionObject* me_;
-  btOverlappingPairCache* pairs_;
-  btDispatcher* dispatcher_;
-};
 
 // Whether `point` lies within `slack` of the segment from `a` to `b`.
 bool NearSegment(const btVector3& point, const btVector3& a, const btVector3& b, btScalar slack) {
@@ -93,14 +46,8 @@ bool SweptWorld::Sweeps(btRigidBody& body, btScalar timeStep, btTransform& predi
 }
 
 bool SweptWorld::WidenedPathClear(btRigidBody& body, const btTransform& predicted) {
-  btSphereShape sphere(body.getCcdSweptSphereRadius() + kWiden);
-  AnythingOnPath look(&body, getBroadphase()->getOverlappingPairCache(), getDispatcher());
-  look.m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;
-  look.m_collisionFilterMask = body.getBroadphaseProxy()->m_collisionFilterMask;
-  btTransform to = predicted;
-  to.setBasis(body.getWorldTransform().getBasis());
-  convexSweepTest(&sphere, body.getWorldTransform(), to, look);
-  return !look.met;
+  return !AnythingNearPath(*this, body, body.getWorldTransform().getOrigin(), predicted.getOrigin(),
+                           body.getCcdSweptSphereRadius() + kWiden);
 }
 
 void SweptWorld::createPredictiveContacts(btScalar timeStep) {
@@ -188,8 +135,8 @@ void SweptWorld::FindUnreached(btScalar timeStep) {
           a.reachMin.x() > b.reachMax.x() || b.reachMin.y() > a.reachMax.y() ||
           a.reachMin.y() > b.reachMax.y())
         continue;
-      if (a.clear && MayStopWithGroups(*a.body, *b.body, pairs, *getDispatcher())) a.clear = false;
-      if (b.clear && MayStopWithGroups(*b.body, *a.body, pairs, *getDispatcher())) b.clear = false;
+      if (a.clear && SweepMayMeet(*a.body, *b.body, pairs, *getDispatcher())) a.clear = false;
+      if (b.clear && SweepMayMeet(*b.body, *a.body, pairs, *getDispatcher())) b.clear = false;
     }
   }
 }
