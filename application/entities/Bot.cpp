@@ -143,6 +143,25 @@ void Bot::OnTriggerEnterWithShape(Collider* collider, Shape* shape) {
   UpdateLogic(s.x, s.y, s.z, shape);
 }
 
+void Bot::GatherShapes(float x) {
+  shapes_.clear();
+  Engine::Scene* scene = gameObject()->scene();
+  Engine::PhysicsWorld* world = scene ? scene->GetSystem<Engine::PhysicsWorld>() : nullptr;
+  if (!world) return;
+  // The lanes run across the road and, for an obstacle beside it, from beside the obstacle to
+  // the road; a probe box reaches 0.5 to each side of its lane. The margin keeps a shape that
+  // touches a probe box inside the slice whatever the rounding.
+  constexpr float kMargin = 0.05f;
+  const float lo = std::min(-kRoad, x + kFirstLane) - 0.5f - kMargin;
+  const float hi = std::max(kRoad, x - kFirstLane) + 0.5f + kMargin;
+  const glm::vec3 p = transform().position();
+  const float length = GetVisionSize();
+  const glm::vec3 center((lo + hi) * 0.5f, p.y - 0.5f, p.z + length * 0.5f - 0.5f);
+  const glm::vec3 half((hi - lo) * 0.5f, 1.0f + kMargin, length * 0.5f + 0.5f + kMargin);
+  world->OverlapBox(center, half, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), Layers::Mask(Layers::kShape),
+                    shapes_);
+}
+
 bool Bot::Probe(float xs, float obstacleZ, bool& nearer) {
   nearer = false;
   Engine::Scene* scene = gameObject()->scene();
@@ -152,12 +171,10 @@ bool Bot::Probe(float xs, float obstacleZ, bool& nearer) {
   const float length = GetVisionSize();
   const glm::vec3 center(xs, p.y - 0.5f, p.z + length * 0.5f - 0.5f);
   const glm::vec3 half(0.5f, 1.0f, length * 0.5f + 0.5f);
-  static std::vector<Engine::Collider*> found;  // reused: a decision probes dozens of lanes
-  world->OverlapBox(center, half, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), Layers::Mask(Layers::kShape),
-                    found);
-  for (Engine::Collider* c : found)
+  world->OverlapBoxAmong(shapes_, center, half, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), found_);
+  for (Engine::Collider* c : found_)
     if (c->gameObject()->transform().position().z < obstacleZ) nearer = true;
-  return found.empty();
+  return found_.empty();
 }
 
 void Bot::UpdateLogic(float x, float /*y*/, float z, Node* node) {
@@ -172,6 +189,7 @@ void Bot::UpdateLogic(float x, float /*y*/, float z, Node* node) {
   lastPZ = z;
 
   // Outwards from the obstacle on each side; a shape nearer than the obstacle ends that side.
+  GatherShapes(x);
   bool leftFree = false, rightFree = false, nearer = false;
   for (float xs = x - kFirstLane; xs >= -kRoad; xs -= kLaneStep) {
     if (Probe(xs, z, nearer)) {

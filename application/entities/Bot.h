@@ -56,11 +56,6 @@ class Bot : public Ball {
   // The dodge decision for the obstacle shape `node` at world (x, y, z).
   virtual void UpdateLogic(float x, float y, float z, Node* node);
 
-  // Whether the probe box at lateral position `xs` (the road slice from the bot's z - 1 to its
-  // z + L) is free of obstacle shapes; `nearer` tells whether a shape nearer than `obstacleZ`
-  // was among what it found.
-  bool Probe(float xs, float obstacleZ, bool& nearer);
-
   Engine::BoxCollider* vision = nullptr;
   float minSpeedMin = 0.0f, minSpeedMax = 0.0f;
   float maxSpeedMin = 0.0f, maxSpeedMax = 0.0f;
@@ -81,10 +76,20 @@ class Bot : public Ball {
   // Keeps the vision child at the bot's centre.
   void AlignVision();
   float WorldZ() const;
+  // Finds the obstacle shapes in the slice every lane's probe box for an obstacle at `x` lies in
+  // (a little wider), so that the probes test only those.
+  void GatherShapes(float x);
+  // Whether the probe box at lateral position `xs` (the road slice from the bot's z - 1 to its
+  // z + L) is free of obstacle shapes; `nearer` tells whether a shape nearer than `obstacleZ`
+  // was among what it found. Tests the shapes GatherShapes found, with the same answers as a
+  // query of the whole world.
+  bool Probe(float xs, float obstacleZ, bool& nearer);
 
   // UpdateLogic's scratch lists, kept so a decision allocates nothing once they have grown.
   std::vector<float> lanes_;
   std::vector<float> within_;
+  std::vector<Engine::Collider*> shapes_;  // GatherShapes' finds
+  std::vector<Engine::Collider*> found_;   // one probe's
 };
 
 }  // namespace Corvel::Application::Entities

@@ -64,6 +64,13 @@ void PhysicsWorld::OverlapBox(const glm::vec3& center, const glm::vec3& halfExte
                      out);
 }
 
+void PhysicsWorld::OverlapBoxAmong(const std::vector<Collider*>& among, const glm::vec3& center,
+                                   const glm::vec3& halfExtents, const glm::quat& rotation,
+                                   std::vector<Collider*>& out) {
+  out.clear();
+  OverlapQuery::Among(impl_->registry, among, center, halfExtents, rotation, out);
+}
+
 size_t PhysicsWorld::objectCount() const { return impl_->registry.objectCount(); }
 
 }  // namespace Engine

@@ -53,6 +53,13 @@ class PhysicsWorld : public SceneSystem {
   // step, or after SyncTransforms.
   void OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& rotation,
                   uint32_t layerMask, std::vector<Collider*>& out);
+  // The colliders of `among` that touch the box, tested as OverlapBox tests them, in their
+  // order; `out` is cleared first. For many small boxes inside one region: one OverlapBox of the
+  // region (a little larger) finds the candidates, then each box is tested against them only,
+  // with the same answers as its own OverlapBox and no broadphase search.
+  void OverlapBoxAmong(const std::vector<Collider*>& among, const glm::vec3& center,
+                       const glm::vec3& halfExtents, const glm::quat& rotation,
+                       std::vector<Collider*>& out);
   // Runs the sync of step 1 now, without stepping, so queries see the scene as it is.
   void SyncTransforms(Scene& scene);
 

@@ -55,6 +55,10 @@ class ColliderRegistry {
   void WriteBack();
 
   const SimObject* SimOf(const btCollisionObject& o) const;
+  // The simulated object in `slot` (nullptr for an empty or negative slot).
+  const SimObject* SimAt(int slot) const {
+    return slot >= 0 && slot < static_cast<int>(sims_.size()) ? sims_[slot].get() : nullptr;
+  }
   const ColliderRecord& record(int collider) const { return colliders_[collider]; }
   Motion MotionOf(const ColliderRecord& c) const;
   // The object of the body a collider belongs to (nullptr for a static collider).

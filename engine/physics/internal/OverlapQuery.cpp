@@ -24,16 +24,37 @@ class Candidates : public btBroadphaseAabbCallback {
   std::vector<const btCollisionObject*>& out_;
 };
 
-}  // namespace
-
-void OverlapQuery::Box(BulletContext& ctx, const ColliderRegistry& registry,
-                       const glm::vec3& center, const glm::vec3& halfExtents,
-                       const glm::quat& rotation, uint32_t layerMask, std::vector<Collider*>& out) {
+Volume BoxVolume(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& rotation) {
   Volume query;
   query.center = center;
   query.box.center = center;
   query.box.axes = glm::mat3_cast(glm::normalize(rotation));
   query.box.half = glm::abs(halfExtents);
+  return query;
+}
+
+// Whether the broadphase's search of `bounds` reports `o`: the box its tree keeps for it (which
+// may be larger than the shape, or a little off it by rounding) meets them.
+bool Searched(const btCollisionObject& o, const btDbvtVolume& bounds) {
+  const auto* proxy = static_cast<const btDbvtProxy*>(o.getBroadphaseHandle());
+  return proxy && proxy->leaf && Intersect(proxy->leaf->volume, bounds);
+}
+
+// Whether collider `i` of simulated object `s` (whose collision object is `o`) touches `query`.
+bool Hit(const SimObject& s, size_t i, const btCollisionObject& o, const Volume& query) {
+  if (!s.compound) return VolumeOverlap::Touches(query, *s.shape, o.getWorldTransform());
+  const auto& compound = static_cast<const btCompoundShape&>(*s.shape);
+  const int child = static_cast<int>(i);
+  return VolumeOverlap::Touches(query, *compound.getChildShape(child),
+                                o.getWorldTransform() * compound.getChildTransform(child));
+}
+
+}  // namespace
+
+void OverlapQuery::Box(BulletContext& ctx, const ColliderRegistry& registry,
+                       const glm::vec3& center, const glm::vec3& halfExtents,
+                       const glm::quat& rotation, uint32_t layerMask, std::vector<Collider*>& out) {
+  const Volume query = BoxVolume(center, halfExtents, rotation);
   const glm::vec3 reach = query.Reach();
 
   candidates_.clear();
@@ -51,20 +72,29 @@ void OverlapQuery::Box(BulletContext& ctx, const ColliderRegistry& registry,
       const GameObject* g = c->gameObject();
       if (!((layerMask >> ClampLayer(g->layer())) & 1u)) continue;
       if (!c->enabled() || !g->activeInHierarchy()) continue;
-      bool hit;
-      if (s->compound) {
-        const auto& compound = static_cast<const btCompoundShape&>(*s->shape);
-        hit = VolumeOverlap::Touches(
-            query, *compound.getChildShape(static_cast<int>(i)),
-            o->getWorldTransform() * compound.getChildTransform(static_cast<int>(i)));
-      } else {
-        hit = VolumeOverlap::Touches(query, *s->shape, o->getWorldTransform());
-      }
-      if (hit) out.push_back(c);
+      if (Hit(*s, i, *o, query)) out.push_back(c);
     }
   }
   std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
             [](const Collider* a, const Collider* b) { return a->worldId < b->worldId; });
+}
+
+void OverlapQuery::Among(const ColliderRegistry& registry, const std::vector<Collider*>& among,
+                         const glm::vec3& center, const glm::vec3& halfExtents,
+                         const glm::quat& rotation, std::vector<Collider*>& out) {
+  const Volume query = BoxVolume(center, halfExtents, rotation);
+  const glm::vec3 reach = query.Reach();
+  const btDbvtVolume bounds = btDbvtVolume::FromMM(ToBt(center - reach), ToBt(center + reach));
+  if (out.capacity() < out.size() + among.size()) out.reserve(out.size() + among.size());
+  for (Collider* c : among) {
+    if (!c->enabled() || !c->gameObject()->activeInHierarchy() || c->worldId == 0) continue;
+    const int ci = static_cast<int>(c->worldId) - 1;
+    const SimObject* s = registry.SimAt(registry.record(ci).sim);
+    // The box query only tests what the broadphase reports, so this does too.
+    if (!s || !Searched(*s->object, bounds)) continue;
+    for (size_t i = 0; i < s->colliders.size(); ++i)
+      if (s->colliders[i] == ci && Hit(*s, i, *s->object, query)) out.push_back(c);
+  }
 }
 
 }  // namespace Engine::PhysicsDetail

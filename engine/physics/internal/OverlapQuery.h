@@ -18,6 +18,11 @@ class OverlapQuery {
   void Box(BulletContext& ctx, const ColliderRegistry& registry, const glm::vec3& center,
            const glm::vec3& halfExtents, const glm::quat& rotation, uint32_t layerMask,
            std::vector<Collider*>& out);
+  // Appends those of `among` that Box would find for this box, in their order: the same
+  // broadphase bounds (read from each collider's own entry, no tree search) and exact test.
+  static void Among(const ColliderRegistry& registry, const std::vector<Collider*>& among,
+                    const glm::vec3& center, const glm::vec3& halfExtents,
+                    const glm::quat& rotation, std::vector<Collider*>& out);
 
  private:
   std::vector<const btCollisionObject*> candidates_;  // reused between queries

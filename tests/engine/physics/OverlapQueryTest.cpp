@@ -153,3 +153,45 @@ TEST(OverlapSyncTest, DeactivatingAParentHidesTheWholeSubtreeAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Many small boxes inside one region, each tested only against the region's finds: the answers
+// are those of each box's own query, also where a box just touches a shape's face (the
+// broadphase keeps a placed box's bounds without a margin and rounds them its own way, so a box's
+// own query can miss a face that the exact test would call touching).
+TEST(OverlapAmongTest, SmallBoxesAmongARegionsFindsAnswerAsTheirOwnQueries) {
+  PhysicsScene s;
+  // Posts at odd places, one a trigger, one turned, one moved by code after a step, and a ball;
+  // probes step across them by 0.1 from just beside each post, as a bot's lane probes do.
+  const float posts[] = {-3.282991f, -0.717009f, 0.717009f, 2.913117f};
+  for (float x : posts) s.Box("post", {x, 0.8f, 5}, {1.5f, 1.6f, 1.5f});
+  s.Box("trigger", {-1.05f, 0.8f, 8}, {1.6f, 1.6f, 1.6f}, true);
+  s.Box("turned", {2, 0.5f, 9}, {1, 1, 3})
+      ->transform()
+      .SetRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0)));
+  s.Ball("ball", {-2, 0.5f, 10}, 0.5f)->GetComponent<Rigidbody>()->SetUseGravity(false);
+  GameObject* moved = s.Box("moved", {20, 0.5f, 5}, {1, 1, 1});
+  s.Step();
+  moved->transform().SetPosition({1.3f, 0.5f, 7});
+  s.Step();
+  const glm::quat straight(1, 0, 0, 0);
+  std::vector<Collider*> region, own, among;
+  s.world->OverlapBox({0, 0.5f, 7}, {6.1f, 1.1f, 5.1f}, straight, PhysicsWorld::kAllLayers, region);
+  ASSERT_EQ(region.size(), 8u);
+  int hits = 0;
+  for (float x0 : {-3.282991f, -1.05f, 0.717009f, 2.913117f}) {
+    for (float xs = x0 + 1.55f - 0.3f; xs <= 5.0f; xs += 0.1f) {
+      for (float z : {3.7f, 6.2f, 8.9f}) {
+        const glm::vec3 center(xs, 0.3f, z), half(0.5f, 1.0f, 1.3f);
+        s.world->OverlapBox(center, half, straight, PhysicsWorld::kAllLayers, own);
+        s.world->OverlapBoxAmong(region, center, half, straight, among);
+        EXPECT_EQ(among, own) << "box at x " << xs << ", z " << z;
+        hits += static_cast<int>(own.size());
+      }
+    }
+  }
+  EXPECT_GT(hits, 20) << "the probes met the posts";
+}
+
+}  // namespace
