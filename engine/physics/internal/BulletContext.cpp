@@ -77,6 +77,10 @@ BulletContext::BulletContext()
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
   // Moved static colliders update their own bounds; only active objects are refreshed per step.
   world_->setForceUpdateAllAabbs(false);
+  // The track streams in piece by piece, which leaves the tree of still objects lopsided unless
+  // it is re-placed as it grows: a tenth of its leaves a step (the library's default is a
+  // hundredth) keeps it shallow, so sweeps and box queries visit fewer of its nodes.
+  broadphase_->m_fupdates = 10;
 }
 
 BulletContext::~BulletContext() {
