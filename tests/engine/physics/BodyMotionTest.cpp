@@ -215,6 +215,32 @@ TEST_F(BodyMotionTest, BodyAddedWhileKinematicFallsOnceMadeDynamic) {
   EXPECT_NEAR(Body(ball)->velocity().y, -9.81f, 1e-3f);
 }
 
+// A kinematic body with nothing solid waits outside the simulated world; the trigger it carries
+// still rides it, and made dynamic it falls like any body, its trigger with it.
+TEST_F(BodyMotionTest, KinematicBodyWithOnlyATriggerCarriesItAndFallsOnceMadeDynamic) {
+  Box("gate", {0, 5, 0}, {4, 1, 4}, true);
+  GameObject* carrier = scene.CreateObject("carrier");
+  carrier->transform().SetPosition({10, 5, 0});
+  carrier->AddComponent<Rigidbody>()->SetKinematic(true);
+  Box("eye", {0, 0, 0}, {1, 1, 1}, true, carrier);
+  Log(carrier, "carrier");
+  Step(5);
+  EXPECT_TRUE(TakeLog().empty());
+  carrier->transform().SetPosition({0, 5, 0});
+  Step(1);
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"carrier trigger-enter gate"}));
+  carrier->transform().SetPosition({0, 12, 0});
+  Body(carrier)->SetKinematic(false);
+  const int steps = StepUntil([&] { return !log.empty(); });
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"carrier trigger-exit gate"}))
+      << "lifted out of the gate";
+  EXPECT_LE(steps, 1);
+  StepUntil([&] { return !log.empty(); });
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"carrier trigger-enter gate"}))
+      << "fallen back into it";
+  EXPECT_LT(Body(carrier)->velocity().y, -5.0f);
+}
+
 TEST_F(BodyMotionTest, KinematicBodyMovedByCodeShovesABallOutWithoutLaunchingIt) {
   GameObject* paddle = Box("paddle", {0, 0, 0}, {2, 2, 0.5f});
   paddle->AddComponent<Rigidbody>()->SetKinematic(true);
