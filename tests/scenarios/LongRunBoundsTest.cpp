@@ -30,13 +30,16 @@ size_t CountObjects(const Engine::Scene& scene) {
 // over seeds 1 to 6), so the bound is twice.
 struct Peaks {
   size_t playing[2] = {0, 0}, blocks[2] = {0, 0};
-  size_t objectsAtTwoThirds = 0, objectsAtEnd = 0;
+  size_t objectsAtStart = 0, objectsAtTwoThirds = 0, objectsAtEnd = 0;
 };
 
 Peaks PlayLong(int seed) {
   Scenarios::PlayedGame game("en", seed);
   constexpr int64_t kFrames = 60 * 60 * 36;  // 36 minutes of play, race after race
   Peaks p;
+  // The pools make most of their elements while the scene is built (asleep until first used):
+  // what counts is what the session makes after that.
+  p.objectsAtStart = CountObjects(game.scene);
   game.Play(kFrames, [&](int64_t frame) {
     if (frame == 2 * kFrames / 3) p.objectsAtTwoThirds = CountObjects(game.scene);
     if (frame < kFrames / 3) return true;
@@ -55,9 +58,14 @@ TEST(LongRun, TweensAndPooledObjectsLevelOff) {
   EXPECT_LE(p.playing[1], 2 * p.playing[0]);
   EXPECT_LE(p.blocks[1], 2 * p.blocks[0]);
   // Pools grow to the most a race needs at once and keep what they made: the last twelve
-  // minutes add few objects (a rare crowd can still add up to about 8 %).
-  ASSERT_GT(p.objectsAtTwoThirds, 0u);
-  EXPECT_LE(p.objectsAtEnd, p.objectsAtTwoThirds + p.objectsAtTwoThirds / 8);
+  // minutes add few objects to those made since the start (a rare crowd, or a pile-up's debris
+  // past its pool's warm-up, can still add some dozens).
+  ASSERT_GE(p.objectsAtTwoThirds, p.objectsAtStart);
+  ASSERT_GE(p.objectsAtEnd, p.objectsAtTwoThirds);
+  const size_t madeByTwoThirds = p.objectsAtTwoThirds - p.objectsAtStart;
+  EXPECT_LE(p.objectsAtEnd - p.objectsAtTwoThirds, madeByTwoThirds / 8 + 64)
+      << "objects at the start " << p.objectsAtStart << ", at two thirds " << p.objectsAtTwoThirds
+      << ", at the end " << p.objectsAtEnd;
 }
 
 }  // namespace
