@@ -54,7 +54,7 @@ using Corvel::Application::Controller;
 struct Outcome {
   int crashes = 0;
   bool finished = false;
-  std::vector<std::string> causes;  // one per crash: a figure's pool name, or "none"
+  std::vector<std::string> causes;  // one per crash: "slot/figure" that laid it, or "none"
   std::vector<std::string> draws;   // one per figure laid: "slot/figure"
 };
 
@@ -77,18 +77,24 @@ float Distance(const Engine::GameObject* o, float x, float z) {
   return best;
 }
 
-// The figure nearest the ball, by its pool's name, when one is within reach of it.
-std::string Cause(Controller& c, const glm::vec3& ball) {
-  std::string name = "none";
+// The figure nearest the ball, when one is within reach of it: its node and its pool's name.
+std::pair<const Corvel::Node*, std::string> Cause(Controller& c, const glm::vec3& ball) {
+  std::pair<const Corvel::Node*, std::string> cause{nullptr, "none"};
   float best = 1.5f;
   for (Corvel::Pool* pool : c.elements.figure.Pools()) {
     for (Corvel::Node* n : pool->GetElements()) {
       if (!n->states.create || !n->gameObject()->activeInHierarchy()) continue;
       const float d = Distance(n->gameObject(), ball.x, ball.z);
-      if (d < best) best = d, name = c.elements.figure.NameOf(pool);
+      if (d < best) best = d, cause = {n, c.elements.figure.NameOf(pool)};
     }
   }
-  return name;
+  return cause;
+}
+
+// The figure's name out of a "slot/figure" cause or draw.
+std::string FigureOf(const std::string& item) {
+  const size_t cut = item.find('/');
+  return cut == std::string::npos ? item : item.substr(cut + 1);
 }
 
 // How far off its aim a person's finger lands, per unit it moves in a frame (HumanTouch::Wobble).
@@ -127,6 +133,7 @@ Outcome RaceOnce(int level, uint64_t seed, const Hand& want) {
   for (Engine::GameObject* child : c->generator->gameObject()->children())
     if (auto* s = child->GetComponent<Corvel::Application::Generators::Scenarious>()) scheduler = s;
   std::map<const Corvel::Node*, bool> laid;
+  std::map<const Corvel::Node*, std::string> laidBy;  // the slot that laid each figure last
   glm::vec3 last{0.0f};
   Engine::FrameHooks hooks;
   // A scenario hands over to the next right after laying its last figure, within the frame: the
@@ -149,8 +156,10 @@ Outcome RaceOnce(int level, uint64_t seed, const Hand& want) {
     for (Corvel::Pool* pool : c->elements.figure.Pools())
       for (Corvel::Node* n : pool->GetElements()) {
         bool& was = laid[n];
-        if (n->states.create && !was && raced && !laying.empty())
+        if (n->states.create && !was && raced && !laying.empty()) {
           out.draws.push_back(laying + "/" + c->elements.figure.NameOf(pool));
+          laidBy[n] = laying;
+        }
         was = n->states.create;
       }
     if (!raced || !c->character) return;
@@ -161,7 +170,9 @@ Outcome RaceOnce(int level, uint64_t seed, const Hand& want) {
         out.finished = true;
     } else if (alive) {
       ++out.crashes;
-      out.causes.push_back(Cause(*c, last));
+      const auto [node, figure] = Cause(*c, last);
+      const auto slot = laidBy.find(node);
+      out.causes.push_back(slot == laidBy.end() ? figure : slot->second + "/" + figure);
     }
     alive = now;
   };
@@ -313,7 +324,7 @@ int main(int argc, char** argv) {
       squares += double(o.crashes) * o.crashes;
       capped += std::min(o.crashes, kGameRevives + 1);
       finished += o.finished;
-      for (const std::string& c : o.causes) ++causes[c], ++overall[c];
+      for (const std::string& c : o.causes) ++causes[FigureOf(c)], ++overall[FigureOf(c)];
     }
     std::vector<std::pair<int, std::string>> ranked;
     for (const auto& [name, n] : causes) ranked.push_back({-n, name});
@@ -335,14 +346,24 @@ int main(int argc, char** argv) {
   for (const auto& [name, n] : overall) std::printf(" %s %d", name.c_str(), n);
   std::printf("\n");
 
-  // How the draws of each scenario slot spread over its figures: the most drawn one and its share.
+  // How the draws of each scenario slot spread over its figures, the most drawn one and its share,
+  // and how many crashes its figures caused.
   std::map<std::string, std::map<std::string, int>> slots;
-  for (const Job& job : all)
-    for (const std::string& d : Decode(job.text).draws) {
+  std::map<std::string, int> slotCrashes;
+  for (const Job& job : all) {
+    const Outcome o = Decode(job.text);
+    for (const std::string& d : o.draws) {
       const size_t cut = d.find('/');
       if (cut != std::string::npos) ++slots[d.substr(0, cut)][d.substr(cut + 1)];
     }
-  std::printf("\n| slot | figures laid | most drawn figure (share) |\n|---|---|---|\n");
+    for (const std::string& c : o.causes) {
+      const size_t cut = c.find('/');
+      if (cut != std::string::npos) ++slotCrashes[c.substr(0, cut)];
+    }
+  }
+  std::printf(
+      "\n| slot | figures laid | crashes by its figures | most drawn figure (share) |\n"
+      "|---|---|---|---|\n");
   for (const auto& [slot, figures] : slots) {
     int total = 0, top = 0;
     std::string name;
@@ -350,8 +371,9 @@ int main(int argc, char** argv) {
       total += n;
       if (n > top) top = n, name = figure;
     }
-    std::printf("| %s | %d | %s %.0f %%%s |\n", slot.c_str(), total, name.c_str(),
-                100.0 * top / std::max(1, total), 2 * top > total ? " (over half)" : "");
+    std::printf("| %s | %d | %d | %s %.0f %%%s |\n", slot.c_str(), total, slotCrashes[slot],
+                name.c_str(), 100.0 * top / std::max(1, total),
+                2 * top > total ? " (over half)" : "");
   }
   return 0;
 }
