@@ -141,6 +141,8 @@ void Ball::CreateInfo() {
   if (!controller) return;
   info = dynamic_cast<BallInfo*>(Take(controller->elements.ball.info));
   labelled = nullptr;  // a label from the pool may show another ball's rank
+  // Blank until this ball's own rank comes: the next ranking of a race, not the last race's.
+  if (info && info->text) info->text->SetValue("");
   UpdateInfo();
 }
 
