@@ -104,10 +104,22 @@ void ColliderRegistry::Sync(const Scene& scene, std::vector<uint32_t>& left) {
   for (size_t i = 0; i < colliders_.size(); ++i) {
     // Out of the world and still inactive or off (a pooled element waiting): nothing else is
     // read until it comes back, when its placement and owner are checked afresh.
-    const ColliderRecord& r = colliders_[i];
-    if (!r.live && r.seen && r.ownerEpoch == ownerEpoch_ &&
-        !(r.collider->enabled() && r.collider->gameObject()->activeInHierarchy()))
-      continue;
+    ColliderRecord& r = colliders_[i];
+    const GameObject* o = r.collider->gameObject();
+    if (!r.live && r.seen && r.ownerEpoch == ownerEpoch_) {
+      // Waiting behind an object that is off: while that one stays off and nothing moved or
+      // re-parented anything on the chain, the collider is still inactive.
+      if (r.blocker && !r.blocker->activeSelf() && o->transform().worldVersion() == r.waitPlacement)
+        continue;
+      r.blocker = nullptr;
+      if (!(r.collider->enabled() && o->activeInHierarchy())) {
+        for (const GameObject* g = o; g && !r.blocker; g = g->parent())
+          if (!g->activeSelf()) r.blocker = g;
+        r.waitPlacement = o->transform().worldVersion();
+        continue;
+      }
+    }
+    r.blocker = nullptr;
     SyncCollider(static_cast<int>(i), left);
   }
   for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(static_cast<int>(i));

@@ -46,6 +46,9 @@ struct ColliderRecord {
   bool live = false;        // enabled and active in the hierarchy at the last sync
   bool seen = false;        // `placement` holds a value read at a sync
   uint64_t placement = 0;   // the object's world placement version at the last sync
+  const GameObject* blocker = nullptr;  // while waiting out of the world: an object on its chain
+                                        // that is off
+  uint64_t waitPlacement = 0;           // ... and the placement version when that was found
 };
 
 struct BodyRecord {

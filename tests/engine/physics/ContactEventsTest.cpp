@@ -358,6 +358,21 @@ TEST_F(ContactEventsTest, PooledCollidersComeBackOnTheirNewBodyAndPlace) {
   (void)post;
 }
 
+// A ball made inside a group that is off waits with it; taken out of the group it comes back at
+// once, though the group stays off.
+TEST_F(ContactEventsTest, ABallTakenOutOfAGroupThatIsOffComesBack) {
+  Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+  GameObject* shelf = scene.CreateObject("shelf");
+  shelf->SetActive(false);
+  GameObject* ball = Ball("ball", {0, 0.5f, 0}, 0.5f, shelf);
+  Log(ball, "ball");
+  Step(3);
+  EXPECT_TRUE(TakeLog().empty());
+  ball->SetParent(nullptr);
+  Step(1);
+  EXPECT_EQ(Only(TakeLog(), "ball"), (std::vector<std::string>{"ball collision-enter floor"}));
+}
+
 }  // namespace
 
 namespace {
