@@ -219,6 +219,7 @@ struct Job {
   pid_t pid = -1;
   int fd = -1;
   std::string text;
+  bool failed = false;  // the race's process crashed or exited with an error
 };
 
 void Start(Job& job, const Hand& hand) {
@@ -242,7 +243,8 @@ void Finish(Job& job) {
   close(job.fd);
   int status = 0;
   waitpid(job.pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+  job.failed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+  if (job.failed)
     std::fprintf(stderr, "level %d seed %llu: the race's process failed (status %d)\n", job.level,
                  static_cast<unsigned long long>(job.seed), status);
 }
@@ -300,8 +302,9 @@ int main(int argc, char** argv) {
 
   if (races)
     for (const Job& job : all)
-      std::printf("race %d %llu %s", job.level, static_cast<unsigned long long>(job.seed),
-                  job.text.c_str());
+      if (!job.failed)
+        std::printf("race %d %llu %s", job.level, static_cast<unsigned long long>(job.seed),
+                    job.text.c_str());
 
   std::printf("%s player, %d seeds a level (from seed %d), %s\n",
               hand.human ? "human-like" : "quick", seeds, first,
@@ -317,7 +320,7 @@ int main(int argc, char** argv) {
     double squares = 0.0;
     std::map<std::string, int> causes;
     for (const Job& job : all) {
-      if (job.level != level) continue;
+      if (job.level != level || job.failed) continue;
       const Outcome o = Decode(job.text);
       ++races;
       crashes += o.crashes;
@@ -351,6 +354,7 @@ int main(int argc, char** argv) {
   std::map<std::string, std::map<std::string, int>> slots;
   std::map<std::string, int> slotCrashes;
   for (const Job& job : all) {
+    if (job.failed) continue;
     const Outcome o = Decode(job.text);
     for (const std::string& d : o.draws) {
       const size_t cut = d.find('/');
@@ -374,6 +378,13 @@ int main(int argc, char** argv) {
     std::printf("| %s | %d | %d | %s %.0f %%%s |\n", slot.c_str(), total, slotCrashes[slot],
                 name.c_str(), 100.0 * top / std::max(1, total),
                 2 * top > total ? " (over half)" : "");
+  }
+  // A race that failed is left out of the tables above; the run as a whole fails.
+  const auto failed = std::count_if(all.begin(), all.end(), [](const Job& j) { return j.failed; });
+  if (failed > 0) {
+    std::fprintf(stderr, "%lld of %zu races failed; the tables leave them out\n",
+                 static_cast<long long>(failed), all.size());
+    return 1;
   }
   return 0;
 }
