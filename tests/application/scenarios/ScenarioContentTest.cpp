@@ -74,6 +74,29 @@ TEST_F(ScenarioContentTest, TheShippedScenariosFitTheShippedFigures) {
   EXPECT_NE(controller->elements.events, nullptr);
 }
 
+// A figure whose places miss every lane its scenario draws is never laid: the pool entry would
+// be dead weight the loader cannot see, since the other figures still cover the lanes.
+TEST_F(ScenarioContentTest, EveryShippedPoolFigureFitsALaneOfItsScenario) {
+  SceneData::BuildFigures(scene, *controller);
+  ASSERT_NO_THROW(BuildScenarios(scene, *controller));
+  int checked = 0;
+  for (Generators::Scenario* s : controller->levelData->allScenarios) {
+    if (!s->LaysFigures() || !s->ChoosesByPosition()) continue;
+    const auto lanes = s->Lanes();
+    for (Pool* pool : s->elements) {
+      const Entities::Figure* figure = Generators::Scenario::TemplateFigure(pool);
+      ASSERT_NE(figure, nullptr) << s->name;
+      bool fits = figure->positions.empty();
+      for (const auto& range : figure->positions)
+        for (const auto& lane : lanes) fits |= range.min <= lane.max && lane.min <= range.max;
+      EXPECT_TRUE(fits) << s->name << ": " << controller->elements.figure.NameOf(pool)
+                        << " accepts no lane of " << s->ClassName();
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
 TEST_F(ScenarioContentTest, DataErrorsNameTheirPlace) {
   TestFigures();
   using Edit = std::function<void(nlohmann::ordered_json&)>;
