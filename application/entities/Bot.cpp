@@ -55,6 +55,10 @@ void Bot::OnCreate() {
   lanes_.reserve(kMostLanes);
   within_.reserve(kMostLanes);
   LE.reserve(kMostLanes);
+  // And for the shapes one look ahead finds (a busy stretch holds a few dozen).
+  constexpr size_t kMostShapes = 256;
+  shapes_.reserve(kMostShapes);
+  found_.reserve(kMostShapes);
   minSpeed = Corvel::Math::Random(minSpeedMin, minSpeedMax);
   maxSpeed = Corvel::Math::Random(maxSpeedMin, maxSpeedMax);
   increaseSpeed = Corvel::Math::Random(increaseSpeedMin, increaseSpeedMax);

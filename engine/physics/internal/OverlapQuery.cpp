@@ -85,7 +85,10 @@ void OverlapQuery::Among(const ColliderRegistry& registry, const std::vector<Col
   const Volume query = BoxVolume(center, halfExtents, rotation);
   const glm::vec3 reach = query.Reach();
   const btDbvtVolume bounds = btDbvtVolume::FromMM(ToBt(center - reach), ToBt(center + reach));
-  if (out.capacity() < out.size() + among.size()) out.reserve(out.size() + among.size());
+  // Grown by doubling (and to a busy query's room at first), not to the exact size each time:
+  // a list that needs a little more every few steps would allocate at each of them.
+  const size_t most = out.size() + among.size();
+  if (out.capacity() < most) out.reserve(std::max({most, 2 * out.capacity(), kHitRoom}));
   for (Collider* c : among) {
     if (!c->enabled() || !c->gameObject()->activeInHierarchy() || c->worldId == 0) continue;
     const int ci = static_cast<int>(c->worldId) - 1;
