@@ -15,7 +15,7 @@ class BulletHeap {
  public:
   // Whether the kept lists serve the library's allocations (false in sanitizer builds).
   static bool Installed();
-  // Blocks handed out from the lists and not yet given back (for tests and tools).
+  // Blocks handed out (from the lists or the system) and not yet given back (for tests and tools).
   static size_t BlocksInUse();
   // Bytes taken from the system allocator for the lists so far.
   static size_t BytesReserved();
