@@ -31,6 +31,10 @@ const Header* HeaderOf(const void* p) {
 BlockLists::BlockLists(int classes, size_t runBytes, size_t runBlocks)
     : classes_(std::clamp(classes, 1, 16)), runBytes_(runBytes), runBlocks_(runBlocks) {}
 
+BlockLists::~BlockLists() {
+  for (unsigned char* run : runs_) std::free(run);
+}
+
 int BlockLists::ClassOf(size_t bytes) const {
   int c = 0;
   size_t size = kSmallest;
@@ -43,6 +47,12 @@ bool BlockLists::Refill(int c) {
   const size_t bytes = std::max(runBytes_, block * runBlocks_);
   auto* run = static_cast<unsigned char*>(std::aligned_alloc(kAlign, bytes));
   if (!run) return false;
+  try {
+    runs_.push_back(run);
+  } catch (...) {  // no room to remember the run: the system is out of memory
+    std::free(run);
+    return false;
+  }
   reserved_ += bytes;
   for (size_t at = 0; at + block <= bytes; at += block) {
     auto* b = reinterpret_cast<FreeBlock*>(run + at);

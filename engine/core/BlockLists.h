@@ -3,7 +3,8 @@
 // blocks (32 bytes, doubling up to a largest size) that are handed out again once freed, so a
 // program stops asking the system allocator for memory once it has seen its busiest moment.
 // Blocks above the largest size come from the system allocator one at a time. The lists are
-// never given back to the system; what they keep is bounded by the library's own peak use.
+// given back to the system only when the lists go; what they keep is bounded by the library's
+// own peak use.
 //
 // Every block starts with a 16-byte header that says where it came from; the caller's memory
 // follows it. Safe from any thread. The physics library's and the preference store's memory are
@@ -11,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <mutex>
+#include <vector>
 
 namespace Engine {
 
@@ -33,6 +35,8 @@ class BlockLists {
   // `classes` sizes from 32 bytes (at most 16 of them); a fresh run of one size takes at least
   // `runBytes` from the system and at least `runBlocks` blocks.
   BlockLists(int classes, size_t runBytes, size_t runBlocks);
+  // Gives its runs back to the system; no block taken from the lists may be used after this.
+  ~BlockLists();
   BlockLists(const BlockLists&) = delete;
   BlockLists& operator=(const BlockLists&) = delete;
 
@@ -63,6 +67,7 @@ class BlockLists {
   size_t runBlocks_;
   mutable std::mutex mutex_;
   std::array<FreeBlock*, 16> free_{};
+  std::vector<unsigned char*> runs_;
   size_t inUse_ = 0;
   size_t reserved_ = 0;
 };
