@@ -45,14 +45,16 @@ void ColliderRegistry::Discover(const Scene& scene) {
   fresh_.clear();
   for (; read_ < log.size(); ++read_) {
     Component* c = log[read_];
-    if (dynamic_cast<Collider*>(c) || dynamic_cast<Rigidbody*>(c))
-      fresh_.push_back({c->gameObject()->serial(), read_, c});
+    if (auto* collider = dynamic_cast<Collider*>(c))
+      fresh_.push_back({c->gameObject()->serial(), read_, collider, nullptr});
+    else if (auto* body = dynamic_cast<Rigidbody*>(c))
+      fresh_.push_back({c->gameObject()->serial(), read_, nullptr, body});
   }
   std::sort(fresh_.begin(), fresh_.end(), [](const Found& a, const Found& b) {
     return a.serial != b.serial ? a.serial < b.serial : a.order < b.order;
   });
   for (const Found& f : fresh_) {
-    if (auto* collider = dynamic_cast<Collider*>(f.component)) {
+    if (Collider* collider = f.collider) {
       ColliderRecord r;
       r.collider = collider;
       colliders_.push_back(r);
@@ -60,7 +62,7 @@ void ColliderRegistry::Discover(const Scene& scene) {
       if (!collider->gameObject()->activeInHierarchy())
         Keep(keptColliders_, static_cast<int>(colliders_.size()) - 1, colliders_.size(),
              AsleepStorage());
-    } else if (auto* rb = dynamic_cast<Rigidbody*>(f.component)) {
+    } else if (Rigidbody* rb = f.body) {
       const GameObject* o = rb->gameObject();
       if (bodyOf_.count(o)) continue;  // one body per object: the first one counts
       BodyRecord b;

@@ -104,7 +104,8 @@ class ColliderRegistry {
   struct Found {
     size_t serial;  // the object's place in the scene's creation order
     size_t order;   // the component's place in the attachment log
-    Component* component;
+    Collider* collider;  // one of the two is set
+    Rigidbody* body;
   };
   size_t read_ = 0;  // attachment log entries looked at
   std::vector<Found> fresh_;

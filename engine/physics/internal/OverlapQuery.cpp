@@ -40,15 +40,6 @@ bool Searched(const btCollisionObject& o, const btDbvtVolume& bounds) {
   return proxy && proxy->leaf && Intersect(proxy->leaf->volume, bounds);
 }
 
-// Whether collider `i` of simulated object `s` (whose collision object is `o`) touches `query`.
-bool Hit(const SimObject& s, size_t i, const btCollisionObject& o, const Volume& query) {
-  if (!s.compound) return VolumeOverlap::Touches(query, *s.shape, o.getWorldTransform());
-  const auto& compound = static_cast<const btCompoundShape&>(*s.shape);
-  const int child = static_cast<int>(i);
-  return VolumeOverlap::Touches(query, *compound.getChildShape(child),
-                                o.getWorldTransform() * compound.getChildTransform(child));
-}
-
 }  // namespace
 
 void OverlapQuery::Box(BulletContext& ctx, const ColliderRegistry& registry,
@@ -72,7 +63,7 @@ void OverlapQuery::Box(BulletContext& ctx, const ColliderRegistry& registry,
       const GameObject* g = c->gameObject();
       if (!((layerMask >> ClampLayer(g->layer())) & 1u)) continue;
       if (!c->enabled() || !g->activeInHierarchy()) continue;
-      if (Hit(*s, i, *o, query)) out.push_back(c);
+      if (VolumeOverlap::TouchesPart(query, *s, i, o->getWorldTransform())) out.push_back(c);
     }
   }
   std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
@@ -96,7 +87,9 @@ void OverlapQuery::Among(const ColliderRegistry& registry, const std::vector<Col
     // The box query only tests what the broadphase reports, so this does too.
     if (!s || !Searched(*s->object, bounds)) continue;
     for (size_t i = 0; i < s->colliders.size(); ++i)
-      if (s->colliders[i] == ci && Hit(*s, i, *s->object, query)) out.push_back(c);
+      if (s->colliders[i] == ci &&
+          VolumeOverlap::TouchesPart(query, *s, i, s->object->getWorldTransform()))
+        out.push_back(c);
   }
 }
 

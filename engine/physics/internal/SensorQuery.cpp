@@ -55,16 +55,7 @@ void SensorQuery::Collect(BulletContext& ctx, const ColliderRegistry& registry,
         if (ownStatic && registry.MotionOf(r) == Motion::Static) continue;
         const Collider& c = *r.collider;
         if (!c.enabled() || !c.gameObject()->activeInHierarchy()) continue;
-        bool hit;
-        if (s->compound) {
-          const auto& compound = static_cast<const btCompoundShape&>(*s->shape);
-          const int child = static_cast<int>(i);
-          hit = VolumeOverlap::Touches(volume, *compound.getChildShape(child),
-                                       o->getWorldTransform() * compound.getChildTransform(child));
-        } else {
-          hit = VolumeOverlap::Touches(volume, *s->shape, o->getWorldTransform());
-        }
-        if (!hit) continue;
+        if (!VolumeOverlap::TouchesPart(volume, *s, i, o->getWorldTransform())) continue;
         ContactTracker::Pair p;
         p.a = std::min(own.collider->worldId, c.worldId);
         p.b = std::max(own.collider->worldId, c.worldId);

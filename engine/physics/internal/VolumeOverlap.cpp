@@ -63,4 +63,12 @@ bool VolumeOverlap::Touches(const Volume& v, const btCollisionShape& shape,
   }
 }
 
+bool VolumeOverlap::TouchesPart(const Volume& v, const SimObject& s, size_t i,
+                                const btTransform& pose) {
+  if (!s.compound) return Touches(v, *s.shape, pose);
+  const auto& compound = static_cast<const btCompoundShape&>(*s.shape);
+  const int child = static_cast<int>(i);
+  return Touches(v, *compound.getChildShape(child), pose * compound.getChildTransform(child));
+}
+
 }  // namespace Engine::PhysicsDetail

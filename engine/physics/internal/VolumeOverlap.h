@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/physics/internal/BoxOverlap.h"
+#include "engine/physics/internal/PhysicsRecords.h"
 
 namespace Engine::PhysicsDetail {
 
@@ -26,6 +27,9 @@ class VolumeOverlap {
   // Whether `v` touches `shape` (a box or a sphere; a compound's children are tested one by
   // one by the caller) at `pose`; other shapes are never touched.
   static bool Touches(const Volume& v, const btCollisionShape& shape, const btTransform& pose);
+  // Whether `v` touches part `i` of simulated object `s` (a compound's child i, else its one
+  // shape) when the object is at `pose`.
+  static bool TouchesPart(const Volume& v, const SimObject& s, size_t i, const btTransform& pose);
 };
 
 }  // namespace Engine::PhysicsDetail
