@@ -102,8 +102,8 @@ class ColliderRegistry {
 
   BulletContext& ctx_;
   struct Found {
-    size_t serial;  // the object's place in the scene's creation order
-    size_t order;   // the component's place in the attachment log
+    size_t serial;       // the object's place in the scene's creation order
+    size_t order;        // the component's place in the attachment log
     Collider* collider;  // one of the two is set
     Rigidbody* body;
   };
