@@ -49,6 +49,7 @@ class More;
 class CurrencyPromotion;
 class CurrencyPresent;
 class Leaderboard;
+class Quit;
 }  // namespace Popups
 
 class Controller : public Entity {
@@ -84,7 +85,8 @@ class Controller : public Entity {
     Application::Popups::CurrencyPromotion* promotion = nullptr;
     Application::Popups::CurrencyPresent* present = nullptr;
     Application::Popups::Leaderboard* leaderboard =
-        nullptr;  // opened by the desktop social service
+        nullptr;                                // opened by the desktop social service
+    Application::Popups::Quit* quit = nullptr;  // asked before the game ends from the menu
   };
   struct Elements {
     struct Plane {

@@ -68,6 +68,7 @@ void Environment::ClearGrayscale() {
 void Environment::OnMenu() {
   Controller& c = *controller;
   ResetCamera();
+  c.screens.menu->StopHiding();  // back before the race display came in: the menu comes back whole
   c.screens.menu->Show();
   c.screens.game->Show();
   c.screens.task->Show();

@@ -4,28 +4,22 @@
 // whatever the game is showing and reads the records each time it opens.
 #include <string>
 
-#include "framework/app/Popup.h"
+#include "application/popups/PanelPopup.h"
 
 namespace Corvel::Entities {
-class Button;
 class Text;
 }  // namespace Corvel::Entities
 
 namespace Corvel::Application::Popups {
 
-class Leaderboard : public Popup {
+class Leaderboard : public PanelPopup {
  public:
-  static constexpr double kFade = 0.2;
-
   std::string ClassName() const override { return "Leaderboard"; }
 
-  bool CustomShow() override;
-  bool CustomHide() override;
   virtual void OnClose();
   // Writes the records into the panel.
-  void Refresh();
+  void Refresh() override;
 
-  Node* panel = nullptr;
   Corvel::Entities::Text* distance = nullptr;  // best endless distance, "^1"
   Corvel::Entities::Text* level = nullptr;     // level reached, "^1"
   Corvel::Entities::Button* close = nullptr;

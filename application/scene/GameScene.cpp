@@ -15,6 +15,7 @@
 #include "application/popups/CurrencyPromotion.h"
 #include "application/popups/Leaderboard.h"
 #include "application/popups/More.h"
+#include "application/popups/Quit.h"
 #include "application/scene/BallPrefabs.h"
 #include "application/scene/BotPrefabs.h"
 #include "application/scene/Content.h"
@@ -230,6 +231,7 @@ void BuildInterface(Engine::Scene& scene, Controller& c, const Tuning& t) {
       AddPanel<Popups::CurrencyPromotion>(scene, "CurrencyPromotion", canvasObject, &c);
   c.popups.present = AddPanel<Popups::CurrencyPresent>(scene, "CurrencyPresent", canvasObject, &c);
   c.popups.leaderboard = AddPanel<Popups::Leaderboard>(scene, "Leaderboard", canvasObject, &c);
+  c.popups.quit = AddPanel<Popups::Quit>(scene, "Quit", canvasObject, &c);
 }
 
 // Every pool no builder made gets a blank template, so the registry is complete and every reset

@@ -1,4 +1,4 @@
-// The layouts of the two coin-gift popups and of the leaderboard panel.
+// The layouts of the two coin-gift popups, of the leaderboard panel and of the quit question.
 //
 // Gift popups: a full-screen backdrop (it flashes white, then stays dark and keeps the pointer off
 // what lies below), a shine of rays and a soft glow behind the gift, the heading and the
@@ -6,13 +6,14 @@
 // of coin pictures for the gift's burst is made here too.
 //
 // Leaderboard: a dim shade, the panel with the trophy, the heading, the two records and the close
-// button.
+// button. The quit question: the same shade and panel, the question, and stay and quit buttons.
 #include <string>
 
 #include "application/Controller.h"
 #include "application/popups/CurrencyPresent.h"
 #include "application/popups/CurrencyPromotion.h"
 #include "application/popups/Leaderboard.h"
+#include "application/popups/Quit.h"
 #include "application/scene/ScreenLayouts.h"
 #include "application/scene/ScreenWidgets.h"
 #include "engine/scene/GameObject.h"
@@ -119,14 +120,25 @@ void LayOutCurrencyPromotion(Engine::Scene& scene, Popups::CurrencyPromotion& pr
   promotion.audio.action = CoinSound(scene, root);
 }
 
-void LayOutLeaderboard(Engine::Scene& scene, Popups::Leaderboard& board, const ContentReader& ui) {
-  Engine::GameObject* root = board.gameObject();
+namespace {
+
+// The shade that keeps the pointer off what lies under a panel popup, and the panel itself.
+Engine::GameObject* PanelOverShade(Engine::Scene& scene, Popups::PanelPopup& popup,
+                                   const ContentReader& ui) {
+  Engine::GameObject* root = popup.gameObject();
   root->AddComponent<Engine::CanvasGroup>();  // the whole panel fades as one
   Node* shade = Picture(scene, "Shade", root, ui["shade"]);
   shade->gameObject()->GetComponent<Engine::Image>()->raycastTarget = true;
-  board.panel = Group(scene, "Panel", root, ui["panel"]);
-  Engine::GameObject* panel = board.panel->gameObject();
+  popup.panel = Group(scene, "Panel", root, ui["panel"]);
+  Engine::GameObject* panel = popup.panel->gameObject();
   panel->GetComponent<Engine::Image>()->raycastTarget = true;
+  return panel;
+}
+
+}  // namespace
+
+void LayOutLeaderboard(Engine::Scene& scene, Popups::Leaderboard& board, const ContentReader& ui) {
+  Engine::GameObject* panel = PanelOverShade(scene, board, ui);
   Label(scene, "Trophy", panel, ui["trophy"]);
   Label(scene, "Title", panel, ui["title"]);
   Node* distance = Group(scene, "Distance", panel, ui["distanceBox"]);
@@ -137,6 +149,16 @@ void LayOutLeaderboard(Engine::Scene& scene, Popups::Leaderboard& board, const C
   board.level = Label(scene, "Value", level->gameObject(), ui["value"]);
   Popups::Leaderboard* l = &board;
   board.close = Press(scene, "Close", panel, ui["close"], [l] { l->OnClose(); });
+  board.controls = {board.close};
+}
+
+void LayOutQuit(Engine::Scene& scene, Popups::Quit& quit, const ContentReader& ui) {
+  Engine::GameObject* panel = PanelOverShade(scene, quit, ui);
+  Label(scene, "Title", panel, ui["title"]);
+  Popups::Quit* q = &quit;
+  quit.stay = Press(scene, "Stay", panel, ui["stay"], [q] { q->OnStay(); });
+  quit.quit = Press(scene, "Quit", panel, ui["quit"], [q] { q->OnQuit(); });
+  quit.controls = {quit.stay, quit.quit};
 }
 
 }  // namespace Corvel::Application::SceneData

@@ -24,6 +24,7 @@ class More;
 class CurrencyPresent;
 class CurrencyPromotion;
 class Leaderboard;
+class Quit;
 }  // namespace Popups
 namespace UI {
 struct Icon;
@@ -53,6 +54,8 @@ void LayOutCurrencyPresent(Engine::Scene& scene, Controller& c, Popups::Currency
 void LayOutCurrencyPromotion(Engine::Scene& scene, Popups::CurrencyPromotion& promotion,
                              const ContentReader& ui);
 void LayOutLeaderboard(Engine::Scene& scene, Popups::Leaderboard& board, const ContentReader& ui);
+// The question before the game ends from the menu: quit or stay.
+void LayOutQuit(Engine::Scene& scene, Popups::Quit& quit, const ContentReader& ui);
 
 // Coins flying from the middle of `parent` to its top right corner (where the coin counter is)
 // while the animator's "aniPlay" flag is set: `count` coin glyphs, the whole flight `time`

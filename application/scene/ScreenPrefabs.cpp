@@ -37,7 +37,7 @@ namespace {
 
 // content/ui.json:
 //   canvas: referenceResolution [w, h] (used only when no canvas exists yet);
-//   game, finish, revive, task, msg, menu, store, more, promotion, gift, leaderboard: the
+//   game, finish, revive, task, msg, menu, store, more, promotion, gift, leaderboard, quit: the
 //   entries of each screen's pieces (ScreenWidgets.h);
 //   msg.autoHide: seconds a message stays up (0: until tapped).
 
@@ -210,6 +210,7 @@ void BuildScreens(Engine::Scene& scene, Controller& c) {
   if (c.popups.present) LayOutCurrencyPresent(scene, c, *c.popups.present, ui["gift"]);
   if (c.popups.promotion) LayOutCurrencyPromotion(scene, *c.popups.promotion, ui["gift"]);
   if (c.popups.leaderboard) LayOutLeaderboard(scene, *c.popups.leaderboard, ui["leaderboard"]);
+  if (c.popups.quit) LayOutQuit(scene, *c.popups.quit, ui["quit"]);
   Arrange(canvas, c);
 }
 

@@ -69,11 +69,13 @@ void Menu::OnShow() {
 }
 
 bool Menu::CustomHide() {
+  hiding_ = true;
   if (other && other->gameObject()->activeSelf()) {
     if (title) title->Sequence({Fade(title, 0.5, 0.0)});
     if (buttom) buttom->Sequence({Move(buttom, 0.3, 0.0, -320.0, 0.0)});
   }
   Sequence({Delay(this, 0.5), Tweener_Misc::Finish(this, [this] {
+              hiding_ = false;
               OnHide();
               Destroy(true);
             })});
@@ -81,6 +83,16 @@ bool Menu::CustomHide() {
 }
 
 void Menu::OnHide() { Screen::OnHide(); }
+
+void Menu::StopHiding() {
+  if (!hiding_) return;
+  hiding_ = false;
+  StopTweens();
+  for (Node* part : {title, buttom})
+    if (part && part->states.create) part->StopTweens();
+  hideAction = nullptr;
+  Destroy(true);
+}
 
 void Menu::OnPlay() {
   controller->ChangeGameType(Controller::GameType::NORMAL);

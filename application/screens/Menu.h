@@ -47,6 +47,9 @@ class Menu : public Screen {
   virtual void OnSettings();
   void UpdateButtonsStates();
   void UpdateGameType();
+  // A menu still leaving (a race left within its first half second) is taken down at once,
+  // without running what its leaving would have started, so that Show brings it in anew.
+  void StopHiding();
 
   Buttons buttons;
   UI::Icon spriteButtonSoundEnabled, spriteButtonSoundDisabled;
@@ -64,6 +67,7 @@ class Menu : public Screen {
 
  private:
   void Entrance();
+  bool hiding_ = false;  // the exit animation is playing
 };
 
 }  // namespace Corvel::Application::Screens

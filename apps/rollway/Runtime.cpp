@@ -10,8 +10,10 @@
 
 #include "application/Controller.h"
 #include "application/popups/Leaderboard.h"
+#include "application/popups/Quit.h"
 #include "application/scene/Content.h"
 #include "application/scene/GameScene.h"
+#include "application/screens/Back.h"
 #include "application/screens/Pause.h"
 #include "apps/rollway/Autoplay.h"
 #include "apps/rollway/GameTrace.h"
@@ -88,6 +90,9 @@ class Session {
   Engine::FrameHooks MakeHooks();
   int PlayWindowed(const Engine::FrameHooks& hooks, int64_t maxFrames);
   int End(int status);
+  // Escape, a pad's B or a script's back step: recorded, then one step back in the game. While a
+  // rewarded video plays it does nothing (the video takes every input).
+  void Back();
 
   const Options& o_;
   Engine::Prefs& prefs_;
@@ -105,6 +110,7 @@ class Session {
   std::unique_ptr<Autoplay> autoplay_;
   std::unique_ptr<ScriptPlayer> player_;
   int64_t lastFrame_ = 0;
+  bool quitConfirmed_ = false;  // the player said yes to "quit the game?"
 };
 
 // Every input and output is checked before any file is touched.
@@ -213,6 +219,7 @@ void Session::WireTraceAndNativeSide() {
   social_->showLeaderboard = [c] {
     if (c->popups.leaderboard) c->popups.leaderboard->Show();
   };
+  if (c->popups.quit) c->popups.quit->onQuit = [this] { quitConfirmed_ = true; };
   Corvel::Platform::Services::Install(social_.get());
 
   // The social pages: booked in the trace, and opened in the system browser when a player sits
@@ -256,6 +263,7 @@ void Session::WireRecording() {
   }
   player_ = std::make_unique<ScriptPlayer>(scene_, std::move(source), deliver);
   player_->onOpen = recordStep;
+  player_->onBack = [this] { Back(); };
   if (script_) player_->name = o_.script;
 }
 
@@ -270,7 +278,7 @@ int64_t Session::FrameBudget() const {
 
 Engine::FrameHooks Session::MakeHooks() {
   Engine::FrameHooks hooks;
-  hooks.quit = [this] { return player_->quitRequested(); };
+  hooks.quit = [this] { return player_->quitRequested() || quitConfirmed_; };
   hooks.beforeFrame = [this](int64_t frame) {
     trace_.currentFrame = frame;
     player_->Apply(frame);
@@ -288,6 +296,17 @@ Engine::FrameHooks Session::MakeHooks() {
   return hooks;
 }
 
+void Session::Back() {
+  if (record_.open()) {
+    ScriptStep step;
+    step.kind = ScriptStep::Kind::Back;
+    step.frame = trace_.currentFrame;
+    record_.WriteLine(FormatScriptStep(step));
+  }
+  if (native_->VideoShowing()) return;
+  Corvel::Application::Screens::GoBack(*controller_);
+}
+
 int Session::PlayWindowed(const Engine::FrameHooks& hooks, int64_t maxFrames) {
   Engine::OpenALDevice::Install(scene_);  // the speakers; silent with one log line when none open
   Engine::Gl::WindowOptions window;
@@ -296,14 +315,9 @@ int Session::PlayWindowed(const Engine::FrameHooks& hooks, int64_t maxFrames) {
   window.fullscreen = o_.fullscreen;
   window.screenshot = o_.screenshot;
   window.maxFrames = maxFrames;
-  // Escape is "back": a race pauses (and a paused one is left for the menu), the store returns
-  // to where it was opened from; elsewhere the run ends. While a rewarded video plays it does
-  // nothing.
-  window.onBack = [controller = controller_, native = native_.get()] {
-    if (native->VideoShowing()) return true;  // the video takes every input, the key too
-    if (controller->screens.pause && controller->screens.pause->Back()) return true;
-    if (controller->state != Controller::State::STORE) return false;
-    controller->ChangeState(Controller::State::NONE, 0);
+  // Escape is "back" (Back): the game never ends from it without asking.
+  window.onBack = [this] {
+    Back();
     return true;
   };
   // A race pauses when the window loses focus; P and a pad's Start pause and go on.

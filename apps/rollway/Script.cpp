@@ -126,6 +126,8 @@ bool ScriptReader::Next(ScriptStep& s, std::string& error) {
         return Fail(error, file, lineNo,
                     "unknown \"popup\": \"" + s.popup + "\" (present, promotion or leaderboard)");
       }
+    } else if (what == "back") {
+      s.kind = ScriptStep::Kind::Back;
     } else if (what == "quit") {
       s.kind = ScriptStep::Kind::Quit;
     } else {
@@ -192,6 +194,9 @@ std::string FormatScriptStep(const ScriptStep& s) {
       j["popup"] = s.popup;
       if (s.popup == "present") j["type"] = s.value;
       if (s.popup == "promotion") j["value"] = s.value;
+      break;
+    case ScriptStep::Kind::Back:
+      j["do"] = "back";
       break;
     case ScriptStep::Kind::Quit:
       j["do"] = "quit";

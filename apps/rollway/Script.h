@@ -8,6 +8,7 @@
 //   {"frame": 50, "do": "open", "popup": "present", "type": 2}    (the coin gift, form 1 or 2)
 //   {"frame": 50, "do": "open", "popup": "promotion", "value": 300}  (the coin popup, an amount)
 //   {"frame": 50, "do": "open", "popup": "leaderboard"}  (as the leaderboard buttons do)
+//   {"frame": 60, "do": "back"}                          (Escape, a gamepad's B)
 //   {"frame": 99, "do": "quit"}
 // Blank lines are allowed. Any other line is an error naming the file and line. Frames run from
 // 0 to kMaxScriptFrame; x and y lie within kMaxScriptCoordinate pixels of the origin.
@@ -24,7 +25,7 @@
 namespace Rollway {
 
 struct ScriptStep {
-  enum class Kind { Press, Drag, Release, Click, Native, Open, Quit };
+  enum class Kind { Press, Drag, Release, Click, Native, Open, Back, Quit };
   int64_t frame = 0;
   Kind kind = Kind::Press;
   float x = 0.0f;

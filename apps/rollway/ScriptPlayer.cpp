@@ -56,6 +56,9 @@ void ScriptPlayer::Apply(int64_t frame) {
       case K::Open:
         Open(s);
         break;
+      case K::Back:
+        if (onBack) onBack();
+        break;
       case K::Quit:
         quit_ = true;
         break;

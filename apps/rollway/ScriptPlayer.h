@@ -2,7 +2,8 @@
 // Plays a script's inputs into the running game, frame by frame: pointer steps go to the engine's
 // input queue, a click presses and releases at the centre of the named button, a native message is
 // handed to the game's native-side receiver, an open step opens a popup of the game's controller
-// (the coin gifts, or the leaderboard through the same call its buttons make), quit ends the run.
+// (the coin gifts, or the leaderboard through the same call its buttons make), back is the Escape
+// key, quit ends the run.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -36,6 +37,8 @@ class ScriptPlayer {
   bool quitRequested() const { return quit_; }
   bool finished();
 
+  // What a back step does (the game's Escape).
+  std::function<void()> onBack;
   // Told of every open step as it is applied (the run records it).
   std::function<void(const ScriptStep&)> onOpen;
   // What warnings about a step that cannot be played call the script (its file, when read from

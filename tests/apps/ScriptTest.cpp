@@ -20,16 +20,18 @@ TEST(Script, ParsesEveryKindAndRoundTrips) {
       "{\"frame\":3,\"do\":\"release\",\"x\":12,\"y\":22}\n"
       "{\"frame\":4,\"do\":\"click\",\"target\":\"Canvas/Menu/Play\"}\n"
       "{\"frame\":4,\"do\":\"native\",\"message\":\"videoCallBack\"}\n"
+      "{\"frame\":8,\"do\":\"back\"}\n"
       "{\"frame\":9,\"do\":\"quit\"}\n";
   std::vector<ScriptStep> steps;
   std::string error;
   ASSERT_TRUE(ParseScript(text, "s.jsonl", steps, error)) << error;
-  ASSERT_EQ(steps.size(), 6u);
+  ASSERT_EQ(steps.size(), 7u);
   EXPECT_EQ(steps[0].kind, ScriptStep::Kind::Press);
   EXPECT_FLOAT_EQ(steps[0].y, 20.5f);
   EXPECT_EQ(steps[3].target, "Canvas/Menu/Play");
   EXPECT_EQ(steps[4].message, "videoCallBack");
-  EXPECT_EQ(steps[5].kind, ScriptStep::Kind::Quit);
+  EXPECT_EQ(steps[5].kind, ScriptStep::Kind::Back);
+  EXPECT_EQ(steps[6].kind, ScriptStep::Kind::Quit);
 
   std::string again;
   for (const auto& s : steps) again += Rollway::FormatScriptStep(s) + "\n";
