@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/gl/FontFiles.h"
+
 namespace Engine::Gl {
 
 struct FontAtlas::Font {
@@ -17,14 +19,6 @@ struct FontAtlas::Font {
 namespace {
 
 constexpr int kPadding = 2;
-
-// The chain, in order of preference.
-constexpr const char* kSystemFonts[] = {
-    "/usr/share/fonts/truetype/lato/Lato-Black.ttf",
-    "/usr/share/fonts/truetype/lato/Lato-Bold.ttf",
-    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-    "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf",
-};
 
 }  // namespace
 
@@ -51,7 +45,7 @@ bool FontAtlas::AddFont(const std::string& path) {
 
 int FontAtlas::AddSystemFonts() {
   int added = 0;
-  for (const char* path : kSystemFonts) added += AddFont(path) ? 1 : 0;
+  for (const std::string& path : FindFontFiles(GameFontFaces())) added += AddFont(path) ? 1 : 0;
   return added;
 }
 

@@ -2,10 +2,30 @@
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
+#include <stb/stb_image.h>
 
 #include <algorithm>
 
+#include "engine/gl/WindowIcon.h"
+
 namespace Engine::Gl {
+namespace {
+
+// Gives the window the game's icon, which desktops show in the title bar and the task switcher.
+void SetIcon(SDL_Window* window) {
+  int w = 0, h = 0, channels = 0;
+  unsigned char* pixels = stbi_load_from_memory(
+      kWindowIconPng, static_cast<int>(kWindowIconPngSize), &w, &h, &channels, 4);
+  if (!pixels) return;
+  if (SDL_Surface* icon =
+          SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32)) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+  stbi_image_free(pixels);
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -41,6 +61,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
+  SetIcon(w->window_);
   w->context_ = SDL_GL_CreateContext(w->window_);
   if (!w->context_) {
     error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();

@@ -9,9 +9,6 @@
 
 #include "engine/core/Log.h"
 
-#ifndef ROLLWAY_CONTENT_DIR
-#define ROLLWAY_CONTENT_DIR "content"
-#endif
 // The content folder relative to the installed executable's folder.
 #ifndef ROLLWAY_CONTENT_RELATIVE
 #define ROLLWAY_CONTENT_RELATIVE "../share/rollway/content"
@@ -21,6 +18,8 @@ namespace Engine {
 namespace {
 
 std::string g_contentDir;
+// The note a build folder holds naming the repository's content folder (see CMakeLists.txt).
+constexpr const char* kBuildTreeNote = "rollway-build-tree.txt";
 std::string g_languageOverride;
 
 constexpr std::array<const char*, 10> kGameCodes = {"Chinese", "ChineseTW", "English", "DE", "ES",
@@ -108,14 +107,19 @@ std::string Resources::ContentDir() {
   if (!g_contentDir.empty()) return g_contentDir;
   if (const char* env = std::getenv("ROLLWAY_CONTENT"); env != nullptr && env[0] != '\0')
     return env;
-  // The running program's own path does not change, so it is looked up once.
-  static const std::string installed = [] {
+  // The running program's own path does not change, so the folder is looked up once.
+  static const std::string found = [] {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : InstalledContentDir(exe.string());
+    // Without a path of its own (no /proc), the program looks in the current folder.
+    if (ec) return std::string("content");
+    if (std::string dir = InstalledContentDir(exe.string()); !dir.empty()) return dir;
+    if (std::string dir = BuildTreeContentDir(exe.string()); !dir.empty()) return dir;
+    // Nothing there: name the folder an installed game expects, so the error that follows
+    // points at a place on this machine.
+    return (exe.parent_path() / ROLLWAY_CONTENT_RELATIVE).lexically_normal().string();
   }();
-  if (!installed.empty()) return installed;
-  return ROLLWAY_CONTENT_DIR;
+  return found;
 }
 
 std::string Resources::InstalledContentDir(const std::string& executable) {
@@ -124,6 +128,24 @@ std::string Resources::InstalledContentDir(const std::string& executable) {
           .lexically_normal();
   std::error_code ec;
   return std::filesystem::is_directory(dir, ec) ? dir.string() : std::string();
+}
+
+std::string Resources::BuildTreeContentDir(const std::string& executable) {
+  // The build writes its note at the top of the build folder; the programs sit at most a few
+  // folders below it (apps/rollway, tests, bench).
+  constexpr int kLevels = 4;
+  std::filesystem::path dir = std::filesystem::path(executable).parent_path();
+  for (int level = 0; level < kLevels && !dir.empty(); ++level) {
+    std::ifstream note(dir / kBuildTreeNote);
+    std::string content;
+    if (note && std::getline(note, content) && !content.empty()) {
+      std::error_code ec;
+      return std::filesystem::is_directory(content, ec) ? content : std::string();
+    }
+    if (dir == dir.parent_path()) break;
+    dir = dir.parent_path();
+  }
+  return {};
 }
 
 namespace {

@@ -6,8 +6,8 @@
 // backslashes, dots, empty segments) is refused with a warning, so a name can never leave the
 // content folder. The content folder is, by priority: SetContentDir (the --content-dir option),
 // the environment variable ROLLWAY_CONTENT, the folder installed beside the executable
-// (`<bin>/../share/rollway/content`), and last the repository's content/ folder named at compile
-// time, which serves runs from the build tree.
+// (`<bin>/../share/rollway/content`), and last, for a program run from a build folder, the
+// repository's content/ folder named in that build folder's `rollway-build-tree.txt`.
 //
 // Main thread only.
 #include <optional>
@@ -34,6 +34,10 @@ class Resources {
   static std::string ContentDir();
   // The installed content folder for an executable at `executable`, or empty when there is none.
   static std::string InstalledContentDir(const std::string& executable);
+  // The repository's content folder for a program inside a build folder: the first line of
+  // `rollway-build-tree.txt` in the executable's folder or one of the few above it, when that
+  // names a folder; else empty. An installed program lies in no build folder and finds none.
+  static std::string BuildTreeContentDir(const std::string& executable);
 
   // The device's locale: the --lang override when set, else the first non-empty of LC_ALL,
   // LC_MESSAGES and LANG, else "C". Forms like "pt_BR.UTF-8", "zh_TW", "de" or a game code.

@@ -1,16 +1,10 @@
 // The windowed loop end to end under the offscreen driver: hooks, frame limit, screenshots.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 
 #include <cstdlib>
 #include <fstream>
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
-
-#include <SDL2/SDL.h>
 
 #include "engine/gl/FrameStats.h"
 #include "engine/gl/WindowedDriver.h"

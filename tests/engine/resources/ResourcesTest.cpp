@@ -132,10 +132,15 @@ TEST_F(ResourcesTest, ContentFolderPrefersTheCallThenTheEnvironmentThenTheBuiltI
   Resources::SetContentDir("");
   EXPECT_EQ(Resources::ContentDir(), fromEnv.Path());
   EXPECT_EQ(Resources::LoadText("which"), "environment");
+  // With neither, a test program in the build folder finds the repository's content.
+  const std::string fromBuildTree =
+      Resources::BuildTreeContentDir(std::filesystem::read_symlink("/proc/self/exe").string());
+  ASSERT_FALSE(fromBuildTree.empty());
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(fromBuildTree) / "game.json"));
   env.Set("ROLLWAY_CONTENT", "");
-  EXPECT_EQ(Resources::ContentDir(), ROLLWAY_CONTENT_DIR);
+  EXPECT_EQ(Resources::ContentDir(), fromBuildTree);
   env.Set("ROLLWAY_CONTENT", nullptr);
-  EXPECT_EQ(Resources::ContentDir(), ROLLWAY_CONTENT_DIR);
+  EXPECT_EQ(Resources::ContentDir(), fromBuildTree);
 }
 
 TEST_F(ResourcesTest, DeviceLanguageTakesTheFirstSetVariableUnlessOverridden) {
@@ -231,4 +236,20 @@ TEST(InstalledContentTest, FoundOnlyBesideTheExecutable) {
   std::filesystem::create_directories(prefix / "share/rollway/content");
   EXPECT_EQ(Resources::InstalledContentDir(exe), prefix / "share/rollway/content");
   EXPECT_EQ(Resources::InstalledContentDir(prefix / "elsewhere/bin/rollway"), "");
+}
+
+// A program in a build folder finds the content named by the note at the top of that folder, a
+// few folders up at most; a program elsewhere, or a note naming no folder, finds nothing.
+TEST(BuildTreeContentTest, FoundThroughTheBuildFoldersNote) {
+  ScratchDir top;
+  std::filesystem::create_directories(top / "repo/content");
+  const std::string exe = top / "build/apps/rollway/rollway";
+  EXPECT_EQ(Resources::BuildTreeContentDir(exe), "");
+  WriteFile(top / "build/rollway-build-tree.txt", (top / "repo/content") + "\n");
+  EXPECT_EQ(Resources::BuildTreeContentDir(exe), top / "repo/content");
+  EXPECT_EQ(Resources::BuildTreeContentDir(top / "build/rollway"), top / "repo/content");
+  EXPECT_EQ(Resources::BuildTreeContentDir(top / "build/a/b/c/d/rollway"), "");
+  EXPECT_EQ(Resources::BuildTreeContentDir(top / "elsewhere/rollway"), "");
+  WriteFile(top / "build/rollway-build-tree.txt", (top / "repo/gone") + "\n");
+  EXPECT_EQ(Resources::BuildTreeContentDir(exe), "");
 }
