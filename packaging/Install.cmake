@@ -67,10 +67,10 @@ set(CPACK_PACKAGE_NAME rollway)
 set(CPACK_PACKAGE_VENDOR "The Rollway developers")
 set(CPACK_PACKAGE_CONTACT "The Rollway developers <maintainers@rollway.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "racing game: steer a rolling ball down an endless track")
-# The extended description: cpack indents every line by one space, as the control file wants.
+# The extended description: cpack indents every line by one space, as the control file wants;
+# cpack puts the summary above it as the synopsis.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "racing game: steer a rolling ball down an endless track
-Race a rolling ball down an endless, generated, bending track against a
+    "Race a rolling ball down an endless, generated, bending track against a
 field of computer balls. Steer around the obstacles, take coins and boosts,
 and fly over everything while you have a fly in stock.
 .
