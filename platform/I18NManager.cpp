@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "platform/LanguageCheck.h"
+#include "platform/Languages.h"
 
 namespace Corvel::Platform {
 
@@ -20,11 +21,13 @@ I18NManager& I18NManager::Instance() {
 
 void I18NManager::Reset() { instance.reset(); }
 
-I18NManager::I18NManager() : language(chinese) {}
+I18NManager::I18NManager() = default;
 
 void I18NManager::Load() {
-  language = Engine::Resources::GameLanguageCode(Engine::Resources::DeviceLanguage());
-  isChinese = language == chinese || language == chineseTW;
+  const Languages languages = Languages::Load();
+  for (const std::string& problem : languages.problems()) Engine::Log::Warn(problem);
+  language = languages.CodeFor(Engine::Resources::DeviceLanguage());
+  isChinese = languages.SpokenIn(language, "zh");
 
   const std::string name = "i18n/" + language;
   // The loader warns by itself when the resource is missing or unreadable; the texts are then

@@ -1,7 +1,8 @@
 #pragma once
 // Player-facing texts by key, in the device's language. The singleton picks the language once, at
-// first use, loads the text resource "i18n/<code>" and answers lookups; a key without a
-// translation is shown as it is, so the English keys double as the English texts.
+// first use, from the languages the content has (see Languages.h), loads the text resource
+// "i18n/<code>" and answers lookups; a key without a translation is shown as it is, so the
+// English keys double as the English texts.
 //
 // Resource format: the text is cut into lines at every line feed, and each line at every '='. A
 // line that yields exactly two parts is an entry (key, value), both kept byte for byte (a carriage
@@ -19,18 +20,6 @@ namespace Corvel::Platform {
 
 class I18NManager {
  public:
-  // The language codes, which are also the names of the text resources.
-  static constexpr std::string_view chinese = "Chinese";
-  static constexpr std::string_view chineseTW = "ChineseTW";
-  static constexpr std::string_view english = "English";
-  static constexpr std::string_view DE = "DE";
-  static constexpr std::string_view ES = "ES";
-  static constexpr std::string_view FR = "FR";
-  static constexpr std::string_view JA = "JA";
-  static constexpr std::string_view KO = "KO";
-  static constexpr std::string_view PT = "PT";
-  static constexpr std::string_view RU = "RU";
-
   using Dictionary = std::unordered_map<std::string, std::string>;
 
   // What parsing one resource gives: its entries, and the keys that came again after their first

@@ -36,7 +36,7 @@ const std::vector<std::string>& CodeKeys() {
       "WIN",
       "FAILED",
       "Not enough props to buy in the shop",
-      "Not enough Gems",
+      "Not enough coins",
       "Reward based video ad is not ready yet",
   };
   return keys;

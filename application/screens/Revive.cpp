@@ -170,7 +170,7 @@ void Revive::OnBuy() {
   Counter* counter = controller->counter;
   if (!counter) return;
   if (counter->values.currency < reviveCost) {
-    controller->ShowMsg(Word("Not enough Gems"));
+    controller->ShowMsg(Word("Not enough coins"));
     return;
   }
   videoWait_ = 0;  // paid: a video still playing no longer revives

@@ -196,7 +196,7 @@ void Store::OnVideo() {
 void Store::OnBuyShield() {
   Counter* counter = controller->counter;
   if (counter->values.currency < kShieldPrice) {
-    controller->ShowMsg(kNotEnough);
+    controller->ShowMsg(Word(kNotEnough));
     return;
   }
   counter->BuyShield(kShieldPack);
@@ -208,7 +208,7 @@ void Store::OnBuyShield() {
 void Store::OnBuyFly() {
   Counter* counter = controller->counter;
   if (counter->values.currency < kFlyPrice) {
-    controller->ShowMsg(kNotEnough);
+    controller->ShowMsg(Word(kNotEnough));
     return;
   }
   counter->BuyFly(kFlyPack);

@@ -60,7 +60,7 @@ class Store : public Screen {
   static constexpr int32_t kVideoCoins = 50;
   static constexpr int32_t kShieldPack = 4, kShieldPrice = 100;
   static constexpr int32_t kFlyPack = 2, kFlyPrice = 100;
-  static constexpr const char* kNotEnough = "Not Enough Gems";
+  static constexpr const char* kNotEnough = "Not enough coins";
   static constexpr const char* kNoVideo = "Reward based video ad is not ready yet";
 
   ~Store() override;

@@ -7,25 +7,27 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "platform/I18NManager.h"
 #include "platform/LanguageCheck.h"
+#include "platform/Languages.h"
 #include "platform/LocalizationText.h"
 
 namespace Rollway {
 
 int CheckLanguageFiles(const Engine::Scene& scene) {
-  using Corvel::Platform::I18NManager;
   namespace Check = Corvel::Platform::LanguageCheck;
   std::set<std::string> keys(Check::CodeKeys().begin(), Check::CodeKeys().end());
   scene.ForEachObject([&keys](const Engine::GameObject& object) {
     if (const auto* text = object.GetComponent<Corvel::Platform::LocalizationText>())
       keys.insert(text->key);
   });
+  const Corvel::Platform::Languages languages = Corvel::Platform::Languages::Load();
   int problems = 0;
-  for (std::string_view code : {I18NManager::english, I18NManager::chinese, I18NManager::chineseTW,
-                                I18NManager::DE, I18NManager::ES, I18NManager::FR, I18NManager::JA,
-                                I18NManager::KO, I18NManager::PT, I18NManager::RU}) {
-    const std::string name = "i18n/" + std::string(code);
+  for (const std::string& problem : languages.problems()) {
+    Engine::Log::Warn(problem);
+    ++problems;
+  }
+  for (const std::string& code : languages.codes()) {
+    const std::string name = "i18n/" + code;
     const auto text = Engine::Resources::LoadText(name);  // warns by itself when missing
     if (!text) {
       ++problems;
@@ -38,6 +40,16 @@ int CheckLanguageFiles(const Engine::Scene& scene) {
     }
   }
   return problems;
+}
+
+bool CheckLanguageOption(const std::string& lang) {
+  const Corvel::Platform::Languages languages = Corvel::Platform::Languages::Load();
+  bool matched = false;
+  const std::string code = languages.CodeFor(lang, &matched);
+  if (matched) return true;
+  Engine::Log::Warn("--lang '" + lang + "' names no language of the game; showing " + code +
+                    " (languages: " + languages.List() + ", or a locale such as de_DE)");
+  return false;
 }
 
 }  // namespace Rollway

@@ -1,14 +1,21 @@
 #pragma once
-// The content check of the language files: each of the ten is read and checked against every
-// key the built scene's labels and the game's code look up. Problems are printed as warnings and
-// never fail the check: a missing line only leaves a text untranslated.
+// The language files as the command line sees them: the content check of every language the
+// content has, and the warning for a --lang that names none of them.
+#include <string>
+
 namespace Engine {
 class Scene;
 }
 
 namespace Rollway {
 
-// Returns the number of problems found.
+// Reads and checks every language file against every key the built scene's labels and the game's
+// code look up, and the locale table against the files. Problems are printed as warnings and
+// never fail the check: a missing line only leaves a text untranslated. Returns their number.
 int CheckLanguageFiles(const Engine::Scene& scene);
+
+// Warns when `lang` (the --lang value) chooses no language of the content, naming those there
+// are; false then.
+bool CheckLanguageOption(const std::string& lang);
 
 }  // namespace Rollway

@@ -371,6 +371,7 @@ int Session::Run() {
   Engine::Log::SetLevel(o_.verbose ? Engine::Log::Level::Debug : Engine::Log::Level::Info);
   if (!o_.lang.empty()) Engine::Resources::OverrideLanguage(o_.lang);
   if (!o_.contentDir.empty()) Engine::Resources::SetContentDir(o_.contentDir);
+  if (!o_.lang.empty()) CheckLanguageOption(o_.lang);
   std::string error;
   if (!CheckFiles(error)) return BadInput(error);
   if (!OpenFiles(error)) return StopOnBadInput(error);

@@ -1,6 +1,6 @@
 #include "engine/resources/Resources.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,65 +22,9 @@ std::string g_contentDir;
 constexpr const char* kBuildTreeNote = "rollway-build-tree.txt";
 std::string g_languageOverride;
 
-constexpr std::array<const char*, 10> kGameCodes = {"Chinese", "ChineseTW", "English", "DE", "ES",
-                                                    "FR",      "JA",        "KO",      "PT", "RU"};
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string Lowered(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = Lower(c);
-  return out;
-}
-
 bool IsNameChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
          c == '-';
-}
-
-bool AllLetters(std::string_view s) {
-  for (char c : s) {
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
-  }
-  return true;
-}
-
-bool AllDigits(std::string_view s) {
-  for (char c : s) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
-// Splits "zh-Hant_TW" into its '_'/'-' separated parts.
-std::vector<std::string> LocaleParts(std::string_view locale) {
-  std::vector<std::string> parts(1);
-  for (char c : locale) {
-    if (c == '_' || c == '-') {
-      parts.emplace_back();
-    } else {
-      parts.back() += c;
-    }
-  }
-  return parts;
-}
-
-std::string ChineseVariant(const std::vector<std::string>& parts) {
-  std::string script;
-  std::string region;
-  for (size_t i = 1; i < parts.size(); ++i) {
-    const std::string& part = parts[i];
-    if (part.size() == 4 && AllLetters(part)) script = Lowered(part);
-    if ((part.size() == 2 && AllLetters(part)) || (part.size() == 3 && AllDigits(part))) {
-      region = Lowered(part);
-    }
-  }
-  // The script decides when given; otherwise the region; Chinese with no known variant is
-  // shown in traditional characters.
-  if (script == "hans") return "Chinese";
-  if (script == "hant") return "ChineseTW";
-  if (region == "cn" || region == "sg" || region == "my") return "Chinese";
-  return "ChineseTW";
 }
 
 }  // namespace
@@ -99,6 +43,22 @@ bool Resources::IsValidName(std::string_view name) {
     }
   }
   return !segmentEmpty;
+}
+
+std::vector<std::string> Resources::ListNames(std::string_view folder, std::string_view extension) {
+  std::vector<std::string> names;
+  if (!IsValidName(folder)) return names;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(std::filesystem::path(ContentDir()) / folder, ec),
+       end;
+       !ec && it != end; it.increment(ec)) {
+    const std::filesystem::path& path = it->path();
+    if (path.extension() != extension || !it->is_regular_file(ec)) continue;
+    std::string name = path.stem().string();
+    if (IsValidName(name)) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 void Resources::SetContentDir(std::string path) { g_contentDir = std::move(path); }
@@ -195,32 +155,5 @@ std::string Resources::DeviceLanguage() {
 }
 
 void Resources::OverrideLanguage(std::string code) { g_languageOverride = std::move(code); }
-
-std::string Resources::GameLanguageCode(std::string_view locale) {
-  // Drop the codeset ("pt_BR.UTF-8") and the modifier ("sr_RS@latin").
-  locale = locale.substr(0, locale.find_first_of(".@"));
-  std::string lowered = Lowered(locale);
-  for (const char* code : kGameCodes) {
-    if (lowered == Lowered(code)) return code;
-  }
-  std::vector<std::string> parts = LocaleParts(locale);
-  std::string language = Lowered(parts.front());
-  if (language == "zh") return ChineseVariant(parts);
-  struct Mapping {
-    const char* language;
-    const char* code;
-  };
-  static constexpr std::array<Mapping, 7> kLanguages = {{{"de", "DE"},
-                                                         {"es", "ES"},
-                                                         {"fr", "FR"},
-                                                         {"ja", "JA"},
-                                                         {"ko", "KO"},
-                                                         {"pt", "PT"},
-                                                         {"ru", "RU"}}};
-  for (const Mapping& m : kLanguages) {
-    if (language == m.language) return m.code;
-  }
-  return "English";
-}
 
 }  // namespace Engine

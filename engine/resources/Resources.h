@@ -1,5 +1,5 @@
 #pragma once
-// Text resources by name, and the device language.
+// Text resources by name, and the device's locale.
 //
 // A resource name is a relative path of segments made of letters, digits, '_' and '-', joined by
 // '/'; "i18n/English" reads `<content>/i18n/English.txt`. Anything else ("..", absolute paths,
@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -28,6 +29,10 @@ class Resources {
   static std::string PathOf(std::string_view name, std::string_view extension);
   // Whether `name` is an acceptable resource name (see above).
   static bool IsValidName(std::string_view name);
+  // The resources of one folder with the given extension, by name without it and sorted:
+  // ListNames("i18n", ".txt") gives {"DE", "English", ...}. Files whose names are not acceptable
+  // resource names are left out; a missing folder gives none.
+  static std::vector<std::string> ListNames(std::string_view folder, std::string_view extension);
 
   // Overrides the content folder; an empty path returns to the default.
   static void SetContentDir(std::string path);
@@ -40,16 +45,11 @@ class Resources {
   static std::string BuildTreeContentDir(const std::string& executable);
 
   // The device's locale: the --lang override when set, else the first non-empty of LC_ALL,
-  // LC_MESSAGES and LANG, else "C". Forms like "pt_BR.UTF-8", "zh_TW", "de" or a game code.
+  // LC_MESSAGES and LANG, else "C". Forms like "pt_BR.UTF-8", "zh_TW", "de" or a language
+  // file's name.
   static std::string DeviceLanguage();
   // Sets the language override; an empty code removes it.
   static void OverrideLanguage(std::string code);
-
-  // The game's language code for a locale: "Chinese" (simplified: zh_CN, zh_SG, zh_MY, zh_Hans),
-  // "ChineseTW" (traditional: zh_TW, zh_HK, zh_MO, zh_Hant, and "zh" with no known variant),
-  // "DE", "ES", "FR", "JA", "KO", "PT", "RU", else "English". Codeset and modifier suffixes are
-  // ignored, '-' works like '_', and one of the ten codes (any letter case) maps to itself.
-  static std::string GameLanguageCode(std::string_view locale);
 };
 
 }  // namespace Engine

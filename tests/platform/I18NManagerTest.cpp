@@ -1,5 +1,5 @@
 // Localization: the resource format, the choice of language, failures that must not stop the
-// game, and the ten shipped resources.
+// game, and the shipped resources.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "platform/I18NManager.h"
+#include "platform/Languages.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ class I18NTest : public ::testing::Test {
     std::filesystem::create_directories(dir / "i18n");
     Engine::Resources::SetContentDir(dir.Path());
     I18NManager::Reset();
+  }
+  void Locales(const std::string& json) {
+    std::ofstream(dir / "i18n/locales.json", std::ios::binary) << json;
   }
   void TearDown() override {
     I18NManager::Reset();
@@ -88,22 +92,32 @@ TEST(I18NParse, ARepeatedKeyKeepsItsFirstValue) {
   EXPECT_EQ(parsed.repeated, (std::vector<std::string>{"A", "A", "B"}));
 }
 
-TEST_F(I18NTest, TheDeviceLanguagePicksTheResource) {
-  const std::string codes[] = {"Chinese", "ChineseTW", "English", "DE", "ES",
-                               "FR",      "JA",        "KO",      "PT", "RU"};
-  for (const std::string& code : codes) Write(code, "WHICH=" + code + "\n");
+TEST_F(I18NTest, TheDeviceLanguagePicksTheResourceTheLocaleTableNames) {
+  for (const char* code : {"Chinese", "ChineseTW", "English", "DE", "PT", "RU"})
+    Write(code, std::string("WHICH=") + code + "\n");
+  Locales(R"({"fallback": "English", "locales": {"de": "DE", "pt": "PT", "ru": "RU",
+              "zh": "Chinese", "zh_CN": "Chinese", "zh_Hant": "ChineseTW", "zh_TW": "ChineseTW",
+              "zh_HK": "ChineseTW"}})");
   struct Case {
     const char* locale;
     const char* code;
     bool chinese;
   };
   const Case cases[] = {
-      {"pt_BR.UTF-8", "PT", false},     {"it_IT.UTF-8", "English", false},
-      {"zh_CN.UTF-8", "Chinese", true}, {"zh_TW", "ChineseTW", true},
-      {"zh", "ChineseTW", true},        {"de_DE", "DE", false},
-      {"es_MX", "ES", false},           {"fr_CA", "FR", false},
-      {"ja_JP", "JA", false},           {"ko_KR", "KO", false},
-      {"ru_RU", "RU", false},           {"C", "English", false},
+      {"pt_BR.UTF-8", "PT", false},
+      {"it_IT.UTF-8", "English", false},
+      {"zh_CN.UTF-8", "Chinese", true},
+      {"zh_TW", "ChineseTW", true},
+      {"zh", "Chinese", true},
+      {"zh_HK", "ChineseTW", true},
+      {"zh-Hant-CN", "ChineseTW", true},
+      {"zh_SG", "Chinese", true},
+      {"de_DE", "DE", false},
+      {"ru_RU@latin", "RU", false},
+      {"C", "English", false},
+      {"de", "DE", false},
+      {"chinesetw", "ChineseTW", true},
+      {"DE", "DE", false},
   };
   for (const Case& c : cases) {
     I18NManager& i18n = For(c.locale);
@@ -111,12 +125,62 @@ TEST_F(I18NTest, TheDeviceLanguagePicksTheResource) {
     EXPECT_EQ(i18n.IsChinese(), c.chinese) << c.locale;
     EXPECT_EQ(i18n.GetValue("WHICH"), c.code) << c.locale;
   }
-  EXPECT_TRUE(warnings.empty());
+  EXPECT_TRUE(warnings.empty()) << ::testing::PrintToString(warnings);
+}
+
+// A language is a file: one dropped in beside the others is chosen by its code with no line in
+// the locale table, and by its locales once the table names them.
+TEST_F(I18NTest, ANewLanguageFileIsALanguage) {
+  Write("English", "WIN=WIN\n");
+  Write("IT", "WIN=VITTORIA\n");
+  Locales(R"({"fallback": "English", "locales": {}})");
+  EXPECT_EQ(For("IT").GetValue("WIN"), "VITTORIA");
+  EXPECT_EQ(For("it_IT").GetValue("WIN"), "WIN") << "no locale names it yet";
+  Locales(R"({"fallback": "English", "locales": {"it": "IT"}})");
+  EXPECT_EQ(For("it_IT.UTF-8").GetValue("WIN"), "VITTORIA");
+  EXPECT_TRUE(warnings.empty()) << ::testing::PrintToString(warnings);
+}
+
+// What is wrong with the table is said, naming the file, and the game falls to a language that
+// is there.
+TEST_F(I18NTest, ABrokenLocaleTableWarnsAndFallsBack) {
+  Write("English", "WIN=WIN\n");
+  Write("DE", "WIN=SIEG\n");
+  struct Case {
+    const char* what;
+    const char* json;
+    const char* locale;
+    const char* language;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"no table", nullptr, "de_DE", "English", "no locale chooses a language"},
+      {"not JSON", "{", "de_DE", "English", "not a JSON object"},
+      {"a locale naming no file", R"({"fallback": "English", "locales": {"ko": "KO", "de": "DE"}})",
+       "ko_KR", "English", "/locales/ko: \"KO\" names no language file (languages: DE, English)"},
+      {"a bad locale", R"({"fallback": "English", "locales": {"deutsch_xyz_1": "DE"}})", "de_DE",
+       "English", "/locales/deutsch_xyz_1: expected a locale"},
+      {"a fallback naming no file", R"({"fallback": "Klingon", "locales": {"de": "DE"}})", "it",
+       "English", "/fallback: expected the name of a language file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dir / "i18n/locales.json");
+    if (c.json) Locales(c.json);
+    warnings.clear();
+    EXPECT_EQ(For(c.locale).GetLanguage(), c.language);
+    ASSERT_FALSE(warnings.empty());
+    std::string all;
+    for (const std::string& w : warnings) all += w + "\n";
+    EXPECT_NE(all.find("locales.json"), std::string::npos) << all;
+    EXPECT_NE(all.find(c.problem), std::string::npos) << all;
+  }
 }
 
 TEST_F(I18NTest, TheLanguageIsChosenOnceUntilReset) {
   Write("DE", "WIN=Sieg\n");
   Write("FR", "WIN=Victoire\n");
+  Locales(R"({"fallback": "DE", "locales": {"de": "DE", "fr": "FR"}})");
   EXPECT_EQ(For("de_DE").GetValue("WIN"), "Sieg");
   Engine::Resources::OverrideLanguage("fr_FR");
   EXPECT_EQ(I18NManager::Instance().GetValue("WIN"), "Sieg") << "same process, same language";
@@ -126,25 +190,15 @@ TEST_F(I18NTest, TheLanguageIsChosenOnceUntilReset) {
 
 TEST_F(I18NTest, AKeyWithoutTranslationIsShownAsItIs) {
   Write("DE", "WIN=Sieg\n");
-  I18NManager& i18n = For("de");
+  I18NManager& i18n = For("DE");
   EXPECT_EQ(i18n.GetValue("FAILED"), "FAILED");
   EXPECT_EQ(i18n.GetValue(""), "");
   EXPECT_EQ(i18n.GetValue("WIN"), "Sieg");
 }
 
-TEST_F(I18NTest, AMissingResourceGivesAnEmptyDictionaryAndOneWarning) {
-  I18NManager& i18n = For("ko_KR");  // no KO file in this content folder
-  EXPECT_EQ(i18n.GetLanguage(), "KO");
-  EXPECT_TRUE(i18n.dic.empty());
-  EXPECT_EQ(i18n.GetValue("WIN"), "WIN");
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].find("i18n/KO"), std::string::npos) << warnings[0];
-  I18NManager::Instance().GetValue("FAILED");
-  EXPECT_EQ(warnings.size(), 1u) << "not loaded again at every lookup";
-}
-
 TEST_F(I18NTest, ARepeatedKeyKeepsTheFirstValueAndWarnsOnceNamingTheResource) {
   Write("RU", "WIN=ПОБЕДА\nWIN=other\nFAILED=ПОРАЖЕНИЕ\nFAILED=x\nFAILED=y\n");
+  Locales(R"({"fallback": "RU", "locales": {"ru": "RU"}})");
   I18NManager& i18n = For("ru_RU");
   EXPECT_EQ(i18n.GetValue("WIN"), "ПОБЕДА");
   EXPECT_EQ(i18n.GetValue("FAILED"), "ПОРАЖЕНИЕ");
@@ -163,7 +217,7 @@ TEST(ShippedResources, EveryLanguageTranslatesEveryKeyTheGameUses) {
                         "WIN",
                         "FAILED",
                         "Not enough props to buy in the shop",
-                        "Not enough Gems",
+                        "Not enough coins",
                         "Reward based video ad is not ready yet",
                         "PLAY",
                         "ENDLESS",
@@ -184,9 +238,10 @@ TEST(ShippedResources, EveryLanguageTranslatesEveryKeyTheGameUses) {
                         "SWIPE UP TO FLY",
                         "BEST ^1",
                         "RESULTS"};
-  // English first: the others are compared with it.
-  const std::string codes[] = {"English", "Chinese", "ChineseTW", "DE", "ES",
-                               "FR",      "JA",      "KO",        "PT", "RU"};
+  // Every language the content has, the fallback first: the others are compared with it.
+  const Corvel::Platform::Languages languages = Corvel::Platform::Languages::Load();
+  EXPECT_TRUE(languages.problems().empty()) << ::testing::PrintToString(languages.problems());
+  const std::vector<std::string> codes = languages.FallbackFirst();
   std::vector<std::string> englishKeys;
   for (const std::string& code : codes) {
     auto text = Engine::Resources::LoadText("i18n/" + code);
@@ -204,7 +259,7 @@ TEST(ShippedResources, EveryLanguageTranslatesEveryKeyTheGameUses) {
       const bool keyHasMark = std::string_view(key).find("^1") != std::string_view::npos;
       EXPECT_EQ(it->second.find("^1") != std::string::npos, keyHasMark) << code << ": " << key;
     }
-    if (code == "English") {
+    if (code == languages.fallback()) {
       for (const auto& [key, value] : parsed.entries) {
         EXPECT_EQ(key, value);
         englishKeys.push_back(key);

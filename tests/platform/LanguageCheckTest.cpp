@@ -4,6 +4,7 @@
 
 #include "engine/resources/Resources.h"
 #include "platform/LanguageCheck.h"
+#include "platform/Languages.h"
 
 namespace {
 
@@ -68,9 +69,9 @@ TEST(LanguageCheck, EachKindOfProblemIsOneLineNamingTheFile) {
 TEST(LanguageCheck, TheShippedFilesHoldEveryKeyTheCodeUses) {
   Engine::Resources::SetContentDir("");
   const std::set<std::string> keys(Check::CodeKeys().begin(), Check::CodeKeys().end());
-  for (const char* code :
-       {"English", "Chinese", "ChineseTW", "DE", "ES", "FR", "JA", "KO", "PT", "RU"}) {
-    const auto text = Engine::Resources::LoadText(std::string("i18n/") + code);
+  const auto languages = Corvel::Platform::Languages::Load();
+  for (const std::string& code : languages.codes()) {
+    const auto text = Engine::Resources::LoadText("i18n/" + code);
     ASSERT_TRUE(text) << code;
     EXPECT_EQ(Check::Check(code, *text, keys), std::vector<std::string>{}) << code;
   }

@@ -29,7 +29,7 @@ class LocalizationTextTest : public ::testing::Test {
     std::ofstream(dir / "i18n/FR.txt", std::ios::binary)
         << "PLAY=JOUER\nLEVEL ^1=NIVEAU ^1\nBEST=RECORD\n";
     Engine::Resources::SetContentDir(dir.Path());
-    Engine::Resources::OverrideLanguage("fr_FR");
+    Engine::Resources::OverrideLanguage("FR");
     I18NManager::Reset();
   }
   void TearDown() override {

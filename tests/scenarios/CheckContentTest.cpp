@@ -154,4 +154,49 @@ TEST(CheckContent, ABrokenLanguageFileIsWarnedAboutButPasses) {
   Engine::Resources::SetContentDir("");
 }
 
+// The check walks the languages the content has: a language file dropped in beside the others is
+// read and checked, and a locale that names no file is reported.
+TEST(CheckContent, EveryLanguageFileOfTheContentIsChecked) {
+  Scenarios::ScenarioRun run;
+  const fs::path content = EditedContent(run.dir(), "i18n/locales.json",
+                                         [](auto& d) { d["locales"]["tlh"] = "Klingon"; });
+  std::ofstream(content / "i18n" / "IT.txt", std::ios::binary) << "WIN=VITTORIA\n";
+  Engine::Resources::SetContentDir(content.string());
+  run.options.checkContent = true;
+  std::string err;
+  const auto previous = Engine::Log::SetSink(
+      [&err](Engine::Log::Level, std::string_view line) { err += std::string(line) + "\n"; });
+  EXPECT_EQ(run.Run().status, 0);
+  Engine::Log::SetSink(previous);
+  EXPECT_NE(err.find("IT.txt': no line for "), std::string::npos) << err;
+  EXPECT_NE(err.find("locales.json: /locales/tlh: \"Klingon\" names no language file"),
+            std::string::npos)
+      << err;
+  Engine::Resources::SetContentDir("");
+}
+
+// A --lang that chooses no language plays on in the fallback language, and says which there are.
+TEST(CheckContent, AnUnknownLanguageIsWarnedAboutNamingTheLanguages) {
+  for (const char* lang : {"klingon", "it_IT", "DE", "pt_BR.UTF-8"}) {
+    SCOPED_TRACE(lang);
+    Scenarios::ScenarioRun run;
+    run.options.lang = lang;
+    run.options.frames = 2;
+    std::string err;
+    const auto previous = Engine::Log::SetSink(
+        [&err](Engine::Log::Level, std::string_view line) { err += std::string(line) + "\n"; });
+    EXPECT_EQ(run.Run().status, 0);
+    Engine::Log::SetSink(previous);
+    const bool known = std::string(lang) == "DE" || std::string(lang) == "pt_BR.UTF-8";
+    EXPECT_EQ(err.find("--lang '" + std::string(lang) + "' names no language of the game") !=
+                  std::string::npos,
+              !known)
+        << err;
+    if (!known) {
+      EXPECT_NE(err.find("(languages: Chinese, ChineseTW, DE, "), std::string::npos) << err;
+    }
+  }
+  Engine::Resources::OverrideLanguage("");
+}
+
 }  // namespace

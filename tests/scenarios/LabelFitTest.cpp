@@ -29,14 +29,15 @@
 #include "framework/entities/Button.h"
 #include "framework/entities/Text.h"
 #include "platform/I18NManager.h"
+#include "platform/Languages.h"
 #include "platform/LocalizationText.h"
 
 namespace {
 
 using Corvel::Platform::I18NManager;
 
-const char* const kLanguages[] = {"English", "Chinese", "ChineseTW", "DE", "ES",
-                                  "FR",      "JA",      "KO",        "PT", "RU"};
+// Every language the content has.
+std::vector<std::string> Languages() { return Corvel::Platform::Languages::Load().FallbackFirst(); }
 
 // The whole game scene in one language, in the menu at rest, at a window size.
 class LabelScene {
@@ -83,7 +84,7 @@ std::vector<std::string> Candidates(const std::string& path, const Engine::GameO
   using Corvel::Application::PlaceOf;
   if (ends("Finish/Status")) words({"NEW RECORD", "FINISHED", "WIN", "FAILED"});
   if (ends("Msg/Banner/Text"))
-    words({"Not enough props to buy in the shop", "Not enough Gems",
+    words({"Not enough props to buy in the shop", "Not enough coins",
            "Reward based video ad is not ready yet"});
   for (int n : {1, 2, 3, 4, 11, 22, 40}) {
     if (ends("Game/Position/Value")) out.push_back(PlaceOf(n).before + PlaceOf(n).number);
@@ -119,7 +120,7 @@ class LabelFitTest : public ::testing::TestWithParam<glm::ivec2> {
 TEST_P(LabelFitTest, EveryLabelStaysInsideItsBoxAndTheWindowInEveryLanguage) {
   const glm::ivec2 window = GetParam();
   constexpr float kTolerance = 0.75f;  // pixels: the rounding of glyph boxes
-  for (const char* language : kLanguages) {
+  for (const std::string& language : Languages()) {
     LabelScene s(language, window);
     const Engine::GameObject* canvasObject = s.scene.Find("Canvas");
     ASSERT_NE(canvasObject, nullptr);

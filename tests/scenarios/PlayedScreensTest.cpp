@@ -23,6 +23,7 @@
 #include "framework/Helpers.h"
 #include "framework/Pool.h"
 #include "framework/entities/Text.h"
+#include "platform/Languages.h"
 
 namespace {
 
@@ -51,9 +52,17 @@ std::vector<std::string> RawLabels(const Engine::Scene& scene) {
 }
 
 struct LanguageCase {
-  const char* language;
+  std::string language;
   uint64_t seed;
 };
+
+// Every language the content has, each played with a seed of its own.
+std::vector<LanguageCase> LanguageCases() {
+  std::vector<LanguageCase> cases;
+  for (const std::string& code : Corvel::Platform::Languages::Load().FallbackFirst())
+    cases.push_back({code, cases.size() + 1});
+  return cases;
+}
 
 class PlayedLabelsTest : public ::testing::TestWithParam<LanguageCase> {};
 
@@ -95,13 +104,8 @@ TEST_P(PlayedLabelsTest, NoLabelEverShowsARawTemplate) {
   EXPECT_EQ(switches, endlessFirst ? 2 : 1) << "both game types were played";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PlayedLabelsTest,
-                         ::testing::Values(LanguageCase{"English", 1}, LanguageCase{"Chinese", 2},
-                                           LanguageCase{"ChineseTW", 3}, LanguageCase{"DE", 4},
-                                           LanguageCase{"ES", 5}, LanguageCase{"FR", 6},
-                                           LanguageCase{"JA", 7}, LanguageCase{"KO", 8},
-                                           LanguageCase{"PT", 9}, LanguageCase{"RU", 10}),
-                         [](const auto& info) { return std::string(info.param.language); });
+INSTANTIATE_TEST_SUITE_P(Languages, PlayedLabelsTest, ::testing::ValuesIn(LanguageCases()),
+                         [](const auto& info) { return info.param.language; });
 
 // The player's rank counted from the scene: every bot in play ahead of it, and every bot still to
 // come. Empty when a bot is level with the player, where the ranking's moment inside the frame
@@ -163,6 +167,7 @@ TEST_P(PlayedFinishesTest, TheResultsShowThePlaceBookedAtTheLine) {
   EXPECT_GE(checked, 8) << "too many finishes with a bot level with the player";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PlayedFinishesTest, ::testing::Values(1, 2, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Seeds, PlayedFinishesTest, ::testing::Values(1, 2, 3, 4, 5),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace

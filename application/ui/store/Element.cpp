@@ -136,7 +136,7 @@ void Element::OnAction() {
                            Eased(MoveBy(element, 0.1, 20.0, 0.0), Engine::Ease::InSine),
                            Eased(MoveBy(element, 0.1, -10.0, 0.0), Engine::Ease::InSine)});
       }
-      c->ShowMsg(Screens::Store::kNotEnough);
+      c->ShowMsg(Screens::Word(Screens::Store::kNotEnough));
       return;
     }
     case State::NORMAL:

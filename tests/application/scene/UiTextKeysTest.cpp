@@ -7,6 +7,7 @@
 
 #include "engine/resources/Resources.h"
 #include "platform/I18NManager.h"
+#include "platform/Languages.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ TEST(UiTextKeys, EveryTranslatedLabelHasItsLineInEveryLanguage) {
   std::set<std::string> keys;
   CollectKeys(nlohmann::json::parse(*ui), keys);
   ASSERT_FALSE(keys.empty());
-  for (const char* code :
-       {"English", "Chinese", "ChineseTW", "DE", "ES", "FR", "JA", "KO", "PT", "RU"}) {
-    const auto text = Engine::Resources::LoadText(std::string("i18n/") + code);
+  const auto languages = Corvel::Platform::Languages::Load();
+  for (const std::string& code : languages.codes()) {
+    const auto text = Engine::Resources::LoadText("i18n/" + code);
     ASSERT_TRUE(text) << code;
     const auto parsed = Corvel::Platform::I18NManager::Parse(*text);
     for (const std::string& key : keys)

@@ -95,7 +95,8 @@ TEST_P(FinishBarScene, PicksTheBarOfTheRewardLength) {
   EXPECT_TRUE(f->progressLv5->gameObject()->activeSelf() == (awardLv != 3 && awardLv != 4));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, FinishBarScene, ::testing::Values(3, 4, 5, 6));
+INSTANTIATE_TEST_SUITE_P(Lengths, FinishBarScene, ::testing::Values(3, 4, 5, 6),
+                         [](const auto& info) { return "Award" + std::to_string(info.param); });
 
 // The results' sound button works like the menu's (the music follows, the icon shows the state)
 // and its leaderboard button opens the leaderboard.

@@ -41,7 +41,7 @@ TEST_F(InterfaceSoundsTest, EverySoundOfTheDataIsOnAnObjectOfTheGame) {
 }
 
 TEST_F(InterfaceSoundsTest, ButtonsClickRefusalsSoundAndARevivePlaysTheSelection) {
-  c->ShowMsg("Not enough Gems");
+  c->ShowMsg("Not enough coins");
   EXPECT_TRUE(Playing("UI Audio/error"));
   EXPECT_FALSE(Playing("UI Audio/button"));
   Run(0.5);

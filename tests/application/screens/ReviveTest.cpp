@@ -113,7 +113,7 @@ TEST_F(ReviveTest, AFailedVideoResumesTheCountdownAndAShortPurseStopsIt) {
 
   c->counter->values.currency = 49;
   revive()->OnBuy();
-  EXPECT_EQ(c->screens.msgUi->msg, "Not enough Gems");
+  EXPECT_EQ(c->screens.msgUi->msg, "Not enough coins");
   EXPECT_EQ(c->counter->values.currency, 49);
   Run(6.0);
   EXPECT_EQ(c->state, Controller::State::REVIVE) << "the countdown does not resume";

@@ -105,7 +105,7 @@ TEST_F(StoreTest, ARefusedPurchaseChangesNothingShakesTheSkinAndSaysSo) {
   EXPECT_EQ(row->reference->state, State::LOCKED);
   EXPECT_EQ(Storage::GetInt("store.element.1001.state"), 0);
   EXPECT_EQ(store().GetReferenceByIndex(1000)->state, State::SELECTED);
-  EXPECT_EQ(Message(), "Not Enough Gems");
+  EXPECT_EQ(Message(), "Not enough coins");
   EXPECT_EQ(native.Count("ReportEvent:shop_click,5,1"), 2);
   Run(0.15);
   EXPECT_GT(std::abs(Helpers::GetPositionX(row->element) - home.x), 1.0f) << "shaking";
@@ -262,7 +262,7 @@ TEST_F(StoreTest, ItemOffersForCoinsAndForVideos) {
     EXPECT_EQ(Storage::GetInt(Counter::kCurrency), k.coinsAfter);
     EXPECT_EQ(c->counter->values.shield - shields, k.shieldsGained);
     EXPECT_EQ(c->counter->values.fly - flies, k.fliesGained);
-    EXPECT_EQ(Message(), k.coinsAfter == k.coins ? "Not Enough Gems" : "");
+    EXPECT_EQ(Message(), k.coinsAfter == k.coins ? "Not enough coins" : "");
   }
   // The fly labels of the tab follow the stock.
   EXPECT_EQ(c->counter->texts.flyStore->gameObject()->GetComponent<Engine::Text>()->text,

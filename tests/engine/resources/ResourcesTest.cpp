@@ -170,56 +170,20 @@ TEST_F(ResourcesTest, DeviceLanguageTakesTheFirstSetVariableUnlessOverridden) {
   }
 }
 
-TEST(ResourcesLanguage, GameLanguageCodeForLocales) {
-  struct Case {
-    const char* locale;
-    const char* code;
-  };
-  const Case cases[] = {
-      // simplified Chinese
-      {"zh_CN", "Chinese"},
-      {"zh_CN.UTF-8", "Chinese"},
-      {"zh_SG", "Chinese"},
-      {"zh_Hans", "Chinese"},
-      {"zh-Hans-HK", "Chinese"},
-      {"zh_MY.GB2312", "Chinese"},
-      // traditional Chinese, and Chinese with no variant
-      {"zh_TW", "ChineseTW"},
-      {"zh_TW.Big5", "ChineseTW"},
-      {"zh_HK", "ChineseTW"},
-      {"zh_Hant", "ChineseTW"},
-      {"zh-Hant-CN", "ChineseTW"},
-      {"zh", "ChineseTW"},
-      {"zh.UTF-8", "ChineseTW"},
-      // the other languages, with regions, codesets and modifiers
-      {"de", "DE"},
-      {"de_AT.UTF-8", "DE"},
-      {"es_MX", "ES"},
-      {"fr_CA@euro", "FR"},
-      {"ja_JP.eucJP", "JA"},
-      {"ko_KR", "KO"},
-      {"pt_BR.UTF-8", "PT"},
-      {"pt_PT", "PT"},
-      {"ru_RU.KOI8-R", "RU"},
-      {"RU", "RU"},
-      // everything else
-      {"it_IT.UTF-8", "English"},
-      {"en_US", "English"},
-      {"C", "English"},
-      {"C.UTF-8", "English"},
-      {"POSIX", "English"},
-      {"", "English"},
-      {"deu", "English"},
-      {"_", "English"},
-      // the game's own codes map to themselves, in any letter case
-      {"Chinese", "Chinese"},
-      {"ChineseTW", "ChineseTW"},
-      {"English", "English"},
-      {"chinesetw", "ChineseTW"},
-      {"JA", "JA"},
-      {"KO", "KO"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Resources::GameLanguageCode(c.locale), c.code) << c.locale;
+// A folder's resources of one kind, by name and sorted; other files, folders and names a resource
+// cannot have are left out.
+TEST(ResourcesList, NamesTheFilesOfOneKindInAFolder) {
+  ScratchDir dir;
+  std::filesystem::create_directories(dir / "i18n/Sub.txt");
+  for (const char* file : {"i18n/RU.txt", "i18n/DE.txt", "i18n/locales.json", "i18n/bad name.txt",
+                           "i18n/notes.md", "top.txt"})
+    std::ofstream(dir / file) << "x";
+  Resources::SetContentDir(dir.Path());
+  EXPECT_EQ(Resources::ListNames("i18n", ".txt"), (std::vector<std::string>{"DE", "RU"}));
+  EXPECT_EQ(Resources::ListNames("i18n", ".json"), (std::vector<std::string>{"locales"}));
+  EXPECT_TRUE(Resources::ListNames("missing", ".txt").empty());
+  EXPECT_TRUE(Resources::ListNames("../i18n", ".txt").empty());
+  Resources::SetContentDir("");
 }
 
 }  // namespace
