@@ -73,6 +73,9 @@ struct Tuning {
   glm::vec2 referenceResolution;
   // The web pages of the settings popup's two social links ("" for none).
   std::string facebookPage, twitterPage;
+  // The game's frames per second (each frame advances the game by one frame time, whatever the
+  // display does) and the most frames a driver catches up before it draws.
+  int32_t frameRate, mostFramesPerDraw;
 };
 
 std::string ReadPage(const ContentReader& links, const std::string& key) {
@@ -110,6 +113,8 @@ Tuning LoadTuning() {
     doc["ui"]["referenceResolution"].Fail("expected two positive sizes");
   t.facebookPage = ReadPage(doc["links"], "facebook");
   t.twitterPage = ReadPage(doc["links"], "twitter");
+  t.frameRate = doc["time"].Int("frameRate", 10, 1000);
+  t.mostFramesPerDraw = doc["time"].Int("mostFramesPerDraw", 1, 100);
   return t;
 }
 
@@ -293,6 +298,8 @@ Controller* BuildGameScene(Engine::Scene& scene) {
   Corvel::Platform::Media::twitterPage = tuning.twitterPage;
 
   scene.MakeCurrent();
+  scene.time().targetFrameRate = tuning.frameRate;
+  scene.time().mostFramesPerDraw = tuning.mostFramesPerDraw;
   EnsureSystems(scene);
 
   Engine::GameObject* root = scene.CreateObject("Controller");

@@ -52,7 +52,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         if (!fps) Refuse("--fps", "a whole number from 1 to 1000", s);
         o.fps = static_cast<int>(*fps);
       },
-      "Frames per second (headless frame time is 1/fps)");
+      "Display frames per second: the most a window draws; the pretend display of a headless run "
+      "(the game always runs 60 frames a second)");
   app.add_option_function<std::string>(
       "--seed",
       [&o](const std::string& s) {

@@ -10,7 +10,10 @@ struct Options {
   bool headless = false;
   std::optional<int64_t> frames;
   std::optional<double> seconds;
-  int fps = 60;
+  // Display frames per second: a window draws at most this many, a headless run pretends to be a
+  // display at this rate (0: the display's own rate; headless, the game's). The game always runs
+  // its own fixed frames (content/game.json), so this changes nothing of the game.
+  int fps = 0;
   std::optional<uint64_t> seed;
   std::optional<double> clock;  // local epoch seconds the headless clock starts at
   bool autoplay = false;

@@ -269,11 +269,12 @@ void Session::WireRecording() {
 
 int64_t Session::FrameBudget() const {
   if (o_.frames) return *o_.frames;
-  if (o_.seconds) return std::max<int64_t>(1, std::llround(*o_.seconds * o_.fps));
+  const int64_t rate = scene_.time().targetFrameRate;  // game frames per second
+  if (o_.seconds) return std::max<int64_t>(1, std::llround(*o_.seconds * rate));
   if (o_.benchmark) return kBenchmarkFrames;
-  if (o_.autoplay) return int64_t{600} * o_.fps;           // ten minutes of play
-  if (!script_) return o_.headless ? o_.fps : -1;          // a window runs until closed
-  return scriptSummary_.lastFrame + int64_t{60} * o_.fps;  // a minute past the script's end
+  if (o_.autoplay) return int64_t{600} * rate;           // ten minutes of play
+  if (!script_) return o_.headless ? rate : -1;          // a window runs until closed
+  return scriptSummary_.lastFrame + int64_t{60} * rate;  // a minute past the script's end
 }
 
 Engine::FrameHooks Session::MakeHooks() {
@@ -288,7 +289,7 @@ Engine::FrameHooks Session::MakeHooks() {
     lastFrame_ = frame;
     gameTrace_->AfterFrame(frame);
     // Once a second of game time the lines go to the system, so a killed run keeps them.
-    if (frame % o_.fps == 0) {
+    if (frame % scene_.time().targetFrameRate == 0) {
       trace_.Flush();
       record_.Flush();
     }
@@ -321,20 +322,21 @@ int Session::PlayWindowed(const Engine::FrameHooks& hooks, int64_t maxFrames) {
     return true;
   };
   // A race pauses when the window loses focus; P and a pad's Start pause and go on.
-  window.onFocusLost = [controller = controller_] {
-    if (controller->screens.pause) controller->screens.pause->PauseGame();
+  window.onFocus = [controller = controller_](bool focused) {
+    if (!focused && controller->screens.pause) controller->screens.pause->PauseGame();
   };
   window.onPauseKey = [controller = controller_] {
     if (controller->screens.pause) controller->screens.pause->Toggle();
   };
-  // A screenshot of a counted run shows the same frame every time: the game steps by the
-  // headless frame time, so the shot matches a headless trace of the same seed and inputs.
-  if (!o_.screenshot.empty() && (o_.frames || o_.seconds)) window.fixedStep = 1.0 / o_.fps;
+  window.drawRate = o_.fps;
+  // A screenshot of a counted run shows the same frame every time: one game frame per drawn
+  // frame, so the last drawn frame is the last game frame, as in a headless trace.
+  if (!o_.screenshot.empty() && (o_.frames || o_.seconds)) window.frameEveryDraw = true;
   Engine::Gl::FrameStats frameStats;
   if (o_.benchmark) {
-    // Frames run back to back with a fixed game step, each timed until the GPU has finished it.
+    // Frames run back to back, one game frame each, each timed until the GPU has finished it.
     window.unthrottled = true;
-    window.fixedStep = 1.0 / o_.fps;
+    window.frameEveryDraw = true;
     window.frameStats = &frameStats;
   }
   const int status = Engine::Gl::RunWindowed(scene_, window, hooks);

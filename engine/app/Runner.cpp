@@ -1,41 +1,50 @@
 #include "engine/app/Runner.h"
 
+#include "engine/app/StepClock.h"
 #include "engine/core/Clock.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
 
-int64_t RunFrames(Scene& scene, const FrameHooks& hooks, int64_t maxFrames, FramePacer& pacer) {
-  scene.Start();
-  int64_t frame = 0;
-  while (maxFrames < 0 || frame < maxFrames) {
-    if (hooks.quit && hooks.quit()) break;
-    double dt = 0.0;
-    const FramePacer::Next next = pacer.Begin(scene, dt);
-    if (next == FramePacer::Next::Stop) break;
-    if (next == FramePacer::Next::Wait) continue;
-    if (hooks.beforeFrame) hooks.beforeFrame(frame);
-    scene.Frame(dt);
-    Clock::Advance(dt);
-    if (hooks.afterFrame) hooks.afterFrame(frame);
-    pacer.End(scene);
-    ++frame;
-  }
-  return frame;
+FrameLoop::FrameLoop(Scene& scene, const FrameHooks& hooks, int64_t maxFrames)
+    : scene_(scene), hooks_(hooks), maxFrames_(maxFrames) {
+  scene_.Start();
 }
 
-HeadlessDriver::HeadlessDriver(int fps, int64_t maxFrames)
-    : frameTime_(1.0 / (fps > 0 ? fps : 60)), maxFrames_(maxFrames) {}
+bool FrameLoop::over() const { return quit_ || (maxFrames_ >= 0 && frame_ >= maxFrames_); }
+
+bool FrameLoop::AskQuit() {
+  if (!quit_ && hooks_.quit && hooks_.quit()) quit_ = true;
+  return over();
+}
+
+bool FrameLoop::Step() {
+  if (over() || AskQuit()) return false;
+  const double dt = scene_.time().frameStep();
+  if (hooks_.beforeFrame) hooks_.beforeFrame(frame_);
+  scene_.Frame(dt);
+  Clock::Advance(dt);
+  if (hooks_.afterFrame) hooks_.afterFrame(frame_);
+  ++frame_;
+  return true;
+}
+
+HeadlessDriver::HeadlessDriver(int fps, int64_t maxFrames) : fps_(fps), maxFrames_(maxFrames) {}
 
 int64_t HeadlessDriver::Run(Scene& scene, const FrameHooks& hooks) {
   if (RenderSystem* render = RenderSystem::Of(scene)) render->SetVisibilityWanted(false);
-  return RunFrames(scene, hooks, maxFrames_, *this);
-}
-
-FramePacer::Next HeadlessDriver::Begin(Scene&, double& dt) {
-  dt = frameTime_;
-  return Next::Run;
+  FrameLoop loop(scene, hooks, maxFrames_);
+  const Time& time = scene.time();
+  const int fps = fps_ > 0 ? fps_ : time.targetFrameRate;
+  // The frames come as a display at that rate would owe them.
+  StepClock clock(time.frameStep(), time.mostFramesPerDraw);
+  const double display = 1.0 / fps;
+  while (!loop.over()) {
+    for (int owed = clock.Advance(display); owed > 0; --owed)
+      if (!loop.Step()) break;
+  }
+  return loop.frames();
 }
 
 }  // namespace Engine

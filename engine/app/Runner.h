@@ -1,9 +1,11 @@
 #pragma once
-// The main loop. One frame loop serves every driver: it asks the quit hook, lets the driver pace
-// the frame (the headless driver hands out a fixed frame time as fast as the CPU allows, so runs
-// are reproducible; the windowed driver in the backend reads the window's events and the real
-// time), runs the hooks around the scene's frame, advances the engine clock, and lets the driver
-// finish the frame (draw, present, wait).
+// The main loop. The game runs in frames of one fixed length, the game's frame time
+// (Time::frameStep(), 1/60 s), whatever draws it: FrameLoop runs one such frame with the program's
+// hooks around it and advances the engine clock; the drivers decide when. The headless driver
+// pretends to be a display of `fps` frames a second and runs the frames a StepClock says that
+// display owes, as fast as the CPU allows; the windowed driver (engine/gl) does the same with the
+// real time, and draws after each display frame. So a run is the same headless or in a window, at
+// any display rate: frame N is the same game frame everywhere.
 #include <cstdint>
 #include <functional>
 
@@ -20,21 +22,29 @@ struct FrameHooks {
   std::function<bool()> quit;
 };
 
-// What a driver decides around each frame of the shared loop.
-class FramePacer {
+// Runs game frames one at a time: the part of the main loop every driver shares.
+class FrameLoop {
  public:
-  enum class Next { Run, Wait, Stop };
-  virtual ~FramePacer() = default;
-  // Before a frame: Run it with `dt` seconds of real time, Wait (no frame now; asked again), or
-  // Stop the run.
-  virtual Next Begin(Scene& scene, double& dt) = 0;
-  // After the frame and its hooks ran.
-  virtual void End(Scene& /*scene*/) {}
-};
+  // Starts the scene. `maxFrames` < 0: no limit.
+  FrameLoop(Scene& scene, const FrameHooks& hooks, int64_t maxFrames);
+  // Runs the next frame (the quit hook is asked first); false once the run is over, and then
+  // nothing ran.
+  bool Step();
+  // The frame limit was reached or the quit hook asked to stop.
+  bool over() const;
+  // Asks the quit hook between frames (a paused window keeps asking); true when the run is over.
+  bool AskQuit();
+  // Frames run so far; also the number of the next frame.
+  int64_t frames() const { return frame_; }
+  Scene& scene() { return scene_; }
 
-// Starts the scene and runs frames until `maxFrames` (< 0: no limit), the quit hook or the pacer
-// ends the run; returns the frames run.
-int64_t RunFrames(Scene& scene, const FrameHooks& hooks, int64_t maxFrames, FramePacer& pacer);
+ private:
+  Scene& scene_;
+  const FrameHooks& hooks_;
+  int64_t maxFrames_;
+  int64_t frame_ = 0;
+  bool quit_ = false;
+};
 
 class Driver {
  public:
@@ -44,17 +54,15 @@ class Driver {
 };
 
 // Nothing is drawn headless, so the scene's renderers get no visibility (see RenderSystem).
-class HeadlessDriver : public Driver, private FramePacer {
+class HeadlessDriver : public Driver {
  public:
-  // `maxFrames` < 0 runs until a hook quits.
+  // `fps`: the rate of the display it pretends to be (<= 0: the game's own rate); the game's
+  // frames are the same at every rate. `maxFrames` game frames (< 0: until a hook quits).
   HeadlessDriver(int fps, int64_t maxFrames);
   int64_t Run(Scene& scene, const FrameHooks& hooks) override;
-  double frameTime() const { return frameTime_; }
 
  private:
-  Next Begin(Scene& scene, double& dt) override;
-
-  double frameTime_;
+  int fps_;
   int64_t maxFrames_;
 };
 

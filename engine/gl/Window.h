@@ -20,17 +20,28 @@ struct WindowOptions {
   std::string title = "Rollway";
   int64_t maxFrames = -1;  // < 0: until the window closes or a hook quits
   std::string screenshot;  // when set, the last frame is written there as PNG
+  // What the player does reaches the game between two game frames, just before the next one
+  // runs (the frame `frame` the driver is about to run), so a recording stamped with that frame
+  // replays it exactly.
   // Escape: return true when the game handled it; otherwise (or when unset) the run ends.
   std::function<bool()> onBack;
-  // The window lost focus: the game may put up its pause (it is drawn once before frames stop).
-  std::function<void()> onFocusLost;
+  // The window lost (false) or regained (true) the focus. While it is away no frames run; on
+  // losing it the game may put up its pause (drawn once before frames stop).
+  std::function<void(bool focused)> onFocus;
   // P or a gamepad's Start: pause or go on.
   std::function<void()> onPauseKey;
-  // Measuring runs: no vsync and no 60 Hz cap, so frames take as long as they really take.
+  // The drawable size changed (F11, the window manager): the game's screen is now this size.
+  std::function<void(int width, int height)> onResize;
+  // Measuring runs: no vsync and no cap on the drawn frames, so frames take as long as they
+  // really take.
   bool unthrottled = false;
-  // > 0: each frame advances the game by this many seconds instead of the real time passed, so a
-  // measured run plays the same race however fast the machine draws.
-  double fixedStep = 0.0;
+  // Each drawn frame runs exactly one game frame, whatever the real time: a measured run plays
+  // every game frame it draws, and a counted screenshot shows the same frame every time.
+  bool frameEveryDraw = false;
+  // The most frames drawn per second (0: as many as vsync allows).
+  int drawRate = 0;
+  // The real time in seconds (default: the system's monotonic clock); tests pass a pretend one.
+  std::function<double()> clock;
   // When set, every frame's duration (game, drawing, up to the finished swap) is added there.
   FrameStats* frameStats = nullptr;
 };

@@ -20,40 +20,75 @@ double Seconds() {
 
 }  // namespace
 
+double WindowedDriver::Now() const { return options_.clock ? options_.clock() : Seconds(); }
+
 int64_t WindowedDriver::Run(Scene& scene, const FrameHooks& hooks) {
   renderer_.SetCountFragments(options_.frameStats != nullptr);
-  last_ = Seconds();
-  return RunFrames(scene, hooks, options_.maxFrames, *this);
+  if (options_.drawRate <= 0 && !options_.unthrottled) {
+    // Without a cap of its own the window draws at the display's rate: vsync paces it where it
+    // works, and the cap keeps a display without it (a virtual one) from drawing flat out.
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_.handle());
+    options_.drawRate =
+        display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+            ? mode.refresh_rate
+            : 60;
+  }
+  FrameLoop loop(scene, hooks, options_.maxFrames);
+  StepClock clock(scene.time().frameStep(), scene.time().mostFramesPerDraw);
+  double last = Now();
+  while (!loop.over()) {
+    if (!PollEvents(scene)) break;
+    if (paused()) {
+      // Nothing runs while paused, and the time spent away is not owed afterwards.
+      Wait(scene);
+      clock.Drop();
+      last = Now();
+      if (loop.AskQuit()) break;
+      continue;
+    }
+    if (!RunAndDraw(scene, loop, clock, last)) break;
+  }
+  return loop.frames();
 }
 
-FramePacer::Next WindowedDriver::Begin(Scene& scene, double& dt) {
-  if (!PollEvents(scene)) return Next::Stop;
-  if (paused()) {
-    // Nothing runs while paused; the time spent is not handed to the game afterwards. A pause
-    // the game has just put up is drawn once, so it shows while the window is in the background.
-    if (drawPause_ && !minimised_) {
-      const glm::ivec2 size = window_.drawableSize();
-      renderer_.Render(scene, size);
-      renderer_.Present(size);
-      window_.Swap();
-    }
-    drawPause_ = false;
-    SDL_WaitEventTimeout(nullptr, 100);
-    last_ = Seconds();
-    return Next::Wait;
+void WindowedDriver::Wait(Scene& scene) {
+  // A pause the game has just put up is drawn once, so it shows while the window is in the
+  // background.
+  if (drawPause_ && !minimised_) {
+    const glm::ivec2 size = window_.drawableSize();
+    renderer_.Render(scene, size);
+    renderer_.Present(size);
+    window_.Swap();
   }
-  frameStart_ = Seconds();
-  dt = options_.fixedStep > 0.0 ? options_.fixedStep : frameStart_ - last_;
-  last_ = frameStart_;
+  drawPause_ = false;
+  SDL_WaitEventTimeout(nullptr, 100);
+}
+
+void WindowedDriver::TakeSize(Scene& scene) {
   frameSize_ = window_.drawableSize();
+  if (frameSize_.x == scene.screenWidth && frameSize_.y == scene.screenHeight) return;
   scene.screenWidth = frameSize_.x;
   scene.screenHeight = frameSize_.y;
-  keys_.Update(dt, glm::vec2(frameSize_), mouseHeld_ || fingerHeld_, scene.input());
-  return Next::Run;
+  if (options_.onResize) options_.onResize(frameSize_.x, frameSize_.y);
 }
 
-void WindowedDriver::End(Scene& scene) {
-  const double start = frameStart_;
+bool WindowedDriver::RunAndDraw(Scene& scene, FrameLoop& loop, StepClock& clock, double& last) {
+  const double start = Now();
+  const int owed = options_.frameEveryDraw ? 1 : clock.Advance(start - last);
+  last = start;
+  TakeSize(scene);
+  const double step = scene.time().frameStep();
+  for (int i = 0; i < owed; ++i) {
+    keys_.Update(step, glm::vec2(frameSize_), mouseHeld_ || fingerHeld_, scene.input());
+    if (!loop.Step()) return false;
+  }
+  times_.totalFrame += Now() - start;
+  Draw(scene, start);
+  return true;
+}
+
+void WindowedDriver::Draw(Scene& scene, double start) {
   const double drawn = Seconds();
   renderer_.Render(scene, frameSize_);
   renderer_.Present(frameSize_);
@@ -63,16 +98,15 @@ void WindowedDriver::End(Scene& scene) {
   // may otherwise still be drawing it while the next one starts.
   if (options_.frameStats) {
     glFinish();
-    options_.frameStats->Add(Seconds() - start);
+    options_.frameStats->Add(Now() - start);
     options_.frameStats->AddOverdraw(renderer_.lastOverdraw());
   }
   ++times_.frames;
-  times_.totalFrame += drawn - start;
   times_.totalRender += rendered - drawn;
   times_.worstRender = std::max(times_.worstRender, rendered - drawn);
-  // Vsync may run faster than 60 Hz (or not at all, off screen): wait out the rest.
-  if (options_.unthrottled) return;
-  const double left = kMinFrameTime - (Seconds() - start);
+  // Vsync may run faster than the cap (or not at all, off screen): wait out the rest.
+  if (options_.unthrottled || options_.clock) return;
+  const double left = 1.0 / options_.drawRate - (Seconds() - start);
   if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
 }
 

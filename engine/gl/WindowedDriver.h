@@ -1,10 +1,15 @@
 #pragma once
-// The desktop main loop: real frame time, vsync, at most 60 frames a second, the game paused (no
-// frames run) while the window is minimised or out of focus; losing focus also tells the game
-// (WindowOptions::onFocusLost) so it can show its pause. The mouse and touch become the engine's
-// pointer (window pixels, origin bottom left); the keyboard plays too: left/right or A/D steer
-// like a drag, up, W or space swipe upwards, Escape is back, P pauses, F11 toggles full screen;
-// and so do gamepads (see Gamepads).
+// The desktop main loop. The game runs in fixed frames (Time::frameStep()), paced by the real
+// time through a StepClock: before each drawn frame the driver reads the window's events, runs the
+// game frames the time since the last draw owes (none on a display faster than the game, a bounded
+// number after a hitch), then draws and presents with vsync (capped at WindowOptions::drawRate
+// when set). The game is paused (no frames run, and the time spent away is not owed afterwards)
+// while the window is minimised or out of focus; losing focus also tells the game
+// (WindowOptions::onFocus) so it can show its pause. The mouse and touch become the engine's
+// pointer (window pixels, origin bottom left); the keyboard plays too: left/right or A/D steer like
+// a drag, up, W or space swipe upwards, Escape is back, P pauses, F11 toggles full screen; and so
+// do gamepads (see Gamepads). Everything read from the window reaches the game between two game
+// frames, before the next one.
 //
 // RunWindowed opens the window, runs the scene with the hooks and, with options.screenshot,
 // writes the last frame as PNG. It returns 0; 1 with a message on stderr when the window or the
@@ -13,6 +18,7 @@
 #include <string>
 
 #include "engine/app/Runner.h"
+#include "engine/app/StepClock.h"
 #include "engine/gl/FrameRenderer.h"
 #include "engine/gl/Gamepads.h"
 #include "engine/gl/KeyPointer.h"
@@ -29,16 +35,14 @@ class Input;
 namespace Engine::Gl {
 
 struct FrameTimes {
-  int64_t frames = 0;
+  int64_t frames = 0;        // frames drawn
   double totalRender = 0.0;  // seconds spent drawing (CPU side, up to the swap)
-  double totalFrame = 0.0;   // seconds spent in scene frames
+  double totalFrame = 0.0;   // seconds spent in game frames
   double worstRender = 0.0;
 };
 
-class WindowedDriver : public Driver, private FramePacer {
+class WindowedDriver : public Driver {
  public:
-  static constexpr double kMinFrameTime = 1.0 / 60.0;
-
   WindowedDriver(Window& window, FrameRenderer& renderer, const WindowOptions& options)
       : window_(window), renderer_(renderer), options_(options) {}
 
@@ -47,12 +51,15 @@ class WindowedDriver : public Driver, private FramePacer {
   bool paused() const { return minimised_ || !focused_; }
 
  private:
-  // The shared frame loop's two ends: events, pause and the frame time before; drawing,
-  // presenting, frame statistics and the 60 Hz cap after.
-  Next Begin(Scene& scene, double& dt) override;
-  void End(Scene& scene) override;
+  double Now() const;
   // Handles the pending window events; false when the window is to close.
   bool PollEvents(Scene& scene);
+  // A paused window: draws the game's pause once, waits for events.
+  void Wait(Scene& scene);
+  // Runs the game frames owed, then draws and presents the result; false when the run ends.
+  bool RunAndDraw(Scene& scene, FrameLoop& loop, StepClock& clock, double& last);
+  void Draw(Scene& scene, double start);
+  void TakeSize(Scene& scene);  // the drawable size becomes the game's screen
   void OnWindowEvent(const SDL_WindowEvent& e, Input& input);
   void OnMouse(const SDL_Event& e, Input& input);
   void OnFinger(const SDL_TouchFingerEvent& e, Input& input);
@@ -72,8 +79,6 @@ class WindowedDriver : public Driver, private FramePacer {
   bool fingerHeld_ = false;
   int64_t finger_ = 0;
   FrameTimes times_;
-  double last_ = 0.0;        // when the previous frame began
-  double frameStart_ = 0.0;  // when this frame began
   glm::ivec2 frameSize_{0};
 };
 

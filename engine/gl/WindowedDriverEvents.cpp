@@ -54,12 +54,15 @@ void WindowedDriver::OnWindowEvent(const SDL_WindowEvent& e, Input& input) {
     minimised_ = false;
   if (e.event == SDL_WINDOWEVENT_FOCUS_LOST && focused_) {
     focused_ = false;
-    if (options_.onFocusLost) {
-      options_.onFocusLost();
+    if (options_.onFocus) {
+      options_.onFocus(false);
       drawPause_ = true;
     }
   }
-  if (e.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
+  if (e.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused_) {
+    focused_ = true;
+    if (options_.onFocus) options_.onFocus(true);
+  }
   if (paused()) {
     // Let go of everything held, so nothing stays pressed across the pause.
     if (mouseHeld_ || fingerHeld_ || keys_.active())

@@ -40,7 +40,7 @@ class GamepadTest : public ::testing::Test {
     options.width = 200;
     options.height = 400;
     options.unthrottled = true;
-    options.fixedStep = 1.0 / 60.0;
+    options.frameEveryDraw = true;
     scene.input().onPush = [this](const PointerEvent& e) { events.push_back(e); };
   }
   // Runs `frames` frames, calling `at(frame)` before each.
@@ -135,7 +135,7 @@ void PushWindowEvent(uint8_t event) {
 // Losing focus tells the game once and stops the frames until the focus comes back.
 TEST_F(GamepadTest, FocusLossTellsTheGameOnceAndHoldsTheFrames) {
   int told = 0, frames = 0, waits = 0, framesWhileAway = -1;
-  options.onFocusLost = [&] { ++told; };
+  options.onFocus = [&](bool focused) { told += focused ? 0 : 1; };
   options.maxFrames = 8;
   FrameHooks hooks;
   hooks.beforeFrame = [&](int64_t f) {

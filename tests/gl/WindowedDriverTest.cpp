@@ -111,11 +111,12 @@ TEST_F(WindowedDriverTest, EscapeIsBackAndEndsTheRunOnlyWhenNothingTakesIt) {
   }
 }
 
-TEST_F(WindowedDriverTest, MeasuredRunTimesEveryFrameAndStepsTheGameByTheFixedStep) {
+TEST_F(WindowedDriverTest, MeasuredRunTimesEveryFrameAndStepsTheGameByItsFrameTime) {
   FrameStats stats;
   options.maxFrames = 5;
   options.unthrottled = true;
-  options.fixedStep = 0.25;
+  options.frameEveryDraw = true;
+  scene.time().targetFrameRate = 4;
   options.frameStats = &stats;
   std::vector<double> steps;
   FrameHooks hooks;
