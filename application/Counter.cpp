@@ -142,14 +142,7 @@ void Counter::Reset() {
     Storage::Save();
   }
 
-  // Shields are handed out as flies.
-  if (v.shield >= 1) {
-    v.fly = Add(v.fly, v.shield);
-    v.shield = 0;
-    Store(kFly, v.fly);
-    Store(kShield, v.shield);
-    Storage::Save();
-  }
+  // Shields stay shields: each takes one crash in a race (the player's ball uses them).
   UpdateData();
 }
 
@@ -234,7 +227,7 @@ bool Counter::CanUseShield() const { return values.tutorial >= 1 && values.shiel
 
 void Counter::UseShield() {
   values.shield = Add(values.shield, -1);
-  Show(texts.fly, values.fly);
+  UpdateData();
   Store(kShield, values.shield);
   Storage::Save();
 }

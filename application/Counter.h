@@ -72,7 +72,7 @@ class Counter : public Entity {
   virtual void OnFinish();
   // Adds (or, negative, takes) coins; nothing is stored until Save.
   virtual void OnCoin(int32_t count);
-  // Reloads every value from storage (first launch set-up and shields to flies included).
+  // Reloads every value from storage (first launch set-up included).
   virtual void Reset();
   virtual void Save();
   virtual void UpdateData();

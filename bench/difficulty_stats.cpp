@@ -14,13 +14,19 @@
 // play up to the fourth crash is the same either way. --game-revives ends races as the game does.
 //   bench_difficulty_stats [--seeds N] [--first SEED] [--jobs N] [--from L] [--to L] [--quick]
 //                          [--reaction SECONDS] [--finger PIXELS_PER_SECOND] [--wobble SHARE]
-//                          [--game-revives] [--races]
+//                          [--game-revives] [--races] [--field]
 // Seeds run from --first (default 1). Levels are counted from 1 as the player sees them (level 1
 // is level index 0). Races run in up to --jobs processes at once (default 6). --quick plays with
 // the built-in player's own instant reactions instead; --reaction and --finger replace the
 // person's reaction time and finger speed, --wobble how far off its aim the finger lands per unit
 // it moves in a frame. --races also prints one line per race (level, seed, crashes, finished, the
 // crashes' figures and the figures laid) for further study.
+//
+// Last, how much of a contest each level's race is (--field prints only this table): the share of
+// race time (frames in GAME with the ball on the track) with at least three computer balls within
+// 30 units of the player, and the player's place when it passes two thirds of the track against
+// its place at the line (the share of races whose place changed in the last third, and by how many
+// places on average).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,7 +62,14 @@ struct Outcome {
   bool finished = false;
   std::vector<std::string> causes;  // one per crash: "slot/figure" that laid it, or "none"
   std::vector<std::string> draws;   // one per figure laid: "slot/figure"
+  // The field around the player: frames raced, frames with kCrowd bots within kNear of it, and
+  // its place at two thirds of the track and at the line (0: never got there).
+  int raced = 0, crowded = 0, placeAtTwoThirds = 0, placeAtLine = 0;
 };
+
+// The player is among the field when at least this many bots are within this distance of it.
+constexpr int kCrowd = 3;
+constexpr float kNear = 30.0f;
 
 // Horizontal distance from (x, z) to the solid boxes of `o` and everything under it.
 float Distance(const Engine::GameObject* o, float x, float z) {
@@ -164,6 +177,23 @@ Outcome RaceOnce(int level, uint64_t seed, const Hand& want) {
       }
     if (!raced || !c->character) return;
     const bool now = c->character->states.create && c->character->gameObject()->activeInHierarchy();
+    if (now && c->state == Controller::State::GAME) {
+      const glm::vec3 at = c->character->transform().position();
+      int near = 0;
+      for (Corvel::Node* n : c->elements.bot->GetElements())
+        if (n->states.create && n->gameObject()->activeInHierarchy() &&
+            glm::distance(n->gameObject()->transform().position(), at) <= kNear)
+          ++near;
+      ++out.raced;
+      out.crowded += near >= kCrowd;
+      // The place the game showed last: rankings come once a second.
+      const float length = c->race ? float(c->race->GetTrackDistance()) : 1e9f;
+      if (!out.placeAtTwoThirds && at.z >= length * 2.0f / 3.0f && c->character->position > 0 &&
+          c->race->updateInv == 0)
+        out.placeAtTwoThirds = c->character->position;
+    }
+    if (!out.placeAtLine && c->counter && c->counter->place > 0)
+      out.placeAtLine = c->counter->place;
     if (now) {
       last = c->character->transform().position();
       if (c->race && last.z >= c->race->GetTrackDistance() && out.crashes <= kGameRevives)
@@ -182,7 +212,9 @@ Outcome RaceOnce(int level, uint64_t seed, const Hand& want) {
 
 // One race in a child process; its outcome comes back as one line of text.
 std::string Encode(const Outcome& o) {
-  std::string s = std::to_string(o.crashes) + " " + (o.finished ? "1" : "0");
+  std::string s = std::to_string(o.crashes) + " " + (o.finished ? "1" : "0") + " " +
+                  std::to_string(o.raced) + " " + std::to_string(o.crowded) + " " +
+                  std::to_string(o.placeAtTwoThirds) + " " + std::to_string(o.placeAtLine);
   for (const std::string& c : o.causes) s += " " + c;
   s += " |";
   for (const std::string& d : o.draws) s += " " + d;
@@ -200,11 +232,16 @@ Outcome Decode(const std::string& line) {
     if (end == std::string::npos) break;
     at = end + 1;
   }
-  if (words.size() < 2) return o;
+  constexpr size_t kNumbers = 6;
+  if (words.size() < kNumbers) return o;
   o.crashes = std::atoi(words[0].c_str());
   o.finished = words[1] == "1";
+  o.raced = std::atoi(words[2].c_str());
+  o.crowded = std::atoi(words[3].c_str());
+  o.placeAtTwoThirds = std::atoi(words[4].c_str());
+  o.placeAtLine = std::atoi(words[5].c_str());
   bool draws = false;
-  for (size_t i = 2; i < words.size(); ++i) {
+  for (size_t i = kNumbers; i < words.size(); ++i) {
     if (words[i] == "|")
       draws = true;
     else
@@ -249,12 +286,56 @@ void Finish(Job& job) {
                  static_cast<unsigned long long>(job.seed), status);
 }
 
+// A race that failed is left out of the tables; the run as a whole fails.
+int ReportFailed(const std::vector<Job>& all) {
+  const auto failed = std::count_if(all.begin(), all.end(), [](const Job& j) { return j.failed; });
+  if (failed == 0) return 0;
+  std::fprintf(stderr, "%lld of %zu races failed; the tables leave them out\n",
+               static_cast<long long>(failed), all.size());
+  return 1;
+}
+
+// Per level: the share of race time among the field, and the place at two thirds against the
+// place at the line.
+void PrintField(const std::vector<Job>& all, int from, int to) {
+  std::printf(
+      "\n| level | race time with %d+ bots within %.0f | place at 2/3 (mean) | place at the line "
+      "(mean) | races whose place changed in the last third | places changed (mean) |\n"
+      "|---|---|---|---|---|---|\n",
+      kCrowd, double(kNear));
+  int64_t allRaced = 0, allCrowded = 0;
+  int allRaces = 0, allChanged = 0;
+  for (int level = from; level <= to; ++level) {
+    int64_t raced = 0, crowded = 0;
+    int races = 0, changed = 0, moved = 0;
+    double atTwoThirds = 0.0, atLine = 0.0;
+    for (const Job& job : all) {
+      if (job.level != level || job.failed) continue;
+      const Outcome o = Decode(job.text);
+      raced += o.raced, crowded += o.crowded;
+      if (o.placeAtTwoThirds <= 0 || o.placeAtLine <= 0) continue;
+      ++races;
+      atTwoThirds += o.placeAtTwoThirds, atLine += o.placeAtLine;
+      changed += o.placeAtTwoThirds != o.placeAtLine;
+      moved += std::abs(o.placeAtTwoThirds - o.placeAtLine);
+    }
+    allRaced += raced, allCrowded += crowded, allRaces += races, allChanged += changed;
+    const double n = std::max(1, races);
+    std::printf("| %d | %.0f %% | %.1f | %.1f | %d of %d | %.1f |\n", level,
+                100.0 * double(crowded) / double(std::max<int64_t>(1, raced)), atTwoThirds / n,
+                atLine / n, changed, races, moved / n);
+  }
+  std::printf("| all | %.0f %% | | | %d of %d | |\n",
+              100.0 * double(allCrowded) / double(std::max<int64_t>(1, allRaced)), allChanged,
+              allRaces);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int seeds = 10, jobs = 6, from = 1, to = 16, first = 1;
   Hand hand;
-  bool races = false;
+  bool races = false, fieldOnly = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&] { return i + 1 < argc ? std::atoi(argv[++i]) : 0; };
@@ -274,6 +355,8 @@ int main(int argc, char** argv) {
       hand.wholeTrack = false;
     else if (a == "--races")
       races = true;
+    else if (a == "--field")
+      fieldOnly = true;
     else if (a == "--reaction")
       hand.reaction = float(std::atof(i + 1 < argc ? argv[++i] : "0"));
     else if (a == "--wobble")
@@ -284,7 +367,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr,
                    "usage: %s [--seeds N] [--first SEED] [--jobs N] [--from L] [--to L] [--quick] "
                    "[--reaction S] "
-                   "[--finger PX] [--wobble SHARE] [--game-revives] [--races]\n",
+                   "[--finger PX] [--wobble SHARE] [--game-revives] [--races] [--field]\n",
                    argv[0]);
       return 2;
     }
@@ -310,6 +393,10 @@ int main(int argc, char** argv) {
               hand.human ? "human-like" : "quick", seeds, first,
               hand.wholeTrack ? "crashes counted over the whole track (free revives past the third)"
                               : "races end at the fourth crash, as in the game");
+  if (fieldOnly) {
+    PrintField(all, from, to);
+    return ReportFailed(all);
+  }
   std::printf(
       "| level | crashes per race (± standard error) | as the game ends a race | races finished "
       "| figures that caused the crashes (share) |\n");
@@ -379,12 +466,6 @@ int main(int argc, char** argv) {
                 name.c_str(), 100.0 * top / std::max(1, total),
                 2 * top > total ? " (over half)" : "");
   }
-  // A race that failed is left out of the tables above; the run as a whole fails.
-  const auto failed = std::count_if(all.begin(), all.end(), [](const Job& j) { return j.failed; });
-  if (failed > 0) {
-    std::fprintf(stderr, "%lld of %zu races failed; the tables leave them out\n",
-                 static_cast<long long>(failed), all.size());
-    return 1;
-  }
-  return 0;
+  PrintField(all, from, to);
+  return ReportFailed(all);
 }

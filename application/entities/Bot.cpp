@@ -32,13 +32,6 @@ constexpr float kLaneStep = 0.1f;
 constexpr float kArriveBefore = 1.5f;
 // How much a failed decision shortens the vision.
 constexpr float kShorten = 5.0f;
-// A waiting bot lets the player come this close before it speeds up ...
-constexpr float kWakeDistance = 30.0f;
-// ... or this close when it could outrun the player; it then accelerates at this rate.
-constexpr float kCatchDistance = 10.0f;
-constexpr float kCatchIncrease = 5.0f;
-// Bots laid in the last stretch of a race keep waiting.
-constexpr float kFinalStretch = 500.0f;
 // A bot removed closer than this ahead of the camera is out of the race.
 constexpr float kOutOfRace = 90.0f;
 
@@ -66,7 +59,8 @@ void Bot::OnCreate() {
   speed = minSpeed;
   if (InGame() && controller->character) {
     // Laid ahead during a run: it rolls slower than the player until the player comes near.
-    speed = Corvel::Math::Random(20.0, controller->character->GetSpeed() - 10.0);
+    speed = Corvel::Math::Random(double(field.laidSpeedMin),
+                                 controller->character->GetSpeed() - field.laidBelowPlayer);
     wait = true;
   }
   const float r = Corvel::Math::Random(0.0f, 1.0f);
@@ -125,8 +119,8 @@ void Bot::Tick() {
     OnVisionEnable();
   }
   if (vision && vision->enabled()) {
-    // 0.6 x speed per second: a fast bot looks further ahead.
-    const float growth = 30.0f / (50.0f / (FrameTime() * float(speed)));
+    // A fast bot looks further ahead.
+    const float growth = visionGrowth * FrameTime() * float(speed);
     SetVisionSize(std::isfinite(growth) ? growth : 0.0f);
   }
 }
@@ -213,6 +207,15 @@ void Bot::UpdateLogic(float x, float /*y*/, float z, Node* node) {
   }
 
   if (lanes.empty()) {
+    // Both scans ended at a nearer shape: any lane clear all along the vision, on either side
+    // (a way out of a wall may lie behind a smaller block nearer the bot).
+    for (float xs = -kRoad; xs <= kRoad; xs += kLaneStep)
+      if (Probe(xs, z, nearer)) {
+        lanes.push_back(xs);
+        (xs < x ? leftFree : rightFree) = true;
+      }
+  }
+  if (lanes.empty()) {
     // Nowhere to go: look shorter, so the obstacle enters the box again on a later frame.
     if (vision) {
       vision->size.z -= kShorten;
@@ -277,13 +280,13 @@ void Bot::UpdateSpeed() {
   if (!player || !controller->race) return;
   const float z = WorldZ();
   const float playerZ = player->transform().position().z;
-  if (!(z < float(controller->race->GetTrackDistance()) - kFinalStretch &&
-        z < playerZ + kWakeDistance))
+  if (!(z < float(controller->race->GetTrackDistance()) - field.finalStretch &&
+        z < playerZ + field.wakeDistance))
     return;
   if (player->GetSpeed() <= double(maxSpeed)) {
-    if (z < playerZ + kCatchDistance) {
+    if (z < playerZ + field.catchDistance) {
       wait = false;
-      increaseSpeed = kCatchIncrease;
+      increaseSpeed = field.catchIncrease;
     }
   } else {
     wait = false;  // the player is faster than this bot can ever be
@@ -295,8 +298,11 @@ void Bot::UpdateVelocity() {
   if (body && controller && controller->race &&
       WorldZ() < float(controller->race->GetTrackDistance())) {
     const glm::vec3 v = body->velocity();
-    // The lateral velocity stays: pushes from faster balls keep throwing the bot sideways.
-    body->SetVelocity(glm::vec3(v.x, v.y, std::max(double(v.z), GetSpeed())));
+    // The lateral velocity stays, less the grip: a push from a faster ball throws the bot
+    // sideways for a moment.
+    const float grip = field.sideGrip * StepTime();
+    const float side = v.x > 0.0f ? std::max(0.0f, v.x - grip) : std::min(0.0f, v.x + grip);
+    body->SetVelocity(glm::vec3(side, v.y, std::max(double(v.z), GetSpeed())));
   }
   Ball::UpdateVelocity();
 }

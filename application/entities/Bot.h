@@ -30,6 +30,24 @@ namespace Corvel::Application::Entities {
 
 class Bot : public Ball {
  public:
+  // How a bot laid ahead during a run joins the field (content/bots.json "field").
+  struct Field {
+    // It rolls at a speed drawn from `laidSpeedMin` to the player's speed less `laidBelowPlayer`
+    // until the player comes within `wakeDistance`; when the player is faster than this bot can
+    // ever be it wakes there, otherwise it waits until the player is within `catchDistance` and
+    // then speeds up at `catchIncrease`.
+    float laidSpeedMin = 20.0f;
+    float laidBelowPlayer = 10.0f;
+    float wakeDistance = 30.0f;
+    float catchDistance = 10.0f;
+    float catchIncrease = 5.0f;
+    // Bots still waiting this close to the finish keep waiting.
+    float finalStretch = 500.0f;
+    // A push from a faster ball throws a bot sideways; the slide wears off at this rate (units
+    // per second, per second), so a bot thrown aside keeps to the road unless thrown hard.
+    float sideGrip = 0.0f;
+  };
+
   // The vision never reaches further than this.
   static constexpr float kMaxVision = 30.0f;
   // The playable half width probed for lanes.
@@ -60,6 +78,9 @@ class Bot : public Ball {
   float minSpeedMin = 0.0f, minSpeedMax = 0.0f;
   float maxSpeedMin = 0.0f, maxSpeedMax = 0.0f;
   float increaseSpeedMin = 0.0f, increaseSpeedMax = 0.0f;
+  Field field;
+  // How fast the vision grows: this many times the bot's base speed, per second.
+  float visionGrowth = 0.6f;
   bool wait = false;
   float X1 = 0.0f;
   float X2 = 0.0f;

@@ -9,6 +9,7 @@
 #include "application/Environment.h"
 #include "application/Race.h"
 #include "application/entities/BallFly.h"
+#include "application/entities/BallShield.h"
 #include "application/entities/Event.h"
 #include "application/entities/Shape.h"
 #include "application/screens/Game.h"
@@ -86,6 +87,8 @@ void Character::OnDestroy() {
   StopFly();
   Ball::OnDestroy();
   DestroyFly();
+  shieldTime = 0.0f;
+  if (ballShield) ballShield->Destroy(true);
   CrashOutcome();
   if (controller && controller->environment && controller->environment->audio.music)
     Music::Stop(controller->environment->audio.music);
@@ -138,7 +141,7 @@ void Character::ContactFeedback() {
 
 void Character::OnCollisionEnterWithShape(const Collision& collision, Shape* shape) {
   if (!shape) return;
-  if (IsInFly() || wudiTime > 0.0f) {
+  if (IsProtected() || (InGame() && SpendShield())) {
     // Protected: pass through the shape, whose collider comes back 0.1 s later.
     Engine::Collider* box = BlockingBox(collision, shape);
     if (!box) return;
@@ -227,6 +230,7 @@ void Character::DestroyFly() {
 }
 
 void Character::UpdateFly() {
+  UpdateShield();
   if (flyTime > 0.0f) {
     // Counted in physics steps, so a fly lasts the same number of frames at any frame rate.
     flyTime -= StepTime();
@@ -260,6 +264,48 @@ void Character::RestoreWhenClear(Engine::Collider* box) {
 }
 
 void Character::ReviveWuDi() { wudiTime = kReviveTime; }
+
+bool Character::SpendShield() {
+  Counter* counter = controller ? controller->counter : nullptr;
+  if (!counter || !counter->CanUseShield()) return false;
+  counter->UseShield();
+  shieldTime = kShieldTime;
+  if (ballShield) {
+    if (ballShield->collision) Sound::Play(this, ballShield->collision);
+    if (Node* bubble = ballShield->shield) {
+      // A flash: the bubble swells and settles back.
+      bubble->StopTweens();
+      SetScale(bubble, 1.0);
+      bubble->Sequence(
+          {Scale(bubble, kShieldTime * 0.3, 1.8), Scale(bubble, kShieldTime * 0.7, 1.0)});
+    }
+  }
+  Vibration::Vibrate(Vibration::Style::HEAVY);
+  return true;
+}
+
+void Character::UpdateShield() {
+  if (shieldTime > 0.0f) shieldTime = std::max(0.0f, shieldTime - StepTime());
+  if (!ballShield) return;
+  const Counter* counter = controller ? controller->counter : nullptr;
+  // Shown while the ball rolls with a shield in stock, and while a spent one still protects it.
+  const bool wanted = states.create && ((counter && counter->CanUseShield()) || shieldTime > 0.0f);
+  if (wanted && !ballShield->states.create) ballShield->Create(true);
+  if (!wanted && ballShield->states.create) ballShield->Destroy(true);
+  if (wanted) SetPosition(ballShield, GetPosition(this));
+}
+
+void Character::ToStartLine() {
+  shieldTime = 0.0f;
+  speed = minSpeed;
+  boost = 0.0;
+  if (IsInFly()) StopFly();
+  flySpeed = 0.0f;
+  if (Engine::Rigidbody* body = components.rigidBody) {
+    body->SetVelocity(glm::vec3(0.0f));
+    body->SetAngularVelocity(glm::vec3(0.0f));
+  }
+}
 
 // ---- looks ----
 

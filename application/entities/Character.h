@@ -17,6 +17,7 @@ class ParticleSystem;
 namespace Corvel::Application::Entities {
 
 class BallFly;
+class BallShield;
 
 class Character : public Ball {
  public:
@@ -24,6 +25,8 @@ class Character : public Ball {
   static constexpr float kFlyTime = 10.0f;
   // The invulnerability after a revive.
   static constexpr float kReviveTime = 5.0f;
+  // How long a spent shield lets the ball pass through obstacles.
+  static constexpr float kShieldTime = 0.6f;
 
   std::string ClassName() const override { return "Character"; }
 
@@ -51,6 +54,12 @@ class Character : public Ball {
   void ResetCollider();
   void playBombPs();
   void ReviveWuDi();
+  // The ball passes through obstacles: flying, invulnerable after a revive, or just saved by a
+  // shield.
+  bool IsProtected() const { return IsInFly() || wudiTime > 0.0f || shieldTime > 0.0f; }
+  // Back at the start line for a new race: the starting speed, no boost, at rest. A ball that
+  // crossed the last finish line was never destroyed, so its creation hook does not run again.
+  void ToStartLine();
   // Turns a shape's collider, disabled while the protected ball passes, back on once it is clear.
   void RestoreWhenClear(Engine::Collider* box);
 
@@ -59,9 +68,11 @@ class Character : public Ball {
   static float FlyHeight(float t);
 
   BallFly* ballFly = nullptr;
+  BallShield* ballShield = nullptr;
   Shape* lastShape = nullptr;
   Engine::ParticleSystem* psGiftBomb = nullptr;
   float wudiTime = 0.0f;
+  float shieldTime = 0.0f;  // protection left from the shield spent last
   Engine::MeshRenderer* meshBall = nullptr;
 
  private:
@@ -71,6 +82,10 @@ class Character : public Ball {
   void CrashOutcome();
   // The finish line was crossed.
   void ReachFinish();
+  // Spends a shield on a crash that is about to happen; false when there is none to spend.
+  bool SpendShield();
+  // Shows the shield bubble around the ball while shields are in stock.
+  void UpdateShield();
 };
 
 }  // namespace Corvel::Application::Entities

@@ -20,6 +20,7 @@ void Coin::OnCreate() {
   Element::OnCreate();
   inMagnet = false;
   isDied = false;
+  counted = false;
   // A steady half turn after half turn, for as long as the coin is on the track.
   Tween spin = RotateBy(this, Corvel::Math::Random(0.1, 0.2), 0.0, 180.0, 0.0);
   if (spin) spin->SetEase(Engine::Ease::Linear);
@@ -27,6 +28,9 @@ void Coin::OnCreate() {
 }
 
 void Coin::Collect() {
+  // A coin counts once, whichever comes first: the magnet or the ball's touch.
+  if (counted) return;
+  counted = true;
   if (controller && controller->counter) {
     controller->counter->OnCoin(1);
     controller->counter->Save();
@@ -48,7 +52,8 @@ void Coin::Tick() {
   const glm::vec3 p = GetPosition(player);
   if (std::fabs(GetPositionZ(this) - p.z) > kMagnetReach) return;
   inMagnet = true;
-  // The coin jumps ahead of the flying ball and counts at once; the ball may still touch it.
+  // The coin jumps ahead of the flying ball and counts at once; the ball may still touch it,
+  // which takes it off the track without counting it again.
   Sequence({Move(this, kMagnetTime, p.x, p.y, p.z + kMagnetAhead), Finish(this, [this] {
               if (!isDied) Collect();
             })});

@@ -2,7 +2,7 @@
 // A spinning coin tagged "COIN". The player's ball picks it up (+1 coin, stored at once, the
 // pick-up sound, an expanding fade-out where it was). While the player flies, a coin it passes
 // within 0.8 along z jumps 20 ahead of the ball and counts +1 on its own; touching it afterwards
-// counts again and removes it. Bots do not take coins.
+// removes it without counting it again. Each coin counts once. Bots do not take coins.
 #include <string>
 
 #include "application/entities/Element.h"
@@ -31,6 +31,7 @@ class Coin : public Element {
   Engine::AudioSource* collision = nullptr;  // the pick-up sound
   bool inMagnet = false;                     // drawn towards the flying player's ball
   bool isDied = false;                       // destroyed since its creation
+  bool counted = false;                      // already added to the player's coins
 
  private:
   // +1 coin, stored, and the pick-up sound.

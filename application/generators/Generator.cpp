@@ -14,6 +14,7 @@ void Generator::OnMenu() {
   Reset();
   if (!controller || !controller->character) return;
   controller->character->Create(true);
+  controller->character->ToStartLine();  // every race starts at the starting speed
   SetPosition(controller->character, 0.0, 0.5, 10.0);
 }
 

@@ -7,6 +7,7 @@
 #include "application/Controller.h"
 #include "application/entities/BallFly.h"
 #include "application/entities/BallInfo.h"
+#include "application/entities/BallShield.h"
 #include "application/entities/BallTrail.h"
 #include "application/entities/Character.h"
 #include "application/entities/Element.h"
@@ -42,14 +43,16 @@ using Entities::Plane;
 //     maxFlySpeed, decreaseFly extra speed at the start of a fly, and how fast it wears off
 //     boostPause               seconds without a boost before the boost sound's pitch falls back
 //   body: the rolling body: mass, friction, rollingFriction, angularDrag, restitution
-//   look: colours of the ball, its trail, the crash flash and the debris; trail time and width;
+//   look: colours of the ball, its trail, the crash flash, the debris and the shield bubble
+//         (shield, see-through; shieldSize its diameter); trail time and width;
 //         the rank labels' line height (rankLabelSize) and their fixed share of the view's
 //         height (rankLabelScreen, 0: they grow as they come nearer)
 struct BallTuning {
   float minSpeed, maxSpeed, increaseSpeed, minBoost, maxBoost, decreaseBoost, maxFlySpeed,
       decreaseFly, boostPause;
   BodyTuning body;
-  glm::vec4 ballColor, trailColor, flashColor, debrisColor;
+  glm::vec4 ballColor, trailColor, flashColor, debrisColor, shieldColor;
+  float shieldSize;
   float trailTime, trailWidth;
   float labelSize, labelScreen;  // rank labels: world line height, share of the view's height
 };
@@ -75,6 +78,8 @@ BallTuning LoadBallTuning() {
   t.trailColor = l.Color("trail");
   t.flashColor = l.Color("flash");
   t.debrisColor = l.Color("debris");
+  t.shieldColor = l.Color("shield");
+  t.shieldSize = l.Float("shieldSize", 1.0f, 4.0f);
   t.trailTime = l.Float("trailTime", 0.05f, 5);
   t.trailWidth = l.Float("trailWidth", 0.01f, 2);
   t.labelSize = l.Float("rankLabelSize", 0.05f, 5);
@@ -277,6 +282,22 @@ Entities::BallFly* BuildFlyEffect(Engine::Scene& scene, Controller* c, const Bal
   return fly;
 }
 
+// The bubble around a ball with shields in stock, on an object of its own that the ball places.
+Entities::BallShield* BuildShieldEffect(Engine::Scene& scene, Controller* c, const BallTuning& t,
+                                        Engine::AudioSource* sound) {
+  Engine::GameObject* shieldObject = scene.CreateObject("Ball Shield");
+  auto* shield = AddElement<Entities::BallShield>(shieldObject, c);
+  shield->collision = sound;
+  Engine::GameObject* bubble = scene.CreateObject("Bubble", shieldObject);
+  auto mesh = Engine::Mesh::Sphere(24);
+  for (glm::vec3& p : mesh->positions) p *= t.shieldSize;
+  mesh->MarkChanged();
+  bubble->AddComponent<Engine::MeshRenderer>(mesh)->material.color = t.shieldColor;
+  shield->shield = bubble->AddComponent<Node>();
+  shield->shield->autocreate = true;
+  return shield;
+}
+
 // The golden burst of a gift, also placed by the ball.
 Engine::ParticleSystem* BuildGiftBomb(Engine::Scene& scene) {
   Engine::GameObject* bombObject = scene.CreateObject("Gift Bomb");
@@ -330,6 +351,7 @@ void BuildBalls(Engine::Scene& scene, Controller& controller) {
   Engine::ParticleSystem* bomb = BuildGiftBomb(scene);
   Entities::Character* ball = BuildCharacter(scene, &controller, t, sounds);
   ball->ballFly = fly;
+  ball->ballShield = BuildShieldEffect(scene, &controller, t, sounds.boost);
   ball->psGiftBomb = bomb;
   controller.character = ball;
 }

@@ -30,18 +30,30 @@ namespace {
 //     maxSpeedMin..maxSpeedMax               the cap its speed rises to
 //     increaseSpeedMin..increaseSpeedMax     how fast it rises (per second squared)
 //   boost: what a boost pad gives a bot (range) and how fast that wears off
-//   vision: width (x) and height (y) of the vision box; its length grows with the bot's speed
+//   vision: width (x) and height (y) of the vision box; its length grows by growth x the bot's
+//     speed per second (up to 30), from 0 again after every dodge
 //   grid: the starting grid laid while the menu is shown
 //     startPositionPadding   z of the first grid bot
 //     startBallsPadding      z spacing of the grid (positive, or the grid would never end)
 //     startBallsPosition     lateral offset of grid bots, alternating sides
+//   field: how a bot laid ahead during a run joins the race
+//     laidSpeedMin, laidBelowPlayer   it rolls at a speed drawn from laidSpeedMin to the player's
+//                                     speed less laidBelowPlayer while it waits for the player
+//     wakeDistance                    it wakes when the player is this close behind and faster
+//                                     than the bot can ever be ...
+//     catchDistance, catchIncrease    ... otherwise when the player is this close, and then
+//                                     speeds up at catchIncrease (per second squared)
+//     finalStretch                    bots still waiting this close to the finish keep waiting
+//     sideGrip                        how fast the sideways slide of a pushed bot wears off (per
+//                                     second squared)
 //   body: the rolling body: mass, friction, rollingFriction, angularDrag, restitution
 //   look: the ball's base colour (each bot repaints itself with a random colour)
 struct BotTuning {
   float minSpeedMin, minSpeedMax, maxSpeedMin, maxSpeedMax, increaseSpeedMin, increaseSpeedMax;
   float minBoost, maxBoost, decreaseBoost;
-  float visionWidth, visionHeight;
+  float visionWidth, visionHeight, visionGrowth;
   float startPositionPadding, startBallsPadding, startBallsPosition;
+  Entities::Bot::Field field;
   BodyTuning body;
   glm::vec4 color;
 };
@@ -70,10 +82,21 @@ BotTuning LoadBotTuning() {
   const ContentReader v = doc["vision"];
   t.visionWidth = v.Float("width", 0.1f, 9);
   t.visionHeight = v.Float("height", 0.1f, 10);
+  t.visionGrowth = v.Float("growth", 0.01f, 100);
   const ContentReader g = doc["grid"];
   t.startPositionPadding = g.Float("startPositionPadding", 0, 120);
   t.startBallsPadding = g.Float("startBallsPadding", 1, 120);
   t.startBallsPosition = g.Float("startBallsPosition", 0, 4.5f);
+  const ContentReader f = doc["field"];
+  t.field.laidSpeedMin = f.Float("laidSpeedMin", 0, 200);
+  t.field.laidBelowPlayer = f.Float("laidBelowPlayer", 0, 200);
+  t.field.wakeDistance = f.Float("wakeDistance", 0, 120);
+  t.field.catchDistance = f.Float("catchDistance", 0, 120);
+  if (t.field.wakeDistance < t.field.catchDistance)
+    f["wakeDistance"].Fail("expected at least catchDistance");
+  t.field.catchIncrease = f.Float("catchIncrease", 0, 100);
+  t.field.finalStretch = f.Float("finalStretch", 0, 100000);
+  t.field.sideGrip = f.Float("sideGrip", 0, 1000);
   t.body = LoadBody(doc["body"]);
   t.color = doc["look"].Color("ball");
   return t;
@@ -117,6 +140,8 @@ Engine::Prefab BotPrefab(Controller* c, const BotTuning& t, Engine::AudioSource*
             bot->minBoost = t.minBoost;
             bot->maxBoost = t.maxBoost;
             bot->decreaseBoost = t.decreaseBoost;
+            bot->field = t.field;
+            bot->visionGrowth = t.visionGrowth;
             bot->audio.destroy = destroy;
             eye->AddComponent<Entities::BotVision>()->bot = bot;
             return o;

@@ -150,10 +150,38 @@ TEST(BotSpeed, ForwardVelocityIsForcedUpToTheTargetAndPushesAreKept) {
     Bot* bot = s.TakeBot(0.0f, c.z);
     bot->speed = 30.0;
     bot->boost = 0.0;
+    bot->field.sideGrip = 0.0f;
     auto* body = bot->gameObject()->GetComponent<Engine::Rigidbody>();
     body->SetVelocity(c.velocity);
     bot->UpdateVelocity();
     EXPECT_EQ(Velocity(bot), c.expected) << c.name;
+  }
+}
+
+// With grip, a sideways push wears off step by step, on either side, and never turns round.
+TEST(BotSpeed, ASidewaysPushWearsOffWithTheGrip) {
+  for (const float push : {6.0f, -6.0f}) {
+    BotScene s;
+    s.race.length = 2280;
+    s.controller->state = State::MENU;
+    Bot* bot = s.TakeBot(0.0f, 100.0f);
+    bot->speed = 30.0;
+    bot->field.sideGrip = 40.0f;
+    auto* body = bot->gameObject()->GetComponent<Engine::Rigidbody>();
+    body->SetVelocity({push, 0.0f, 30.0f});
+    float last = std::fabs(push);
+    int steps = 0;
+    while (Velocity(bot).x != 0.0f && steps < 1000) {
+      bot->UpdateVelocity();
+      const float now = std::fabs(Velocity(bot).x);
+      EXPECT_LT(now, last) << push;
+      EXPECT_GE(Velocity(bot).x * push, 0.0f) << "the slide never turns round";
+      last = now;
+      ++steps;
+    }
+    EXPECT_EQ(Velocity(bot).x, 0.0f) << push;
+    EXPECT_GT(steps, 1) << "it wears off over several steps, not at once";
+    EXPECT_EQ(Velocity(bot).z, 30.0f);
   }
 }
 
@@ -380,6 +408,21 @@ TEST_F(BotDodge, ShapesAtOrBeyondTheObstacleDoNotEndTheScan) {
   const bool farLeft =
       std::any_of(bot->LE.begin(), bot->LE.end(), [](float v) { return v < -3.0f; });
   EXPECT_TRUE(farLeft);
+}
+
+// A wall across most of the road whose way out lies behind a small block nearer the bot: both
+// scans end at that block, and the bot takes a lane that is clear all along its vision instead.
+TEST_F(BotDodge, AWayOutBehindANearerBlockIsFound) {
+  BotScene s;
+  Bot* bot = Ready(s);
+  Shape* wall = s.Obstacle(-1.25f, 30.0f, 7.5f);  // from -5 to 2.5: the way out is 2.5 to 4.5
+  s.Obstacle(2.25f, 25.0f, 0.5f);                 // nearer, in front of the way out
+  s.Sync();
+  bot->UpdateLogic(-1.25f, 0.5f, 30.0f, wall);
+  ASSERT_FALSE(bot->LE.empty());
+  for (float lane : bot->LE) EXPECT_GT(lane, 2.9f) << "only lanes clear past both blocks";
+  EXPECT_GT(bot->X2, 2.9f);
+  EXPECT_TRUE(bot->GetTween("move"));
 }
 
 TEST_F(BotDodge, NoFreeLaneShortensTheVisionAndKeepsTheCourse) {

@@ -1,4 +1,4 @@
-// The progress counter: first launch, the shields-to-flies conversion, the reward ladders and the
+// The progress counter: first launch, shields kept through reloads, the reward ladders and the
 // end-of-race bookkeeping, checked against what ends up in storage.
 #include "ControlFixture.h"
 #include "framework/Storage.h"
@@ -48,20 +48,27 @@ TEST_F(CounterTest, OlderDataLayoutKeepsItsCoinsButRestartsTheTutorial) {
   EXPECT_EQ(Storage::GetInt(Counter::kMaxDistance), 0);
 }
 
-TEST_F(CounterTest, ShieldsTurnIntoFliesAtEveryReload) {
+TEST_F(CounterTest, ShieldsStayShieldsThroughEveryReload) {
   Storage::SetInt(Counter::kNewr, 2);
+  Storage::SetInt(Counter::kTutorial, 2);
   Storage::SetInt(Counter::kShield, 4);
   Storage::SetInt(Counter::kFly, 1);
   counter->Reset();
-  EXPECT_EQ(counter->values.fly, 5);
-  EXPECT_EQ(counter->values.shield, 0);
-  EXPECT_EQ(Storage::GetInt(Counter::kFly), 5);
-  EXPECT_EQ(Storage::GetInt(Counter::kShield), 0);
+  EXPECT_EQ(counter->values.fly, 1);
+  EXPECT_EQ(counter->values.shield, 4);
+  EXPECT_TRUE(counter->CanUseShield());
 
   counter->BuyShield(4);
-  EXPECT_EQ(Storage::GetInt(Counter::kShield), 4);
-  counter->Reset();
-  EXPECT_EQ(counter->values.fly, 9);
+  EXPECT_EQ(Storage::GetInt(Counter::kShield), 8);
+  counter->OnStore();  // as entering the store and leaving it reload the values
+  counter->OnMenu();
+  EXPECT_EQ(counter->values.shield, 8);
+  EXPECT_EQ(counter->values.fly, 1);
+
+  counter->UseShield();
+  EXPECT_EQ(Storage::GetInt(Counter::kShield), 7);
+  for (int i = 0; i < 7; ++i) counter->UseShield();
+  EXPECT_FALSE(counter->CanUseShield());
 }
 
 TEST_F(CounterTest, DistanceRewardGrowsWithTheRewardsReceived) {

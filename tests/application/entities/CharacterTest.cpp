@@ -8,12 +8,14 @@
 
 #include "EntityScene.h"
 #include "application/entities/BallFly.h"
+#include "application/entities/BallShield.h"
 #include "application/entities/Character.h"
 #include "application/entities/Event.h"
 #include "application/entities/Shape.h"
 #include "application/scene/BallPrefabs.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/post/Grayscale.h"
 
@@ -151,6 +153,38 @@ TEST_F(CharacterTest, ProtectedBallPassesThroughShapesForATenthOfASecond) {
     s.Seconds(0.1);
     EXPECT_TRUE(box->enabled()) << c.name;
   }
+}
+
+// Each shield in stock takes one crash: the ball passes through, the bubble that shows the stock
+// stays while shields are left, and with none left the next crash breaks the ball.
+TEST_F(CharacterTest, AShieldTakesOneCrashEach) {
+  ASSERT_NE(ball->ballShield, nullptr);
+  s.controller->state = State::GAME;
+  s.counter.values.tutorial = 2;
+  s.counter.values.shield = 2;
+  s.Frames(1);
+  EXPECT_TRUE(ball->ballShield->states.create) << "the bubble shows the shields in stock";
+  const int32_t left[] = {1, 0};
+  for (int32_t expected : left) {
+    Shape* shape = ShapeAt(0.0f, 11.0f);
+    auto* box = shape->gameObject()->GetComponent<Engine::BoxCollider>();
+    ball->OnCollisionEnterWithShape(Engine::Contact{box, shape->gameObject(), false}, shape);
+    EXPECT_TRUE(ball->states.create);
+    EXPECT_EQ(s.counter.values.shield, expected);
+    EXPECT_EQ(Engine::Prefs::Instance().GetInt("counter.values.shield"), expected);
+    EXPECT_FALSE(box->enabled()) << "passed through";
+    // The same obstacle's other blocks, a moment later, cost nothing more.
+    Shape* next = ShapeAt(0.0f, 11.5f);
+    auto* nextBox = next->gameObject()->GetComponent<Engine::BoxCollider>();
+    ball->OnCollisionEnterWithShape(Engine::Contact{nextBox, next->gameObject(), false}, next);
+    EXPECT_EQ(s.counter.values.shield, expected);
+    s.Seconds(1.0);
+  }
+  EXPECT_FALSE(ball->ballShield->states.create) << "no shield left, no bubble";
+  Shape* last = ShapeAt(0.0f, 11.0f);
+  auto* box = last->gameObject()->GetComponent<Engine::BoxCollider>();
+  ball->OnCollisionEnterWithShape(Engine::Contact{box, last->gameObject(), false}, last);
+  EXPECT_FALSE(ball->states.create);
 }
 
 // A shape deeper than a tenth of a second of travel: its collider waits until the ball is out of

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "application/entities/Character.h"
 #include "application/generators/Components.h"
 #include "application/generators/Generator.h"
 #include "application/track/TrackFixture.h"
+#include "engine/physics/Rigidbody.h"
 #include "framework/Pool.h"
 
 namespace Corvel::Application::Testing {
@@ -147,6 +149,22 @@ TEST_F(GeneratorTest, ACrashedBallIsRecreatedFreshAtTheStart) {
   generator->OnMenu();
   EXPECT_TRUE(ball->states.create);
   EXPECT_EQ(ball->speed, 24.0f);  // its creation hook ran: back to the starting speed
+}
+
+TEST_F(GeneratorTest, ABallThatFinishedStartsTheNextRaceAtTheStartingSpeed) {
+  PlacePlayer(2.0f, 300.0f);
+  Entities::Character* ball = controller->character;
+  ball->minSpeed = 24.0f;
+  ball->speed = 42.0f;  // as it crossed the line: never destroyed
+  ball->boost = 9.0;
+  auto* body = ball->gameObject()->AddComponent<Engine::Rigidbody>();
+  ball->components.rigidBody = body;
+  body->SetVelocity({0.0f, 0.0f, 51.0f});
+  generator->OnMenu();
+  EXPECT_EQ(ball->speed, 24.0f);
+  EXPECT_EQ(ball->boost, 0.0);
+  EXPECT_EQ(ball->GetSpeed(), 24.0);
+  EXPECT_EQ(body->velocity(), glm::vec3(0.0f));
 }
 
 TEST_F(GeneratorTest, EveryPlayingStateRunsTheLoop) {

@@ -92,6 +92,14 @@ TEST_F(PieceEntities, PlayersTriggerCountsTheCoinButLeavesItInPlace) {
   coin->OnTriggerEnterWithCharacter(playerZone, player);
   EXPECT_EQ(Coins(), before + 1);
   EXPECT_TRUE(coin->states.create);
+  coin->OnTriggerEnterWithCharacter(playerBody, player);  // the ball itself: gone, counted once
+  EXPECT_EQ(Coins(), before + 1);
+  EXPECT_FALSE(coin->states.create);
+  // Laid again from the pool, it counts anew.
+  Entities::Coin* again = LayCoin(0.0f, 60.0f);
+  ASSERT_EQ(again, coin);
+  again->OnTriggerEnterWithCharacter(playerBody, player);
+  EXPECT_EQ(Coins(), before + 2);
 }
 
 TEST_F(PieceEntities, MagnetDrawsCoinsAheadOfAFlyingBallOnly) {
@@ -120,9 +128,10 @@ TEST_F(PieceEntities, MagnetDrawsCoinsAheadOfAFlyingBallOnly) {
       EXPECT_EQ(GetPositionX(coin), -1.0f);  // where the ball was, 20 ahead
       EXPECT_EQ(GetPositionZ(coin), 30.0f);
       EXPECT_EQ(Coins(), before + 1);
-      EXPECT_TRUE(coin->states.create);  // still there: touching it counts again
+      EXPECT_TRUE(coin->states.create);  // still there until the ball touches it ...
       coin->OnTriggerEnterWithCharacter(playerBody, player);
-      EXPECT_EQ(Coins(), before + 2);
+      EXPECT_EQ(Coins(), before + 1);  // ... which takes it without counting it again
+      EXPECT_FALSE(coin->states.create);
     } else {
       EXPECT_EQ(GetPositionX(coin), 3.0f);
       EXPECT_EQ(Coins(), before);
