@@ -34,7 +34,8 @@ class Component {
   virtual std::string ClassName() const { return "Component"; }
 
   bool enabled() const { return enabled_; }
-  virtual void SetEnabled(bool e) { enabled_ = e; }
+  // Noted in the scene's log of switches (Scene::switched) when it changes.
+  virtual void SetEnabled(bool e);
 
  private:
   friend class GameObject;

@@ -13,6 +13,12 @@ const std::string& Contact::otherTag() const {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+void Component::SetEnabled(bool e) {
+  if (e == enabled_) return;
+  enabled_ = e;
+  if (owner_ && owner_->scene()) owner_->scene()->NoteSwitch(owner_);
+}
+
 GameObject::GameObject(Scene* scene, std::string name)
     : scene_(scene), name_(std::move(name)), transform_(this) {}
 
@@ -27,6 +33,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_) return;
   activeSelf_ = active;
+  if (scene_) scene_->NoteSwitch(this);
   if (!scene_ || !scene_->started()) return;
   if (active) {
     if (!parent_ || parent_->awake_) Activate();
@@ -95,6 +102,7 @@ void GameObject::SetParent(GameObject* parent) {
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = parent;
   transform_.ParentChanged();
+  scene_->NoteSwitch(this);
   (parent_ ? parent_->children_ : scene_->roots_).push_back(this);
   // Keep the activation hooks consistent with the new hierarchy.
   const bool nowActive = activeInHierarchy() && (!parent_ || parent_->awake_);

@@ -99,17 +99,33 @@ class Scene {
   // Components are never removed while the scene lives, so a reader that remembers how far it got
   // looks only at the new ones.
   const std::vector<Component*>& attached() const { return attached_; }
+  // Objects switched on or off or re-parented, and objects whose component was enabled or
+  // disabled, in the order it happened (an object may appear more than once). Whatever it
+  // depends on lies in the switched object's subtree. A reader remembers how many entries it has
+  // read in all (`switchBase() + i` for entry i); the log is emptied when it reaches its room,
+  // so a reader whose count is below `switchBase()` missed some and must look at everything.
+  const std::vector<GameObject*>& switched() const { return switched_; }
+  uint64_t switchBase() const { return switchBase_; }
   // Tells scenes apart, even one made where a destroyed one was.
   uint64_t id() const { return id_; }
 
  private:
   friend class GameObject;
+  friend class Component;
   void Register(Behaviour* b) {
     b->serial_ = behaviours_.size();
     behaviours_.push_back(b);
   }
   // The behaviour's object became awake, or it was added to an awake object.
   void Woke(Behaviour* b);
+  void NoteSwitch(GameObject* o) {
+    if (switched_.size() >= kSwitchRoom) {
+      switchBase_ += switched_.size();
+      switched_.clear();
+    }
+    if (switched_.capacity() < kSwitchRoom) switched_.reserve(kSwitchRoom);
+    switched_.push_back(o);
+  }
   void RunBegins();
   template <typename F>
   void RunPass(F&& call);
@@ -138,6 +154,9 @@ class Scene {
   Roster waiting_{{}, {}, &Behaviour::listedWaiting_};
   bool walking_ = false;  // a pass is walking the rosters
   std::vector<Component*> attached_;
+  static constexpr size_t kSwitchRoom = 4096;
+  std::vector<GameObject*> switched_;
+  uint64_t switchBase_ = 0;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
   std::unique_ptr<TweenManager> tweens_;
   Time time_;

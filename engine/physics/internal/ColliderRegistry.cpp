@@ -53,6 +53,8 @@ void ColliderRegistry::Discover(const Scene& scene) {
   std::sort(fresh_.begin(), fresh_.end(), [](const Found& a, const Found& b) {
     return a.serial != b.serial ? a.serial < b.serial : a.order < b.order;
   });
+  const size_t firstCollider = colliders_.size();
+  const size_t firstBody = bodies_.size();
   for (const Found& f : fresh_) {
     if (Collider* collider = f.collider) {
       ColliderRecord r;
@@ -74,6 +76,71 @@ void ColliderRegistry::Discover(const Scene& scene) {
       ++ownerEpoch_;
     }
   }
+  // Every record fits on the lists at once, so they never grow during a race.
+  for (auto* list : {&liveColliders_, &wokenColliders_, &merged_})
+    list->reserve(std::max(colliders_.size(), bodies_.size()));
+  for (auto* list : {&liveBodies_, &wokenBodies_}) list->reserve(bodies_.size());
+  // The new records are looked at by this sync.
+  for (size_t i = firstCollider; i < colliders_.size(); ++i) WakeCollider(static_cast<int>(i));
+  for (size_t i = firstBody; i < bodies_.size(); ++i) WakeBody(static_cast<int>(i));
+}
+
+void ColliderRegistry::WakeCollider(int ci) {
+  ColliderRecord& r = colliders_[static_cast<size_t>(ci)];
+  if (r.listed) return;
+  r.listed = true;
+  wokenColliders_.push_back(ci);
+}
+
+void ColliderRegistry::WakeBody(int bi) {
+  BodyRecord& b = bodies_[static_cast<size_t>(bi)];
+  if (b.listed) return;
+  b.listed = true;
+  wokenBodies_.push_back(bi);
+}
+
+void ColliderRegistry::Wake(const GameObject& o) {
+  walk_.clear();
+  walk_.push_back(&o);
+  while (!walk_.empty()) {
+    const GameObject* g = walk_.back();
+    walk_.pop_back();
+    for (const auto& c : g->components()) {
+      const auto* collider = dynamic_cast<const Collider*>(c.get());
+      if (!collider) continue;
+      const uint32_t id = collider->worldId;
+      if (id > 0 && id <= colliders_.size() && colliders_[id - 1].collider == collider)
+        WakeCollider(static_cast<int>(id - 1));
+    }
+    if (!bodies_.empty()) {
+      auto it = bodyOf_.find(g);
+      if (it != bodyOf_.end()) WakeBody(it->second);
+    }
+    for (const GameObject* child : g->children()) walk_.push_back(child);
+  }
+}
+
+void ColliderRegistry::ReadSwitches(const Scene& scene) {
+  const std::vector<GameObject*>& log = scene.switched();
+  const uint64_t base = scene.switchBase();
+  if (switchesRead_ < base) {
+    // Switches were dropped before they were read: every record is looked at once.
+    for (size_t i = 0; i < colliders_.size(); ++i) WakeCollider(static_cast<int>(i));
+    for (size_t i = 0; i < bodies_.size(); ++i) WakeBody(static_cast<int>(i));
+  } else {
+    for (size_t i = switchesRead_ - base; i < log.size(); ++i) Wake(*log[i]);
+  }
+  switchesRead_ = base + log.size();
+}
+
+void ColliderRegistry::Merge(std::vector<int>& live, std::vector<int>& woken,
+                             std::vector<int>& scratch) {
+  if (woken.empty()) return;
+  std::sort(woken.begin(), woken.end());
+  scratch.clear();
+  std::merge(live.begin(), live.end(), woken.begin(), woken.end(), std::back_inserter(scratch));
+  live.swap(scratch);
+  woken.clear();
 }
 
 int ColliderRegistry::ResolveOwner(const GameObject* from) const {
@@ -86,7 +153,11 @@ int ColliderRegistry::ResolveOwner(const GameObject* from) const {
 
 void ColliderRegistry::Sync(const Scene& scene, std::vector<uint32_t>& left) {
   Discover(scene);
-  for (BodyRecord& b : bodies_) {
+  ReadSwitches(scene);
+  Merge(liveBodies_, wokenBodies_, merged_);
+  Merge(liveColliders_, wokenColliders_, merged_);
+  for (int bi : liveBodies_) {
+    BodyRecord& b = bodies_[static_cast<size_t>(bi)];
     if (!b.live && b.sim < 0 && !b.rb->gameObject()->activeInHierarchy()) {
       // Out of the world and still inactive (a pooled element waiting): its place is read
       // again when it comes back, and it is made afresh there.
@@ -103,10 +174,10 @@ void ColliderRegistry::Sync(const Scene& scene, std::vector<uint32_t>& left) {
   }
   pendingFollowers_.clear();
   sensors_.clear();
-  for (size_t i = 0; i < colliders_.size(); ++i) {
+  for (int ci : liveColliders_) {
     // Out of the world and still inactive or off (a pooled element waiting): nothing else is
     // read until it comes back, when its placement and owner are checked afresh.
-    ColliderRecord& r = colliders_[i];
+    ColliderRecord& r = colliders_[static_cast<size_t>(ci)];
     const GameObject* o = r.collider->gameObject();
     if (!r.live && r.seen && r.ownerEpoch == ownerEpoch_) {
       // Waiting behind an object that is off: while that one stays off and nothing moved or
@@ -122,13 +193,26 @@ void ColliderRegistry::Sync(const Scene& scene, std::vector<uint32_t>& left) {
       }
     }
     r.blocker = nullptr;
-    SyncCollider(static_cast<int>(i), left);
+    SyncCollider(ci, left);
   }
-  for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(static_cast<int>(i));
+  for (int bi : liveBodies_) SyncBody(bi);
   for (int ci : pendingFollowers_) BuildFollower(ci);
   // Queries made right after this sync must find followers at their bodies' new places.
   PlaceFollowers(true);
   Refilter();
+  // What is out of the world now waits off the lists until a switch brings it back.
+  auto drop = [](auto& records, std::vector<int>& list) {
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](int i) {
+                                auto& rec = records[static_cast<size_t>(i)];
+                                if (rec.live) return false;
+                                rec.listed = false;
+                                return true;
+                              }),
+               list.end());
+  };
+  drop(colliders_, liveColliders_);
+  drop(bodies_, liveBodies_);
 }
 
 void ColliderRegistry::SyncCollider(int ci, std::vector<uint32_t>& left) {
@@ -418,7 +502,8 @@ std::unique_ptr<SimObject> ColliderRegistry::TakeKept(std::vector<std::unique_pt
 }
 
 void ColliderRegistry::WriteBack() {
-  for (BodyRecord& b : bodies_) {
+  for (int bi : liveBodies_) {
+    BodyRecord& b = bodies_[static_cast<size_t>(bi)];
     if (b.sim < 0 || b.kinematic) continue;
     BodySync::WriteBack(*sims_[b.sim]->object, *b.rb);
     b.key = WalkChain(b.rb->gameObject(), nullptr).key;

@@ -6,7 +6,10 @@
 // log). Every Collider gets a stable id in the order a walk over the scene's objects (and each
 // object's components) would find it.
 //
-// Before each step, every known collider and body is checked against its object: enabled and
+// Before each step, every collider and body that was live at the last sync, and every one the
+// scene's log of switches (Scene::switched) says may have come back, is checked against its
+// object (a pooled element waiting out of the world costs nothing until its object is switched
+// on again): enabled and
 // active in the hierarchy, the nearest body above it (re-resolved when a body appears or the
 // parent chain changes), its shape values and a key of its transform chain. From that:
 // - a static collider (no body above) is its own static object; moved by code (its chain key
@@ -78,6 +81,13 @@ class ColliderRegistry {
   static Walk WalkChain(const GameObject* from, const GameObject* stop);
 
   void Discover(const Scene& scene);
+  // Lists for this sync the records the switches since the last one may have brought back.
+  void ReadSwitches(const Scene& scene);
+  void Wake(const GameObject& o);
+  void WakeCollider(int ci);
+  void WakeBody(int bi);
+  // The listed records of this sync, in index order: those live at the last sync and the woken.
+  static void Merge(std::vector<int>& live, std::vector<int>& woken, std::vector<int>& scratch);
   int ResolveOwner(const GameObject* from) const;
   void SyncCollider(int ci, std::vector<uint32_t>& left);
   void SyncStatic(int ci, bool rebuild, bool moved);
@@ -121,6 +131,15 @@ class ColliderRegistry {
   std::vector<std::unique_ptr<SimObject>> keptColliders_;
   std::vector<std::unique_ptr<SimObject>> keptBodies_;
   std::vector<Collider*> members_;  // scratch list of a body's solid colliders
+  // The records a sync looks at: live at the last one (index order), and those woken since
+  // (each record is on one of the two lists at most, see the records' `listed`).
+  std::vector<int> liveColliders_;
+  std::vector<int> wokenColliders_;
+  std::vector<int> liveBodies_;
+  std::vector<int> wokenBodies_;
+  std::vector<int> merged_;
+  std::vector<const GameObject*> walk_;  // scratch stack of a switched subtree
+  uint64_t switchesRead_ = 0;
 };
 
 }  // namespace Engine::PhysicsDetail

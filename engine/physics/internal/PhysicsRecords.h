@@ -49,6 +49,7 @@ struct ColliderRecord {
   const GameObject* blocker = nullptr;  // while waiting out of the world: an object on its chain
                                         // that is off
   uint64_t waitPlacement = 0;           // ... and the placement version when that was found
+  bool listed = false;                  // looked at by the next sync
 };
 
 struct BodyRecord {
@@ -61,6 +62,7 @@ struct BodyRecord {
   bool moved = false;           // code moved it (or its parents) since the last write-back
   std::vector<int> solids;      // this sync's solid colliders (collider indices, id order)
   bool membersChanged = false;  // a member's shape or placement changed this sync
+  bool listed = false;          // looked at by the next sync
 };
 
 // One collision object of the simulated world.

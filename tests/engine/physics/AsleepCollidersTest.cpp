@@ -47,4 +47,53 @@ TEST_F(AsleepCollidersTest, StayOutOfTheWorldUntilFirstSwitchedOnThenMeetAsTheyA
   EXPECT_NEAR(ball->transform().position().x, 11.0f, 0.01f);
 }
 
+// Waiting objects are looked at again only when the scene's log of switches names something
+// above them: every way one comes back must be in that log, even when the log overflows.
+TEST_F(AsleepCollidersTest, ComeBackThroughEveryKindOfSwitch) {
+  GameObject* holder = scene.CreateObject("holder");
+  GameObject* shelf = scene.CreateObject("shelf");
+  GameObject* inner = Box("inner", {0, 0, 0}, {1, 1, 1}, false, holder);
+  GameObject* crate = Box("crate", {0, 0, 0}, {1, 1, 1});
+  GameObject* ball = Ball("ball", {0, 0, 0}, 0.5f, holder);
+  Body(ball)->SetKinematic(true);
+  auto found = [&] {
+    world->SyncTransforms(scene);
+    std::vector<Collider*> hits;
+    world->OverlapBox({0, 0, 0}, {5, 5, 5}, glm::quat(1, 0, 0, 0), PhysicsWorld::kAllLayers, hits);
+    std::vector<std::string> names;
+    for (Collider* c : hits) names.push_back(c->gameObject()->name());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  scene.Start();
+  EXPECT_EQ(found(), (Names{"ball", "crate", "inner"}));
+  holder->SetActive(false);
+  crate->GetComponent<BoxCollider>()->SetEnabled(false);
+  EXPECT_EQ(found(), Names{});
+  Step(3);
+  holder->SetActive(true);
+  EXPECT_EQ(found(), (Names{"ball", "inner"})) << "a parent switched on";
+  crate->GetComponent<BoxCollider>()->SetEnabled(true);
+  EXPECT_EQ(found(), (Names{"ball", "crate", "inner"})) << "a collider enabled again";
+
+  shelf->SetActive(false);
+  inner->SetParent(shelf);
+  ball->SetParent(shelf);
+  EXPECT_EQ(found(), (Names{"crate"}));
+  Step(3);
+  inner->SetParent(nullptr);
+  ball->SetParent(holder);
+  EXPECT_EQ(found(), (Names{"ball", "crate", "inner"})) << "taken out from under an inactive one";
+
+  ball->SetActive(false);
+  inner->SetActive(false);
+  EXPECT_EQ(found(), (Names{"crate"}));
+  // More switches than the log keeps between two syncs: the ones that count are among the first.
+  ball->SetActive(true);
+  inner->SetActive(true);
+  for (int i = 0; i < 5000; ++i) shelf->SetActive(i % 2 == 0);
+  EXPECT_EQ(found(), (Names{"ball", "crate", "inner"})) << "switches dropped from a full log";
+}
+
 }  // namespace
