@@ -108,14 +108,16 @@ void Controller::OnStart() {
 
   // Every node of the scene has woken and started by the time this runs.
   Sequence({Delay(this, 0.01), Finish(this, [this] {
-              if (Storage::GetInt(Application::Screens::Promotion::kTime) == 0) {
-                // Due one minute after a first launch.
+              // A first launch plays its first race; the calendar waits for the next launch,
+              // whenever it comes: the last claim is dated a day back.
+              const bool first = Storage::GetInt(Application::Screens::Promotion::kTime) == 0;
+              if (first) {
                 Storage::SetInt(Application::Screens::Promotion::kTime,
-                                Times::Now() - Times::Hours(24) + Times::Minutes(1));
+                                Times::Now() - Times::Days(1));
                 Storage::Save();
               }
               ChangeState(State::MENU, 0);
-              if (screens.promotion && screens.promotion->State()) {
+              if (!first && screens.promotion && screens.promotion->State()) {
                 // The menu has had no frame yet: its waiting track is laid first, so the ball
                 // and the starting grid wait on the road under the calendar as in the menu.
                 if (environment) environment->UpdateMenu();

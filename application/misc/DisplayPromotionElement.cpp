@@ -83,10 +83,8 @@ void DisplayPromotionElement::OnComplete() {
 
 void DisplayPromotionElement::OnPointerClick() {
   Button::OnPointerClick();
-  const int32_t reward = Screens::Promotion::Reward(index);
-  if (state != State::CURRENT || !controller || !controller->counter) return;
-  controller->counter->OnCoin(reward);
-  controller->counter->Save();
+  if (state != State::CURRENT || !controller || !controller->screens.promotion) return;
+  if (!controller->screens.promotion->Claim()) return;
   ChangeState(State::COMPLETE);
 }
 

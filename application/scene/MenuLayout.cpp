@@ -1,7 +1,7 @@
 // The menu's layout: the cover that flashes over the screen, the game-type choice under the title,
 // the pulsing hint that a touch starts the race, and (in the full menu only) the title, the small
-// buttons on the left (leaderboard, more games, settings) and the bottom bar with the store, the
-// social page, the rating and the sound switch.
+// buttons on the left (leaderboard, more games, settings, daily calendar) and the bottom bar with
+// the store, the social page, the rating and the sound switch.
 #include "application/scene/ScreenLayouts.h"
 #include "application/scene/ScreenWidgets.h"
 #include "application/screens/Menu.h"
@@ -53,6 +53,7 @@ void LayOutMenu(Engine::Scene& scene, Screens::Menu& menu, const ContentReader& 
   Press(scene, "BtnTop", other, ui["top"], [m] { m->OnTop(); });
   Press(scene, "BtnMore", other, ui["more"], [m] { m->OnMore(); });
   Press(scene, "BtnSettings", other, ui["settings"], [m] { m->OnSettings(); });
+  Press(scene, "BtnCalendar", other, ui["calendar"], [m] { m->OnCalendar(); });
 
   menu.buttom = Group(scene, "buttom", other, ui["buttom"]);
   Engine::GameObject* bar = menu.buttom->gameObject();

@@ -67,6 +67,7 @@ Misc::DisplayPromotionElement* DayTile(Engine::Scene& scene, Controller& c,
 void LayOutPromotion(Engine::Scene& scene, Controller& c, Screens::Promotion& promotion,
                      const ContentReader& ui) {
   Engine::GameObject* root = promotion.gameObject();
+  root->AddComponent<Engine::CanvasGroup>();  // lets the pointer through while the panel leaves
   Node* shade = Picture(scene, "Shade", root, ui["shade"]);
   shade->gameObject()->GetComponent<Engine::Image>()->raycastTarget = true;
 

@@ -142,6 +142,10 @@ void Menu::OnSettings() {
   if (controller->popups.more) controller->popups.more->Show();
 }
 
+void Menu::OnCalendar() {
+  if (controller->screens.promotion) controller->ChangeState(Controller::State::PROMOTION, 0);
+}
+
 void Menu::UpdateButtonsStates() {
   PaintSoundButton(buttons.btnSound, spriteButtonSoundEnabled, spriteButtonSoundDisabled);
 }

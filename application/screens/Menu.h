@@ -45,6 +45,8 @@ class Menu : public Screen {
   virtual void OnFacebook();
   // The settings control: opens the settings popup.
   virtual void OnSettings();
+  // The calendar control: opens the daily calendar (today's reward, or the week so far).
+  virtual void OnCalendar();
   void UpdateButtonsStates();
   void UpdateGameType();
   // A menu still leaving (a race left within its first half second) is taken down at once,

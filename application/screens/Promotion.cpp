@@ -1,11 +1,13 @@
 #include "application/screens/Promotion.h"
 
 #include "application/Controller.h"
+#include "application/Counter.h"
 #include "application/misc/DisplayPromotionElement.h"
 #include "application/screens/ScreenHelpers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Helpers.h"
 #include "framework/Storage.h"
@@ -31,7 +33,12 @@ int32_t Promotion::Reward(int32_t day) {
   return day >= 1 && day <= kDays ? kRewards[day - 1] : 0;
 }
 
-bool Promotion::State() { return Times::HoursElapsedSince(kTime, 24); }
+int32_t Promotion::DayOf(int32_t time) {
+  const int32_t day = Times::Days(1);
+  return time >= 0 ? time / day : -((-time + day - 1) / day);
+}
+
+bool Promotion::State() { return DayOf(Times::Now()) > DayOf(Storage::GetInt(kTime)); }
 
 int32_t Promotion::GetIndex() { return index; }
 
@@ -47,8 +54,14 @@ float Promotion::SlideHeight() {
   return controller->GetHeight();
 }
 
+void Promotion::LetPointerThrough(bool through) {
+  if (auto* group = gameObject()->GetComponent<Engine::CanvasGroup>())
+    group->blocksRaycasts = !through;
+}
+
 bool Promotion::CustomShow() {
   closing_ = false;
+  LetPointerThrough(false);
   Create(true);
   OnShow();
   if (Node* panel = background) {
@@ -68,24 +81,23 @@ void Promotion::OnShow() {
     ani->gameObject()->SetActive(true);  // the last reward animation switched it off
     ani->SetBool(kAniPlay, false);
   }
-  claimable_ = false;
-  if (Times::HoursElapsedSince(kTime, 24)) {
-    const bool broken = Times::HoursElapsedSince(kTime, 48);
-    const int32_t now = Times::Now();
-    Storage::SetInt(kTime, now);
-    // Today's promotion day starts now; the countdown shows what is left of it.
-    Storage::SetInt(kCvDay, now);
+  // Nothing is booked here: the day offered only becomes the day reached when it is claimed.
+  const int32_t today = DayOf(Times::Now());
+  claimable_ = State();
+  if (claimable_) {
+    const bool broken = today - DayOf(Storage::GetInt(kTime)) >= 2;  // a day went unclaimed
     int32_t next = broken ? 1 : Storage::GetInt(kIndex) + 1;
-    // After day 7 the week starts again, and day 1 is what is stored, so the visit after it
-    // offers day 2.
+    // After day 7 the week starts again at day 1.
     if (next > kDays || next < 1) next = 1;
     index = next;
-    Storage::SetInt(kIndex, next);
-    Storage::Save();
-    claimable_ = true;
   } else {
-    // Not a new day (the calendar was already offered today): the day is shown, not offered.
+    // Today was claimed already: the calendar shows it ticked.
     index = Storage::GetInt(kIndex);
+  }
+  // The countdown runs to the end of today.
+  if (Storage::GetInt(kCvDay) != today * Times::Days(1)) {
+    Storage::SetInt(kCvDay, today * Times::Days(1));
+    Storage::Save();
   }
   SetActive(buttons.claim, claimable_);
   SetActive(tomorrow, !claimable_);
@@ -100,6 +112,17 @@ void Promotion::OnClick() {
       return;
     }
   }
+}
+
+bool Promotion::Claim() {
+  if (!claimable_ || !controller || !controller->counter) return false;
+  claimable_ = false;
+  // One save for the coins and the booking, so that neither is kept without the other.
+  controller->counter->OnCoin(Reward(index));
+  Storage::SetInt(kTime, Times::Now());
+  Storage::SetInt(kIndex, index);
+  controller->counter->Save();
+  return true;
 }
 
 void Promotion::OnComplete() {
@@ -131,7 +154,9 @@ void Promotion::OnClose() {
 }
 
 bool Promotion::CustomHide() {
-  // The controller is back in the menu before the panel has left.
+  // The controller is back in the menu before the panel has left, and the leaving panel keeps
+  // no tap from the menu.
+  LetPointerThrough(true);
   OnHide();
   Node* panel = background;
   if (!panel || !panel->gameObject()->activeInHierarchy()) {

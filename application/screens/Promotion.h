@@ -1,13 +1,19 @@
 #pragma once
-// The seven-day calendar of coin rewards (50, 100, 150, 200, 300, 500, 1000). It is offered at
-// start-up when more than a day has passed since the last visit: a visit within two days moves
-// the player one day on, a longer absence starts the week again at day 1, and the visit after day
-// 7 offers day 1. The player claims today's reward by pressing today's day (or the claim button);
-// the calendar then plays the reward animation and closes by itself. It also closes, without a
-// reward, from its close button or when the time left in today's promotion day runs out.
+// The seven-day calendar of coin rewards (50, 100, 150, 200, 300, 500, 1000): one reward per
+// calendar day (local midnight to midnight, so a player who comes back at the same hour, or a
+// little earlier, every day gets it every day). It is offered at start-up when today's reward has
+// not been claimed yet (never at the very first launch), and the menu's calendar button opens it
+// at any time. Claiming the day after the last claimed one moves the player one day on; a day
+// with no claim in between starts the week again at day 1, and the day after day 7 is day 1.
+//
+// Only a claim books the day (the coins, the day reached and its date, in one save): a calendar
+// closed with its close button, by back, or by quitting the game leaves today's reward waiting.
+// The player claims by pressing today's day (or the claim button); the calendar then plays the
+// reward animation and closes by itself. It also closes when today runs out.
 //
 // The panel slides in from the right with an elastic swing and leaves upwards while fading; the
-// game is back in the menu as soon as the panel starts to leave.
+// game is back in the menu as soon as the panel starts to leave, and a tap then already reaches
+// the menu.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -35,15 +41,17 @@ class Promotion : public Screen {
     Corvel::Entities::Button* close = nullptr;  // leaves without a reward
   };
 
-  static constexpr const char* kTime = "promotion.time";    // the last visit
-  static constexpr const char* kIndex = "promotion.index";  // the day offered at the last visit
-  static constexpr const char* kCvDay = "promotion.cvDay";  // start of the current promotion day
+  static constexpr const char* kTime = "promotion.time";    // when the last day was claimed
+  static constexpr const char* kIndex = "promotion.index";  // the last day claimed (1 to 7)
+  static constexpr const char* kCvDay = "promotion.cvDay";  // start of today (local midnight)
   static constexpr const char* kAniPlay = "aniPlay";
   static constexpr int32_t kDays = 7;
   static constexpr double kRewardTime = 1.5;  // the reward animation before the calendar closes
 
   // The coins of day `day` (1 to 7); 0 for any other number.
   static int32_t Reward(int32_t day);
+  // The calendar day of a time on the Times::Now scale (days since 1970-01-01, local).
+  static int32_t DayOf(int32_t time);
 
   std::string ClassName() const override { return "Promotion"; }
 
@@ -59,10 +67,13 @@ class Promotion : public Screen {
   virtual void OnClose();
   // Today's day number, 1 to 7 (0 before the calendar was first shown).
   virtual int32_t GetIndex();
-  // Due: more than 24 hours have passed since the last visit.
+  // Due: today's reward has not been claimed (the last claim was on an earlier calendar day).
   virtual bool State();
   // Presses today's day, if it can still be claimed.
   void OnClick();
+  // Books the claim of today's day: its coins, the day reached and the time, saved together.
+  // False (nothing booked) when today cannot be claimed.
+  bool Claim();
 
   // Today's day can be claimed in this showing: it was offered as a new day.
   bool Claimable() const { return claimable_; }
@@ -80,6 +91,8 @@ class Promotion : public Screen {
   // The canvas' width and height in canvas units, where the panel starts and leaves.
   float SlideWidth();
   float SlideHeight();
+  // While the panel leaves, taps go to what lies below.
+  void LetPointerThrough(bool through);
 
   bool claimable_ = false;
   bool closing_ = false;

@@ -111,11 +111,13 @@ TEST(StoreScript, AMousePlayerShopsAndTheSkinStaysWornAfterARestart) {
       << "an endless race";
 
   // The next launch: the bought skin is worn, the white one owned, no locked epic skin listed.
+  // It offers the first day of the calendar, which the player closes for later.
   Scenarios::ScenarioRun again;
   again.options.dataDir = run.options.dataDir;
   again.options.frames = 200;
   again.options.dumpScene = (again.dir() / "scene.json").string();
-  again.Script({Click(80, kMenu + "buttom/btnShop"), Click(110, "Canvas/Store/Tabs/buttonBall")});
+  again.Script({Click(70, "Canvas/Promotion/Panel/Buttons/Close"),
+                Click(80, kMenu + "buttom/btnShop"), Click(110, "Canvas/Store/Tabs/buttonBall")});
   ASSERT_EQ(again.Run().status, 0);
   const auto later = ActivePaths(again.options.dumpScene);
   EXPECT_TRUE(later.at(kRows + "Element1001/sel"));

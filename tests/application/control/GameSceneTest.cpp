@@ -31,9 +31,8 @@ TEST_F(GameSceneTest, StartsInTheMenuAfterOneHundredthOfASecond) {
   EXPECT_TRUE(controller->screens.menu->states.create);
   EXPECT_TRUE(controller->screens.game->states.create);
   EXPECT_TRUE(controller->screens.task->states.create);
-  // A first launch: the calendar is due one minute from now, so no promotion yet.
-  EXPECT_EQ(Corvel::Storage::GetInt("promotion.time"),
-            static_cast<int32_t>(1.7e9) - 24 * 3600 + 60);
+  // A first launch: the calendar waits for the next launch, dated a day back.
+  EXPECT_EQ(Corvel::Storage::GetInt("promotion.time"), static_cast<int32_t>(1.7e9) - 24 * 3600);
 
   RunFrames(scene, 60);
   EXPECT_EQ(controller->state, Controller::State::MENU);

@@ -1,6 +1,10 @@
 // The daily calendar: which day each launch offers, the claim, the countdown and the ways out.
+#include <functional>
+
 #include "application/misc/DisplayPromotionCounter.h"
 #include "application/misc/DisplayPromotionElement.h"
+#include "application/popups/Quit.h"
+#include "application/screens/Back.h"
 #include "application/screens/Promotion.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -70,7 +74,8 @@ class PromotionTest : public GameFixture {
   Controller* c = nullptr;
 };
 
-TEST_F(PromotionTest, EachLaunchOffersTheDayItsTimeCallsFor) {
+// Each launch is claimed at once when the calendar offers a day. The first launch is at 08:00.
+TEST_F(PromotionTest, EachCalendarDayOffersOneReward) {
   struct Visit {
     const char* what;
     double after;    // seconds since the previous launch
@@ -79,19 +84,20 @@ TEST_F(PromotionTest, EachLaunchOffersTheDayItsTimeCallsFor) {
   };
   const std::vector<Visit> visits = {
       {"first launch", 0, 0, 0},
-      {"one minute later", 60, 0, 0},
-      {"61 s after the first", 1, 1, 50},
-      {"30 h later: the next day", 30 * kHour, 2, 100},
-      {"50 h later: the week starts again", 50 * kHour, 1, 50},
-      {"day 2", 25 * kHour, 2, 100},
-      {"day 3", 25 * kHour, 3, 150},
-      {"day 4", 25 * kHour, 4, 200},
-      {"day 5", 25 * kHour, 5, 300},
-      {"day 6", 25 * kHour, 6, 500},
-      {"day 7", 25 * kHour, 7, 1000},
-      {"after day 7", 25 * kHour, 1, 50},
-      {"the visit after that", 25 * kHour, 2, 100},
+      {"a second launch a minute later", 60, 1, 50},
       {"an hour later, the same day", kHour, 0, 0},
+      {"the next morning, less than 24 h after the claim", 22.5 * kHour, 2, 100},
+      {"exactly 24 h after that claim", 24 * kHour, 3, 150},
+      {"a day left out: the week starts again", 48 * kHour, 1, 50},
+      {"day 2", 24 * kHour, 2, 100},
+      {"day 3", 24 * kHour, 3, 150},
+      {"day 4", 24 * kHour, 4, 200},
+      {"day 5", 24 * kHour, 5, 300},
+      {"day 6", 24 * kHour, 6, 500},
+      {"day 7", 24 * kHour, 7, 1000},
+      {"after day 7", 24 * kHour, 1, 50},
+      {"late that evening", 16.3 * kHour, 0, 0},
+      {"just after midnight", 0.3 * kHour, 2, 100},
   };
   double clock = kFirst;
   for (const Visit& v : visits) {
@@ -99,8 +105,8 @@ TEST_F(PromotionTest, EachLaunchOffersTheDayItsTimeCallsFor) {
     clock += v.after;
     Launch(clock);
     if (v.after == 0) {
-      EXPECT_EQ(Storage::GetInt(Screens::Promotion::kTime), int32_t(kFirst) + 60 - 86400)
-          << "due one minute after the first launch";
+      EXPECT_EQ(Storage::GetInt(Screens::Promotion::kTime), int32_t(kFirst) - 86400)
+          << "the first launch dates the last claim a day back";
     }
     if (v.day == 0) {
       EXPECT_EQ(c->state, Controller::State::MENU);
@@ -109,10 +115,8 @@ TEST_F(PromotionTest, EachLaunchOffersTheDayItsTimeCallsFor) {
     }
     ASSERT_EQ(c->state, Controller::State::PROMOTION);
     EXPECT_EQ(calendar()->GetIndex(), v.day);
-    EXPECT_EQ(Storage::GetInt(Screens::Promotion::kIndex), v.day);
-    EXPECT_EQ(Storage::GetInt(Screens::Promotion::kTime), int32_t(clock));
-    EXPECT_EQ(Storage::GetInt(Screens::Promotion::kCvDay), int32_t(clock))
-        << "today's promotion day starts now";
+    const int32_t midnight = Screens::Promotion::DayOf(int32_t(clock)) * 86400;
+    EXPECT_EQ(Storage::GetInt(Screens::Promotion::kCvDay), midnight) << "today began at midnight";
     for (int32_t day = 1; day <= 7; ++day) {
       const State want = day < v.day    ? State::COMPLETE
                          : day == v.day ? State::CURRENT
@@ -123,6 +127,8 @@ TEST_F(PromotionTest, EachLaunchOffersTheDayItsTimeCallsFor) {
     calendar()->OnClick();
     EXPECT_EQ(c->counter->values.currency, coins + v.reward);
     EXPECT_EQ(Storage::GetInt(Counter::kCurrency), coins + v.reward);
+    EXPECT_EQ(Storage::GetInt(Screens::Promotion::kIndex), v.day) << "booked with the claim";
+    EXPECT_NEAR(Storage::GetInt(Screens::Promotion::kTime), clock, 2.0) << "the claim's time";
     EXPECT_EQ(States()[size_t(v.day - 1)], State::COMPLETE);
     Run(1.4);
     EXPECT_EQ(c->state, Controller::State::PROMOTION) << "the reward animation plays for 1.5 s";
@@ -132,8 +138,86 @@ TEST_F(PromotionTest, EachLaunchOffersTheDayItsTimeCallsFor) {
     Run(1.2);
     EXPECT_FALSE(calendar()->states.create) << "the panel has left";
   }
-  EXPECT_EQ(Storage::GetInt(Screens::Promotion::kTime),
-            int32_t(kFirst + 61 + 30 * kHour + 50 * kHour + 8 * 25 * kHour));
+}
+
+// A day is booked only by its claim: closing the calendar, or quitting with it on screen, leaves
+// today's reward waiting and today's tile unticked.
+TEST_F(PromotionTest, AnUnclaimedDayStaysOpen) {
+  struct Way {
+    const char* what;
+    std::function<void()> leave;
+  };
+  const std::vector<Way> ways = {
+      {"close button", [&] { Tap(calendar()->buttons.close->gameObject()); }},
+      {"back", [&] { Screens::GoBack(*c); }},
+      {"the game quit with the calendar on screen", [] {}},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    Engine::Prefs::Instance().OpenInMemory();
+    Launch(kFirst);
+    Launch(kFirst + 2 * kHour);
+    ASSERT_EQ(c->state, Controller::State::PROMOTION);
+    const int32_t coins = c->counter->values.currency;
+    way.leave();
+    Run(1.2);
+    EXPECT_EQ(c->counter->values.currency, coins);
+    Launch(kFirst + 3 * kHour);  // the same day
+    ASSERT_EQ(c->state, Controller::State::PROMOTION) << "today's reward is still waiting";
+    EXPECT_EQ(calendar()->GetIndex(), 1);
+    EXPECT_EQ(States()[0], State::CURRENT) << "not ticked";
+    EXPECT_FALSE(calendar()->elements[0]->complete->gameObject()->activeInHierarchy());
+    Tap(calendar()->elements[0]->gameObject());
+    EXPECT_EQ(c->counter->values.currency, coins + 50);
+  }
+}
+
+// The menu's calendar button opens the calendar at any time: today's reward when it is waiting,
+// else the week so far with today ticked.
+TEST_F(PromotionTest, TheMenuOpensTheCalendar) {
+  Launch(kFirst);
+  Screens::GoBack(*c);  // not the quit question: the first launch's menu
+  c->popups.quit->Hide();
+  Run(0.5);
+  Tap(scene->Find("Canvas/Menu/other/BtnCalendar"));
+  Run(1.2);
+  ASSERT_EQ(c->state, Controller::State::PROMOTION);
+  EXPECT_EQ(States()[0], State::CURRENT) << "day 1 can be claimed right away";
+  calendar()->OnClick();
+  Run(3.0);
+  ASSERT_EQ(c->state, Controller::State::MENU);
+  Tap(scene->Find("Canvas/Menu/other/BtnCalendar"));
+  Run(1.2);
+  ASSERT_EQ(c->state, Controller::State::PROMOTION);
+  EXPECT_EQ(States()[0], State::COMPLETE) << "claimed today";
+  EXPECT_EQ(States()[1], State::NORMAL);
+  EXPECT_FALSE(calendar()->buttons.claim->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(calendar()->tomorrow->gameObject()->activeInHierarchy());
+  const int32_t coins = c->counter->values.currency;
+  Tap(calendar()->elements[0]->gameObject());
+  EXPECT_EQ(c->counter->values.currency, coins);
+  Screens::GoBack(*c);
+  Run(1.2);
+  EXPECT_EQ(c->state, Controller::State::MENU);
+}
+
+// Once the calendar has closed, the leaving panel lets a tap reach the menu: the race starts.
+TEST_F(PromotionTest, ATapRightAfterTheCalendarClosesStartsTheRace) {
+  for (int frames : {1, 10, 30, 59}) {
+    SCOPED_TRACE(frames);
+    Engine::Prefs::Instance().OpenInMemory();
+    Launch(kFirst);
+    Launch(kFirst + kHour);
+    ASSERT_EQ(c->state, Controller::State::PROMOTION);
+    calendar()->OnClose();
+    ASSERT_EQ(c->state, Controller::State::MENU);
+    RunFrames(*scene, frames);
+    const glm::vec2 middle{float(scene->screenWidth) * 0.5f, float(scene->screenHeight) * 0.4f};
+    scene->input().Push({Engine::PointerEvent::Type::Press, middle});
+    scene->input().Push({Engine::PointerEvent::Type::Release, middle});
+    Run(0.05);
+    EXPECT_EQ(c->state, Controller::State::GAME);
+  }
 }
 
 TEST_F(PromotionTest, OnlyTodaysTileClaimsAndOnlyOnce) {
@@ -166,19 +250,19 @@ TEST_F(PromotionTest, TheClaimButtonPressesToday) {
   EXPECT_EQ(States()[0], State::COMPLETE);
 }
 
-TEST_F(PromotionTest, CountdownShowsWhatIsLeftOfTodayAndClosesWhenItEnds) {
+TEST_F(PromotionTest, CountdownShowsWhatIsLeftOfTodayAndClosesAtMidnight) {
   Launch(kFirst);
-  Launch(kFirst + 61);
+  Launch(kFirst + 61);  // 08:01:01
   ASSERT_EQ(c->state, Controller::State::PROMOTION);
-  EXPECT_NE(CountdownText().find("23:59:5"), std::string::npos) << CountdownText();
-  Engine::Clock::Advance(kHour - 1.2);  // an hour on screen in all
+  EXPECT_NE(CountdownText().find("15:58:5"), std::string::npos) << CountdownText();
+  Engine::Clock::Advance(kHour - 1.2);  // an hour on screen in all: 09:01:01
   Run(0.05);
-  EXPECT_NE(CountdownText().find("23:00:00"), std::string::npos) << CountdownText();
+  EXPECT_NE(CountdownText().find("14:58:59"), std::string::npos) << CountdownText();
   const int32_t coins = c->counter->values.currency;
-  Engine::Clock::Advance(23 * kHour);
+  Engine::Clock::Advance(14 * kHour + 58 * 60 + 59 - 0.05);
   Run(0.05);
   EXPECT_NE(CountdownText().find("00:00:00"), std::string::npos) << CountdownText();
-  EXPECT_EQ(c->state, Controller::State::MENU) << "today's offer is over: the calendar closes";
+  EXPECT_EQ(c->state, Controller::State::MENU) << "today is over: the calendar closes";
   EXPECT_EQ(c->counter->values.currency, coins) << "nothing was claimed";
 }
 
@@ -192,11 +276,6 @@ TEST_F(PromotionTest, TheCloseButtonLeavesWithoutAReward) {
   EXPECT_EQ(native.Count("ShowAppRate"), 1);
   Run(1.1);
   EXPECT_FALSE(calendar()->states.create);
-  // The day was offered: the next launch the same day offers nothing, a day later day 2.
-  Launch(kFirst + 61 + kHour);
-  EXPECT_EQ(c->state, Controller::State::MENU);
-  Launch(kFirst + 61 + 25 * kHour);
-  EXPECT_EQ(calendar()->GetIndex(), 2);
 }
 
 // Under the calendar the ball and the starting grid wait on the road as in the menu.
