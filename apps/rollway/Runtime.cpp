@@ -126,7 +126,8 @@ bool Session::CheckFiles(std::string& error) {
   const std::vector<NamedPath> inputs = {{"--script", o_.script},
                                          {"saved progress", database},
                                          {"saved progress", database + "-wal"},
-                                         {"saved progress", database + "-shm"}};
+                                         {"saved progress", database + "-shm"},
+                                         {"saved progress", database + "-journal"}};
   return CheckOutputs(outputs, inputs, {{"content", Engine::Resources::ContentDir()}}, error);
 }
 
@@ -249,7 +250,8 @@ void Session::WireRecording() {
     step.message = message;
     recordStep(step);
     if (!native_->Deliver(message))
-      Engine::Log::Warn("script: nothing in the game takes the message '" + message + "'");
+      player_->warnings.Warn("messages nothing takes",
+                             "script: nothing in the game takes the message '" + message + "'");
   };
   ScriptPlayer::Source source;
   if (script_) {

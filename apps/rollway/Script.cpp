@@ -1,10 +1,14 @@
 #include "apps/rollway/Script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
 
 namespace Rollway {
 namespace {
@@ -25,7 +29,41 @@ bool ReadCoordinate(const Json& j, const char* key, float& out) {
   return true;
 }
 
+// Parses one line, refusing an object that names a key twice: the parser would silently keep the
+// last value ({"frame": 1, "frame": 999999999} would run for a billion frames).
+Json ParseLine(const std::string& line, std::string& repeated) {
+  std::vector<std::unordered_set<std::string>> keys;
+  repeated.clear();
+  return Json::parse(
+      line,
+      [&keys, &repeated](int, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) keys.emplace_back();
+        if (event == Json::parse_event_t::object_end && !keys.empty()) keys.pop_back();
+        if (event == Json::parse_event_t::key && !keys.empty() &&
+            !keys.back().insert(parsed.get<std::string>()).second && repeated.empty())
+          repeated = parsed.get<std::string>();
+        return true;
+      },
+      false);
+}
+
 }  // namespace
+
+void ScriptWarnings::Warn(const std::string& kind, const std::string& message) {
+  auto it = std::find_if(counts_.begin(), counts_.end(),
+                         [&kind](const auto& entry) { return entry.first == kind; });
+  if (it == counts_.end()) it = counts_.insert(counts_.end(), {kind, 0});
+  if (++it->second <= kShown) Engine::Log::Warn(message);
+}
+
+void ScriptWarnings::Flush(const std::string& name) {
+  for (const auto& [kind, count] : counts_) {
+    if (count > kShown)
+      Engine::Log::Warn(name + ": " + std::to_string(count - kShown) + " more " + kind +
+                        " not shown (" + std::to_string(count) + " in all)");
+  }
+  counts_.clear();
+}
 
 std::unique_ptr<ScriptReader> ScriptReader::Open(const std::string& path, std::string& error) {
   std::error_code ec;
@@ -68,8 +106,11 @@ bool ScriptReader::Next(ScriptStep& s, std::string& error) {
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
     const size_t lineNo = line_;
     const std::string& file = file_;
-    Json j = Json::parse(line, nullptr, false);
+    std::string repeated;
+    Json j = ParseLine(line, repeated);
     if (j.is_discarded() || !j.is_object()) return Fail(error, file, lineNo, "not a JSON object");
+    if (!repeated.empty())
+      return Fail(error, file, lineNo, "the key \"" + repeated + "\" is given twice");
     auto f = j.find("frame");
     // Whole numbers from 0 up are read unsigned; anything else (negative, fractional) is refused.
     if (f == j.end() || !f->is_number_unsigned() || f->get<uint64_t>() > kMaxScriptFrame)

@@ -80,6 +80,23 @@ bool LoadScript(const std::string& path, std::vector<ScriptStep>& out, std::stri
 // One step as a script line (the --record format).
 std::string FormatScriptStep(const ScriptStep& step);
 
+// Warnings about steps that cannot be played (a click on a missing button, a message nothing
+// takes), counted by kind: the first kShown of each kind are printed, the rest only counted, and
+// one line per kind says how many more there were when the warnings are flushed. A script of a
+// million clicks on a missing button prints six lines, not a million.
+class ScriptWarnings {
+ public:
+  static constexpr int64_t kShown = 5;
+
+  // `kind` groups the warnings counted together ("clicks on missing objects").
+  void Warn(const std::string& kind, const std::string& message);
+  // Prints the counts of the warnings not shown, under the script's `name`, and starts afresh.
+  void Flush(const std::string& name);
+
+ private:
+  std::vector<std::pair<std::string, int64_t>> counts_;  // by kind, in the order first met
+};
+
 // A press, drag or release step as the pointer event it stands for, and back.
 Engine::PointerEvent ToPointerEvent(const ScriptStep& step);
 ScriptStep FromPointerEvent(const Engine::PointerEvent& event);

@@ -5,7 +5,6 @@
 #include "application/Controller.h"
 #include "application/popups/CurrencyPresent.h"
 #include "application/popups/CurrencyPromotion.h"
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
@@ -51,7 +50,8 @@ void ScriptPlayer::Apply(int64_t frame) {
         if (native_)
           native_(s.message);
         else
-          Engine::Log::Warn(name + ": no native side to deliver '" + s.message + "' to");
+          warnings.Warn("native messages with no native side",
+                        name + ": no native side to deliver '" + s.message + "' to");
         break;
       case K::Open:
         Open(s);
@@ -80,8 +80,8 @@ void ScriptPlayer::Open(const ScriptStep& step) {
   const Engine::GameObject* root = scene_.Find("Controller");
   auto* c = root ? root->GetComponent<Corvel::Application::Controller>() : nullptr;
   if (!c) {
-    Engine::Log::Warn(name + ": frame " + std::to_string(step.frame) + ": no game to open '" +
-                      step.popup + "' in");
+    warnings.Warn("popups with no game", name + ": frame " + std::to_string(step.frame) +
+                                             ": no game to open '" + step.popup + "' in");
     return;
   }
   if (step.popup == "present" && c->popups.present)
@@ -97,9 +97,10 @@ void ScriptPlayer::Click(const ScriptStep& step) {
   if (ClickObject(scene_, target)) return;
   const std::string at = name + ": frame " + std::to_string(step.frame) + ": ";
   if (!target || !target->activeInHierarchy())
-    Engine::Log::Warn(at + "no active object '" + step.target + "' to click");
+    warnings.Warn("clicks on missing objects",
+                  at + "no active object '" + step.target + "' to click");
   else
-    Engine::Log::Warn(at + "'" + step.target + "' is not on a canvas");
+    warnings.Warn("clicks off the canvas", at + "'" + step.target + "' is not on a canvas");
 }
 
 }  // namespace Rollway

@@ -31,6 +31,9 @@ class ScriptPlayer {
   ScriptPlayer(Engine::Scene& scene, Source source, NativeSink native)
       : scene_(scene), source_(std::move(source)), native_(std::move(native)) {}
   ScriptPlayer(Engine::Scene& scene, std::vector<ScriptStep> steps, NativeSink native);
+  ~ScriptPlayer() { warnings.Flush(name); }
+  ScriptPlayer(const ScriptPlayer&) = delete;
+  ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
   // Applies every step due at `frame` (steps of earlier frames not yet applied included).
   void Apply(int64_t frame);
@@ -44,6 +47,8 @@ class ScriptPlayer {
   // What warnings about a step that cannot be played call the script (its file, when read from
   // one).
   std::string name = "script";
+  // The warnings about steps that cannot be played, repeated ones counted.
+  ScriptWarnings warnings;
 
  private:
   // Makes the next step pending; false when the source has no more.

@@ -3,6 +3,10 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/gl/Shaders.h"
@@ -175,8 +179,28 @@ bool WritePng(const std::string& path, glm::ivec2 size, const std::vector<uint8_
     error = "no frame to write to " + path;
     return false;
   }
-  if (!stbi_write_png(path.c_str(), size.x, size.y, 4, rgba.data(), size.x * 4)) {
-    error = "cannot write the screenshot " + path;
+  // The image is made in memory and written with every step checked: the library's own file
+  // writer ignores a failed write, so a full disk would leave an empty file and report success.
+  std::vector<unsigned char> png;
+  const auto append = [](void* context, void* data, int n) {
+    auto* out = static_cast<std::vector<unsigned char>*>(context);
+    out->insert(out->end(), static_cast<unsigned char*>(data),
+                static_cast<unsigned char*>(data) + n);
+  };
+  if (!stbi_write_png_to_func(append, &png, size.x, size.y, 4, rgba.data(), size.x * 4)) {
+    error = "cannot encode the screenshot " + path;
+    return false;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  const bool opened = file != nullptr;
+  int why = opened ? 0 : errno;
+  if (file && std::fwrite(png.data(), 1, png.size(), file) != png.size()) why = errno;
+  if (file && std::fclose(file) != 0 && why == 0) why = errno;
+  if (why != 0) {
+    error = "cannot write the screenshot " + path + ": " + std::strerror(why);
+    // A partial picture must not pass for the frame; a device (/dev/full) is left alone.
+    std::error_code ec;
+    if (opened && std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
     return false;
   }
   return true;

@@ -4,8 +4,13 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "apps/rollway/Script.h"
+#include "apps/rollway/ScriptPlayer.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -67,6 +72,11 @@ TEST(Script, MalformedLinesNameFileAndLine) {
        "s.jsonl:2: \"frame\" must be a whole number from 0 to 1000000000"},
       {"{\"frame\":0,\"do\":\"quit\"}", "s.jsonl:2: frames must not go back (0 after 5)"},
       {"{\"frame\":6}", "s.jsonl:2: \"do\" is missing"},
+      // A key given twice would silently take its last value.
+      {"{\"frame\":6,\"frame\":999999999,\"do\":\"quit\"}",
+       "s.jsonl:2: the key \"frame\" is given twice"},
+      {"{\"frame\":6,\"do\":\"click\",\"target\":\"a\",\"target\":\"b\"}",
+       "s.jsonl:2: the key \"target\" is given twice"},
       {"{\"frame\":6,\"do\":\"jump\"}", "s.jsonl:2: unknown \"do\": \"jump\""},
       {"{\"frame\":6,\"do\":\"press\",\"x\":1}",
        "s.jsonl:2: \"press\" needs numbers \"x\" and \"y\" from -100000 to 100000"},
@@ -122,6 +132,44 @@ TEST(Script, CheckReadsTheWholeFileAndKnowsItsEnd) {
   EXPECT_EQ(summary.steps, 50000u);
   EXPECT_EQ(summary.lastFrame, 49999);
   std::remove(path.c_str());
+}
+
+// A script of many clicks on a button that is not there says so five times and then counts: the
+// end of the run gives one line with the rest, not a line per click.
+TEST(Script, RepeatedProblemsAreCountedNotPrintedEachTime) {
+  std::vector<std::string> warnings;
+  const auto previous =
+      Engine::Log::SetSink([&warnings](Engine::Log::Level level, std::string_view l) {
+        if (level == Engine::Log::Level::Warn) warnings.emplace_back(l);
+      });
+  Engine::Log::SetQuiet(true);
+  {
+    Engine::Scene scene;
+    std::vector<ScriptStep> steps;
+    for (int i = 0; i < 100000; ++i) {
+      ScriptStep click;
+      click.frame = i / 100;
+      click.kind = ScriptStep::Kind::Click;
+      click.target = "Canvas/Nowhere";
+      steps.push_back(click);
+    }
+    ScriptStep message;
+    message.frame = 1000;
+    message.kind = ScriptStep::Kind::Native;
+    message.message = "videoCallBack";
+    steps.push_back(message);
+    Rollway::ScriptPlayer player(scene, std::move(steps), nullptr);
+    player.name = "s.jsonl";
+    for (int64_t frame = 0; frame <= 1000; ++frame) player.Apply(frame);
+    EXPECT_EQ(warnings.size(), 6u) << "five clicks and the message, each of its own kind";
+  }
+  Engine::Log::SetQuiet(false);
+  Engine::Log::SetSink(previous);
+  ASSERT_EQ(warnings.size(), 7u);
+  EXPECT_NE(warnings[0].find("s.jsonl: frame 0: no active object 'Canvas/Nowhere' to click"),
+            std::string::npos)
+      << warnings[0];
+  EXPECT_EQ(warnings[6], "s.jsonl: 99995 more clicks on missing objects not shown (100000 in all)");
 }
 
 }  // namespace

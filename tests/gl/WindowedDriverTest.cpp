@@ -4,8 +4,10 @@
 #include <stb/stb_image.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
+#include "engine/gl/FrameRenderer.h"
 #include "engine/gl/FrameStats.h"
 #include "engine/gl/WindowedDriver.h"
 #include "engine/render/Camera.h"
@@ -65,6 +67,24 @@ TEST_F(WindowedDriverTest, QuitHookEndsTheRunAndBadScreenshotPathFails) {
   hooks.quit = [&] { return frames >= 2; };
   EXPECT_EQ(RunWindowed(scene, options, hooks), 2);
   EXPECT_EQ(frames, 2);
+}
+
+// A screenshot that cannot be written fails the run: a full disk gives status 2 and no empty
+// picture passes for the frame.
+TEST_F(WindowedDriverTest, AScreenshotOntoAFullDiskFailsTheRun) {
+  options.screenshot = "/dev/full";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunWindowed(scene, options, {}), 2);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("cannot write the screenshot /dev/full: No space left on device"),
+            std::string::npos)
+      << err;
+  std::string error;
+  const std::vector<uint8_t> px(4 * 4 * 4, 200);
+  EXPECT_FALSE(WritePng("/dev/full", {4, 4}, px, error));
+  const std::string path = ::testing::TempDir() + "gl-driver-small.png";
+  EXPECT_TRUE(WritePng(path, {4, 4}, px, error)) << error;
+  EXPECT_GT(std::filesystem::file_size(path), 8u);
 }
 
 // Queues an Escape press as the keyboard would deliver it; the driver reads it next frame.

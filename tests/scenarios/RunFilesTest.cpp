@@ -42,6 +42,15 @@ TEST(RunFiles, OutputsThatWouldLoseAFileAreRefusedBeforeTheRun) {
          r.options.trace = r.options.dataDir + "/prefs.sqlite3";
        },
        "would overwrite the saved progress file"},
+      {"trace over the saved progress' rollback journal",
+       [](auto& r) { r.options.trace = r.options.dataDir + "/prefs.sqlite3-journal"; },
+       "would overwrite the saved progress file"},
+      {"screenshot over the saved progress' write-ahead log",
+       [](auto& r) {
+         r.options.headless = false;
+         r.options.screenshot = r.options.dataDir + "/prefs.sqlite3-wal";
+       },
+       "would overwrite the saved progress file"},
       {"dump into a missing folder",
        [](auto& r) { r.options.dumpScene = (r.dir() / "nowhere" / "scene.json").string(); },
        "does not exist"},
