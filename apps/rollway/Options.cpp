@@ -28,10 +28,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
       ->excludes(frames);
   app.add_option("--fps", o.fps,
                  "Display frames per second: the most a window draws; the pretend display of a "
-                 "headless run (the game always runs 60 frames a second)")
+                 "headless run (default: the display's rate; headless, 60). The game always "
+                 "runs 60 frames a second")
       ->type_name("INT")
-      ->transform(Whole(1, 1000))
-      ->capture_default_str();
+      ->transform(Whole(1, 1000));
   app.add_option_function<uint64_t>(
          "--seed", [&o](uint64_t v) { o.seed = v; },
          "Seed of the random generator (default: from the clock)")

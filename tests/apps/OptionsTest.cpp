@@ -102,7 +102,7 @@ TEST(Options, HelpShowsTypesRangesAndDefaults) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(Rollway::ParseOptions(2, argv.data(), o), 0);
   const std::string help = testing::internal::GetCapturedStdout();
-  for (const char* shown : {"--frames INT:in [1, 1000000000]", "--fps INT:in [1, 1000]=60",
+  for (const char* shown : {"--frames INT:in [1, 1000000000]", "--fps INT:in [1, 1000]",
                             "--seconds NUM:in (0, 1000000]", "--video-seconds NUM:in [0.1, 600]=5",
                             "--size WxH=540x960", "--data-dir PATH"})
     EXPECT_NE(help.find(shown), std::string::npos) << shown << "\n" << help;
