@@ -113,6 +113,9 @@ TEST_F(WindowedDriverTest, EscapeIsBackAndEndsTheRunOnlyWhenNothingTakesIt) {
   for (const Case& c : cases) {
     WindowOptions o = options;
     o.maxFrames = 6;
+    // One game frame a drawn frame, so the key is read right before frame 2 however fast the
+    // machine draws (by the real time a slow draw could owe two frames before the next read).
+    o.frameEveryDraw = true;
     int backs = 0;
     if (c.handlerSet)
       o.onBack = [&] {
