@@ -21,6 +21,8 @@ void Coin::OnCreate() {
   inMagnet = false;
   isDied = false;
   counted = false;
+  missed = false;
+  SetScale(this, 1.0);
   // A steady half turn after half turn, for as long as the coin is on the track.
   Tween spin = RotateBy(this, Corvel::Math::Random(0.1, 0.2), 0.0, 180.0, 0.0);
   if (spin) spin->SetEase(Engine::Ease::Linear);
@@ -46,10 +48,16 @@ void Coin::OnTriggerEnterWithCharacter(Collider* collider, Ball*) {
 
 void Coin::Tick() {
   Element::Tick();
-  if (!states.create || isDied || inMagnet || !controller) return;
+  if (!states.create || isDied || inMagnet || missed || !controller) return;
   Character* player = controller->character;
-  if (!player || !player->states.create || !(player->flyTime > 0.0f)) return;
+  if (!player || !player->states.create) return;
   const glm::vec3 p = GetPosition(player);
+  if (GetPositionZ(this) < p.z - kMissedBehind) {
+    missed = true;
+    Sequence({Scale(this, kMissedTime, 0.0)});
+    return;
+  }
+  if (!(player->flyTime > 0.0f)) return;
   if (std::fabs(GetPositionZ(this) - p.z) > kMagnetReach) return;
   inMagnet = true;
   // The coin jumps ahead of the flying ball and counts at once; the ball may still touch it,

@@ -18,6 +18,10 @@ class Coin : public Element {
   static constexpr float kMagnetReach = 0.8f;   // |coin z - player z| that starts the magnet
   static constexpr double kMagnetAhead = 20.0;  // where the coin jumps to, ahead of the player
   static constexpr double kMagnetTime = 0.1;    // seconds of the jump
+  // A coin the ball has left this far behind is missed: it shrinks away in kMissedTime, so it
+  // never sweeps huge through the foreground as the camera, following the ball, passes over it.
+  static constexpr float kMissedBehind = 1.5f;
+  static constexpr double kMissedTime = 0.15;
   static constexpr double kFadeTime = 0.5;      // seconds of the destruction effect
   static constexpr double kFadeScale = 5.0;     // final scale of the destruction effect
 
@@ -32,6 +36,7 @@ class Coin : public Element {
   bool inMagnet = false;                     // drawn towards the flying player's ball
   bool isDied = false;                       // destroyed since its creation
   bool counted = false;                      // already added to the player's coins
+  bool missed = false;                       // left behind by the ball, shrinking away
 
  private:
   // +1 coin, stored, and the pick-up sound.

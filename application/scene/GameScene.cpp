@@ -172,6 +172,9 @@ void BuildCameras(Engine::Scene& scene, Controller& c, const Tuning& t) {
   camera->backgroundColor = t.background;
   main->gameObject()->AddComponent<Corvel::Post::Grayscale>();
   camera->fieldOfView = t.fieldOfView;
+  // A window narrower than the portrait the game is laid out for sees as much of the road across
+  // as that portrait does (the ball at the road's edge stays in view); it sees more up and down.
+  camera->minAspect = t.referenceResolution.x / t.referenceResolution.y;
   camera->solidFade = t.solidFade;
   main->gameObject()->transform().SetLocalPosition({0.0f, t.cameraHeight, 0.0f});
   main->gameObject()->transform().SetLocalEulerAngles({t.cameraPitch, 0.0f, 0.0f});

@@ -97,6 +97,8 @@ void LayOutTask(Engine::Scene& scene, Controller& c, Screens::Task& task, const 
   // Each coin taken bumps the counter and flashes a sparkle over its coin.
   task.coins = coins;
   task.sparkle = Widgets::Label(scene, "Sparkle", coins->gameObject(), ui["coinSparkle"]);
+  // A flash of light: no outline, which would stay dark while the star fades.
+  task.sparkle->gameObject()->GetComponent<Engine::Text>()->outline = false;
   task.sparkle->gameObject()->SetActive(false);
   const ContentReader bump = ui["coinBump"];
   task.bumpScale = bump.Float("scale", 1.0f, 3.0f);

@@ -66,7 +66,7 @@ float SolidDistance(const Mesh& mesh, const glm::mat4& model, const glm::vec3& e
 float NearReach(const Camera& camera, glm::vec2 size) {
   if (camera.orthographic) return camera.nearClip;
   const float aspect = size.y > 0.0f ? size.x / size.y : 1.0f;
-  const float t = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+  const float t = std::tan(glm::radians(camera.VerticalFieldOfView(aspect)) * 0.5f);
   return camera.nearClip * std::sqrt(1.0f + t * t * (1.0f + aspect * aspect));
 }
 
@@ -239,7 +239,9 @@ void WorldPass::DrawTexts(const Camera& camera, glm::vec2 size) {
       // camera looks down its +z, so the depth ahead is the view-space z itself.
       const float depth = std::max(entry.depth, camera.nearClip);
       style.lineHeight =
-          t->screenHeight * 2.0f * depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+          t->screenHeight * 2.0f * depth *
+          std::tan(glm::radians(camera.VerticalFieldOfView(size.x / std::max(size.y, 1.0f))) *
+                   0.5f);
     }
     style.anchor = t->anchor;
     style.color = t->color * t->material.color;

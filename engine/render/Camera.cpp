@@ -22,6 +22,12 @@ glm::mat4 Camera::ViewMatrix() const {
   return glm::inverse(m);  // the camera's scale never distorts the view
 }
 
+float Camera::VerticalFieldOfView(float aspect) const {
+  if (!(aspect > 0.0f) || !(aspect < minAspect)) return fieldOfView;
+  const float half = std::tan(glm::radians(fieldOfView) * 0.5f) * minAspect / aspect;
+  return glm::degrees(2.0f * std::atan(half));
+}
+
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {
   const float nearZ = std::max(nearClip, 1e-4f);
   const float farZ = std::max(farClip, nearZ + 1e-3f);
@@ -29,7 +35,7 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
     const float h = orthographicSize;
     return glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, nearZ, farZ);
   }
-  const float fov = glm::radians(glm::clamp(fieldOfView, 1e-3f, 179.0f));
+  const float fov = glm::radians(glm::clamp(VerticalFieldOfView(aspect), 1e-3f, 179.0f));
   return glm::perspectiveLH_NO(fov, aspect, nearZ, farZ);
 }
 

@@ -21,6 +21,9 @@ class Camera : public Component {
   std::string ClassName() const override { return "Camera"; }
 
   float fieldOfView = 60.0f;  // vertical, degrees
+  // A screen narrower than this aspect (width / height) widens the vertical angle, so the view
+  // never takes in less across than `fieldOfView` does at this aspect. 0: no such floor.
+  float minAspect = 0.0f;
   bool orthographic = false;
   float orthographicSize = 5.0f;  // half the view height in world units
   float nearClip = 0.3f;
@@ -31,6 +34,8 @@ class Camera : public Component {
   // never sees one flat face fill the view as it passes through; one it is inside is not drawn.
   float solidFade = 0.0f;
 
+  // The vertical angle in degrees drawn on a screen of `aspect` (see minAspect).
+  float VerticalFieldOfView(float aspect) const;
   glm::mat4 ViewMatrix() const;
   glm::mat4 ProjectionMatrix(float aspect) const;
   glm::mat4 ViewProjection(glm::vec2 screenSize) const;

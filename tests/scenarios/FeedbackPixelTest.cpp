@@ -2,6 +2,7 @@
 // the top, the sparkle over the coin counter, and crash debris in the ball's colour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -123,6 +124,31 @@ TEST_F(FeedbackPixelTest, ACoinTakenSparklesOverTheCounter) {
   Draw();
   const glm::vec3 after = Pixel(icon.center().x, icon.center().y);
   EXPECT_TRUE(Gold(after)) << "gone again";
+}
+
+// The sparkle is a pale flash all its life: as it swells and fades nothing dark is drawn over the
+// gold coin (an outline left behind by the fade would show as a black star).
+TEST_F(FeedbackPixelTest, TheSparkleNeverDarkensTheCoin) {
+  // Dark pixels in the inner half of the coin icon (the glyph's own edge shows a few).
+  auto dark = [this] {
+    Draw();
+    const Engine::Rect r = PixelRect("Canvas/Task/Coins/Icon");
+    int n = 0;
+    for (float y = r.min.y + r.height() * 0.25f; y < r.max().y - r.height() * 0.25f; y += 1)
+      for (float x = r.min.x + r.width() * 0.25f; x < r.max().x - r.width() * 0.25f; x += 1) {
+        const glm::vec3 p = Pixel(x, y);
+        n += std::max({p.r, p.g, p.b}) < 0.45f;
+      }
+    return n;
+  };
+  const int before = dark();
+  c->screens.task->CoinTaken();
+  int darkest = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    Frames(1);
+    darkest = std::max(darkest, dark());
+  }
+  EXPECT_LE(darkest, before + 8) << "dark pixels over the coin while it sparkled";
 }
 
 TEST_F(FeedbackPixelTest, CrashDebrisFliesInTheBallsColour) {

@@ -140,6 +140,26 @@ TEST_F(PieceEntities, MagnetDrawsCoinsAheadOfAFlyingBallOnly) {
   }
 }
 
+// A coin the ball has left behind shrinks away, so the camera following the ball never passes
+// over it; one beside or ahead of the ball stays whole, and a coin laid again is whole again.
+TEST_F(PieceEntities, AMissedCoinShrinksAwayBehindTheBall) {
+  Entities::Coin* behind = LayCoin(2.0f, 8.0f);  // the ball is at z 10
+  Entities::Coin* beside = LayCoin(2.0f, 9.0f);
+  Entities::Coin* ahead = LayCoin(2.0f, 30.0f);
+  const int32_t before = Coins();
+  Frames(15);  // a quarter of a second
+  EXPECT_FLOAT_EQ(GetScale(behind), 0.0f);
+  EXPECT_TRUE(behind->missed);
+  EXPECT_FLOAT_EQ(GetScale(beside), 1.0f);
+  EXPECT_FLOAT_EQ(GetScale(ahead), 1.0f);
+  EXPECT_EQ(Coins(), before) << "a missed coin counts nothing";
+  behind->Destroy(false);
+  Entities::Coin* again = LayCoin(2.0f, 40.0f);  // the pool hands the freed coin out first
+  ASSERT_EQ(again, behind);
+  EXPECT_FLOAT_EQ(GetScale(again), 1.0f);
+  EXPECT_FALSE(again->missed);
+}
+
 TEST_F(PieceEntities, BoostPadsBoostEveryBallButIgnoreVisionBoxes) {
   auto* pad = dynamic_cast<Entities::Boost*>(controller->elements.boost.elements->Create());
   pad->OnTriggerEnterWithBall(botVision, botBall);

@@ -24,6 +24,25 @@ class CameraTest : public ::testing::Test {
   const glm::vec2 screen{540, 960};
 };
 
+// A screen narrower than the camera's floor aspect sees as far across as a screen of that aspect
+// would: a point at the right edge of a 540 x 960 view is at the right edge of a 300 x 900 one;
+// at the floor aspect and wider nothing changes.
+TEST_F(CameraTest, ANarrowScreenKeepsTheViewAcross) {
+  camera->minAspect = 540.0f / 960.0f;
+  const glm::vec3 edge = camera->ScreenToWorldPoint({540, 480}, 10.0f, screen);
+  const glm::vec3 narrow = camera->WorldToScreenPoint(edge, {300, 900});
+  EXPECT_NEAR(narrow.x, 300.0f, 0.05f);
+  EXPECT_GT(camera->VerticalFieldOfView(300.0f / 900.0f), 60.0f);
+  struct Case {
+    glm::vec2 size;
+  };
+  for (const Case c : {Case{{540, 960}}, Case{{960, 540}}, Case{{1000, 1000}}}) {
+    EXPECT_FLOAT_EQ(camera->VerticalFieldOfView(c.size.x / c.size.y), 60.0f) << c.size.x;
+  }
+  camera->minAspect = 0.0f;
+  EXPECT_FLOAT_EQ(camera->VerticalFieldOfView(300.0f / 900.0f), 60.0f);
+}
+
 TEST_F(CameraTest, PointsAheadLandOnTheScreenWithRightOnTheRight) {
   const glm::vec3 centre = camera->WorldToScreenPoint({0, 2.2f, 10}, screen);
   EXPECT_NEAR(centre.x, 270.0f, 1e-3);
