@@ -22,8 +22,8 @@ class Coin : public Element {
   // never sweeps huge through the foreground as the camera, following the ball, passes over it.
   static constexpr float kMissedBehind = 1.5f;
   static constexpr double kMissedTime = 0.15;
-  static constexpr double kFadeTime = 0.5;      // seconds of the destruction effect
-  static constexpr double kFadeScale = 5.0;     // final scale of the destruction effect
+  static constexpr double kFadeTime = 0.5;   // seconds of the destruction effect
+  static constexpr double kFadeScale = 5.0;  // final scale of the destruction effect
 
   std::string ClassName() const override { return "Coin"; }
 
