@@ -53,6 +53,8 @@ void Control::OnPointerDown() {
     startFingerPos = controller->GetMousePosition();
     startTouchTime = PhysicsClock();
     touch = true;
+    lastFingerX = startFingerPos.x;
+    steered = 0.0f;
     return;
   }
   if (controller->state != State::MENU) return;
@@ -74,6 +76,12 @@ void Control::OnPointerUpdate() {
   const float m =
       (controller->GetMousePosition().x - controller->GetWidth() * 0.5f) / CanvasScale() / scale;
   if (!bind) position = ball.x - m;
+  const float fingerX = controller->GetMousePosition().x;
+  // A touch that began in the menu (the press that started the race) counts from its first drag.
+  if (!bind && !touch) {
+    lastFingerX = fingerX;
+    steered = 0.0f;
+  }
   state = true;
   bind = true;
   current = {position + m, 0.0f};
@@ -82,7 +90,9 @@ void Control::OnPointerUpdate() {
   direction = destination < 0.0f;
   step = std::abs(destination) / factor;
   // A real sideways move (not the start of a swipe up) counts as having learnt to steer.
-  if (std::abs(destination) >= kSteeredDistance && controller->screens.game)
+  steered += std::abs(fingerX - lastFingerX) / CanvasScale() / scale;
+  lastFingerX = fingerX;
+  if (steered >= kSteeredDistance && controller->screens.game)
     controller->screens.game->OnSteered();
 }
 

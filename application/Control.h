@@ -25,8 +25,9 @@ class Control : public Entity, public Engine::IPointerHandler {
   static constexpr double kSwipeTime = 0.7;
   // ... and travels farther than this upwards (canvas units).
   static constexpr float kSwipeDistance = 278.0f;
-  // A drag that moves the target this far sideways (world units) hides the steering hint.
-  static constexpr float kSteeredDistance = 0.5f;
+  // Steering this far sideways (world units: the finger's sideways travel summed over one touch
+  // from its press, however slowly the finger or a key moves it) counts as having learnt to steer.
+  static constexpr float kSteeredDistance = 1.0f;
   // Arrival tolerance, as a fraction of a step, for the rounding of the countdown.
   static constexpr float kArrival = 1e-3f;
   // The one log line of the game: written for every fly swipe.
@@ -76,7 +77,9 @@ class Control : public Entity, public Engine::IPointerHandler {
   float CanvasScale() const;
 
  private:
-  bool touch = false;  // the current touch was pressed during a race
+  bool touch = false;        // the current touch was pressed during a race
+  float steered = 0.0f;      // the finger's sideways travel in the current touch, world units
+  float lastFingerX = 0.0f;  // pixels, where that travel was last measured
   bool PlayerCreated() const;
   double PhysicsClock() const;
 };

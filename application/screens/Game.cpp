@@ -208,6 +208,7 @@ void Game::ShowTutorialFly() {
     return;
   }
   isInTutorial = true;
+  HideSteerHint();
   if (gameObject() && gameObject()->scene()) {
     gameObject()->scene()->time().timeScale = kTutorialTimeScale;
     slowed_ = true;
@@ -233,6 +234,7 @@ void Game::UseFly() {
   slowed_ = false;
   if (controller->counter) controller->counter->IncTutorial();
   isInTutorial = false;
+  if (controller->state == Controller::State::GAME) ShowSteerHint();  // if still not learnt
 }
 
 void Game::RestoreTimeScale() {

@@ -4,7 +4,8 @@
 // distance and the best distance. Below them the fly control (the button, and while flying the
 // time left with a circular gauge), the fly lesson of the first run (the game at half speed and a
 // finger showing the swipe until the player flies; held back while the ball is already flying), and
-// the steering hint (a finger sliding sideways) in every race until the player has steered once.
+// the steering hint (a finger sliding sideways) in every race until the player has steered once;
+// never both hints at once: the fly lesson puts the steering hint aside until it is over.
 //
 // Every scene reference may be missing; the screen then skips what it would have done with it.
 #include <cstdint>
@@ -99,6 +100,7 @@ class Game : public Screen {
   bool slowed_ = false;     // the lesson set the time scale and has not restored it
   bool lessonDue_ = false;  // the fly lesson waits for the ball to land
   void ShowSteerHint();
+  void HideSteerHint();
   void HideHints();
 };
 

@@ -12,7 +12,8 @@ namespace Corvel::Application::Screens {
 using namespace Corvel::Helpers;
 
 void Game::ShowSteerHint() {
-  if (!tutorialSteer || Storage::GetInt(kSteered) != 0) return;
+  // One hint at a time: the fly lesson has the screen while it runs.
+  if (!tutorialSteer || Storage::GetInt(kSteered) != 0 || isInTutorial) return;
   SetActive(tutorialSteer, true);
   if (Node* finger = tutorialSteerFinger) {
     finger->StopTweens();
@@ -28,14 +29,17 @@ void Game::OnSteered() {
     Storage::SetInt(kSteered, 1);
     Storage::Save();
   }
+  HideSteerHint();
+}
+
+void Game::HideSteerHint() {
   if (tutorialSteerFinger && tutorialSteerFinger->states.create) tutorialSteerFinger->StopTweens();
   SetActive(tutorialSteer, false);
 }
 
 void Game::HideHints() {
   lessonDue_ = false;
-  if (tutorialSteerFinger && tutorialSteerFinger->states.create) tutorialSteerFinger->StopTweens();
-  SetActive(tutorialSteer, false);
+  HideSteerHint();
 }
 
 }  // namespace Corvel::Application::Screens

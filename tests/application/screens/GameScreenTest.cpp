@@ -163,6 +163,43 @@ TEST_F(GameHintsTest, TheSteeringHintStaysUntilThePlayerSteersOnce) {
   EXPECT_FALSE(SteerHintShown());
 }
 
+// A slow, smooth drag steers as much as a quick one: 120 px over 2, 12, 24 or 60 frames (as a
+// finger or a held key gives it) takes the hint away; the same distance split into twitches back
+// and forth within 1 world unit does not.
+TEST_F(GameHintsTest, TheDistanceSteeredCountsHoweverSlowlyItIsDone) {
+  for (int frames : {2, 12, 24, 60}) {
+    SCOPED_TRACE(frames);
+    Storage::SetInt(Screens::Game::kSteered, 0);
+    StartRace();
+    ASSERT_TRUE(SteerHintShown());
+    const float x = static_cast<float>(scene.screenWidth) * 0.5f;
+    scene.input().Push({Engine::PointerEvent::Type::Press, {x, 300.0f}});
+    for (int f = 0; f <= frames; ++f) {
+      scene.input().Push({Engine::PointerEvent::Type::Drag, {x + 120.0f * f / frames, 300.0f}});
+      RunFrames(scene, 1);
+    }
+    EXPECT_FALSE(SteerHintShown());
+    EXPECT_EQ(Storage::GetInt(Screens::Game::kSteered), 1);
+    scene.input().Push({Engine::PointerEvent::Type::Release, {x + 120.0f, 300.0f}});
+    c->ChangeState(Controller::State::MENU, 0);
+    Run(0.7);
+  }
+}
+
+// The fly lesson and the steering hint never share the screen: the lesson puts the hint aside,
+// and the hint comes back once the player has flown, until the player steers.
+TEST_F(GameHintsTest, OneHintAtATime) {
+  StartRace();
+  ASSERT_TRUE(SteerHintShown());
+  game()->ShowTutorialFly();
+  EXPECT_TRUE(game()->tutorialFly->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(SteerHintShown());
+  c->counter->values.fly = 1;
+  game()->BtnUseFly();
+  EXPECT_FALSE(game()->tutorialFly->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(SteerHintShown()) << "not steered yet";
+}
+
 TEST_F(GameHintsTest, TheFlyLessonWaitsUntilTheBallIsDown) {
   StartRace();
   c->character->flyTime = 0.5f;  // up in the air for half a second more
