@@ -164,6 +164,7 @@ bool Session::OpenFiles(std::string& error) {
     missing.push_back(dir.string());
   for (auto it = missing.rbegin(); it != missing.rend(); ++it) NoteNew(*it);
   for (const char* suffix : {"", "-wal", "-shm"}) NoteNew(database + suffix);
+  NoteNew((std::filesystem::path(dataDir_) / Engine::Prefs::kLockName).string());
   if (!prefs_.Open(dataDir_, &error)) return false;
   prefs_.SetObserver(
       [this](const std::string& key, int32_t value) {

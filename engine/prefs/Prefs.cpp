@@ -1,9 +1,12 @@
 #include "engine/prefs/Prefs.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +33,32 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+// Where a damaged file's copy is checked and read: beside it, so the copy stays on its disk.
+constexpr const char* kScratchSuffix = ".check";
+constexpr std::array<const char*, 3> kCompanions = {"", "-wal", "-shm"};
+
+void RemoveScratch(const std::string& scratch) {
+  std::error_code ec;
+  for (const char* suffix : kCompanions) fs::remove(scratch + suffix, ec);
+}
+
+// Copies the database at `path` (and its log when `withLog`) to `scratch`; only regular files
+// are read, so a folder or a pipe in a companion's place is left to the real open to report.
+bool CopyForCheck(const std::string& path, const std::string& scratch, bool withLog) {
+  RemoveScratch(scratch);
+  std::error_code ec;
+  for (const char* suffix : kCompanions) {
+    if (!withLog && suffix[0] != '\0') break;
+    const std::string from = path + suffix;
+    if (!fs::is_regular_file(from, ec)) continue;
+    if (!fs::copy_file(from, scratch + suffix, fs::copy_options::overwrite_existing, ec)) {
+      RemoveScratch(scratch);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 Prefs::~Prefs() { Close(); }
@@ -52,7 +81,49 @@ std::string Prefs::DefaultDataDir() {
   return (fs::path(home) / ".local" / "share" / "rollway").string();
 }
 
+bool Prefs::Lock(const std::string& dataDir, std::string* error) {
+  const std::string path = (fs::path(dataDir) / kLockName).string();
+  lockFd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lockFd_ < 0) {
+    *error = "cannot create the lock file '" + path + "': " + std::strerror(errno);
+    return false;
+  }
+  if (flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+    const int cause = errno;
+    char pid[32] = {};
+    const ssize_t got = pread(lockFd_, pid, sizeof(pid) - 1, 0);
+    std::string who = got > 0 ? std::string(pid, static_cast<size_t>(got)) : std::string();
+    who.erase(std::remove_if(who.begin(), who.end(), [](char c) { return c < '0' || c > '9'; }),
+              who.end());
+    ::close(lockFd_);
+    lockFd_ = -1;
+    if (cause != EWOULDBLOCK) {
+      *error = "cannot lock '" + path + "': " + std::strerror(cause);
+      return false;
+    }
+    *error = "another copy of the game" + (who.empty() ? std::string() : " (process " + who + ")") +
+             " is playing with data folder '" + dataDir +
+             "'; close it first, or give this one another folder (--data-dir)";
+    return false;
+  }
+  // The number of the process that plays, for the message the next copy gives.
+  const std::string pid = std::to_string(getpid()) + "\n";
+  if (ftruncate(lockFd_, 0) != 0 || pwrite(lockFd_, pid.data(), pid.size(), 0) < 0) {
+    // Only the message of a second copy misses the number; the lock itself holds.
+  }
+  return true;
+}
+
+void Prefs::Unlock() {
+  if (lockFd_ < 0) return;
+  ::close(lockFd_);  // the lock goes with the descriptor; the file stays for the next launch
+  lockFd_ = -1;
+}
+
 void Prefs::Reset() {
+  batchDepth_ = 0;
+  batchSave_ = false;
+  recoveryNotice_ = false;
   failedSaves_ = 0;
   lastFailure_.clear();
   values_.clear();
@@ -61,10 +132,75 @@ void Prefs::Reset() {
   path_.clear();
 }
 
+PrefsDatabase::Status Prefs::Inspect(const std::string& path, PrefsDatabase::Values* values,
+                                     std::string* problem) {
+  std::error_code ec;
+  const bool present =
+      fs::exists(fs::symlink_status(path, ec)) || fs::exists(fs::symlink_status(path + "-wal", ec));
+  if (!present) return PrefsDatabase::Status::Ok;
+  const std::string scratch = path + kScratchSuffix;
+  if (!CopyForCheck(path, scratch, true)) return PrefsDatabase::Status::Ok;
+  PrefsDatabase::Status status;
+  {
+    PrefsDatabase copy;
+    status = copy.Open(scratch, values, problem, /*checkOnly=*/true);
+  }
+  if (status == PrefsDatabase::Status::Damaged) {
+    values->clear();
+    PrefsDatabase::Salvage(scratch, values);
+    // A file restored from a backup beside a log of another time: the file alone may read
+    // better. Its rows fill in what the file with its log lost.
+    if (fs::exists(path + "-wal", ec) && CopyForCheck(path, scratch, false)) {
+      PrefsDatabase::Values alone;
+      PrefsDatabase::Salvage(scratch, &alone);
+      for (auto& [key, value] : alone) values->emplace(key, value);
+    }
+  } else if (status == PrefsDatabase::Status::Failed) {
+    // The copy says nothing of the file itself (a full disk, ...): the real open tells.
+    status = PrefsDatabase::Status::Ok;
+  }
+  RemoveScratch(scratch);
+  return status;
+}
+
+PrefsDatabase::Status Prefs::StartOver(const std::string& path, const std::string& problem,
+                                       const PrefsDatabase::Values& carried, bool damaged) {
+  values_.clear();
+  dirty_.clear();
+  const std::string kept = carried.empty() ? std::string("nothing could be read")
+                                           : std::to_string(carried.size()) + " value" +
+                                                 (carried.size() == 1 ? "" : "s") + " kept";
+  std::string moveError;
+  const std::string aside = PrefsDatabase::MoveAside(path, &moveError);
+  if (aside.empty()) {
+    Log::Error("preference database '" + path + "' is " + (damaged ? "damaged" : "unwritable") +
+               " (" + problem + ") and could not be moved aside (" + moveError +
+               "); progress is kept in memory only for this run");
+    OpenInMemory();
+    for (const auto& [key, value] : carried) SetInt(key, value);
+    recoveryNotice_ = damaged;
+    return PrefsDatabase::Status::Ok;
+  }
+  Log::Error("preference database '" + path + "' is " + (damaged ? "damaged" : "unwritable") +
+             " (" + problem + "); moved it to '" + aside + "' as found and started a new one (" +
+             kept + ")");
+  std::string openProblem;
+  PrefsDatabase::Values none;
+  const PrefsDatabase::Status status = db_.Open(path, &none, &openProblem);
+  if (status != PrefsDatabase::Status::Ok) return status;
+  for (const auto& [key, value] : carried) SetInt(key, value);
+  path_ = path;
+  Flush();
+  recoveryNotice_ = damaged;
+  return status;
+}
+
 bool Prefs::Open(const std::string& dataDir, std::string* error) {
   Close();
   auto fail = [&](std::string message) {
+    db_.Close();
     Reset();
+    Unlock();
     if (error != nullptr) *error = std::move(message);
     return false;
   };
@@ -78,45 +214,29 @@ bool Prefs::Open(const std::string& dataDir, std::string* error) {
   if (access(dataDir.c_str(), R_OK | W_OK | X_OK) != 0) {
     return fail("data folder '" + dataDir + "' cannot be written: " + std::strerror(errno) + where);
   }
+  std::string lockError;
+  if (!Lock(dataDir, &lockError)) return fail(lockError);
 
   std::string path = (fs::path(dataDir) / kFileName).string();
   std::string problem;
-  PrefsDatabase::Status status = db_.Open(path, &values_, &problem);
-  problem = OneLine(problem);
-  // A file that loads but cannot be written would take no save at all: its values move into a
-  // new file beside it, so the progress is kept and saved from now on.
-  PrefsDatabase::Values carried;
-  if (status == PrefsDatabase::Status::ReadOnly) {
-    carried = values_;
-    status = PrefsDatabase::Status::Damaged;
-  }
-  if (status == PrefsDatabase::Status::Damaged) {
-    values_.clear();
-    dirty_.clear();
-    std::string moveError;
-    std::string aside = PrefsDatabase::MoveAside(path, &moveError);
-    if (aside.empty()) {
-      Log::Error("preference database '" + path + "' is damaged (" + problem +
-                 ") and could not be moved aside (" + moveError +
-                 "); progress is kept in memory only for this run");
-      OpenInMemory();
-      for (const auto& [key, value] : carried) SetInt(key, value);
-      return true;
-    }
-    Log::Error("preference database '" + path + "' is damaged (" + problem + "); moved it to '" +
-               aside + "' and started " +
-               (carried.empty() ? "with empty storage" : "a new one with its values"));
+  PrefsDatabase::Values found;
+  PrefsDatabase::Status status = Inspect(path, &found, &problem);
+  if (status == PrefsDatabase::Status::Ok) {
     status = db_.Open(path, &values_, &problem);
-    problem = OneLine(problem);
-    if (status == PrefsDatabase::Status::Ok && !carried.empty()) {
-      for (const auto& [key, value] : carried) SetInt(key, value);
-      path_ = path;
-      Flush();
-    }
+    // The copy could not be checked: the file itself said what it is.
+    if (status == PrefsDatabase::Status::Damaged || status == PrefsDatabase::Status::ReadOnly)
+      found = status == PrefsDatabase::Status::ReadOnly ? values_ : PrefsDatabase::Values();
+  }
+  problem = OneLine(problem);
+  // A damaged file goes aside with what could be read of it carried into a new one; a file that
+  // loads but cannot be written would take no save at all, so it goes the same way.
+  if (status == PrefsDatabase::Status::Damaged || status == PrefsDatabase::Status::ReadOnly) {
+    status = StartOver(path, problem, found, status == PrefsDatabase::Status::Damaged);
+    if (status == PrefsDatabase::Status::Ok && !db_.IsOpen()) return true;  // in memory
   }
   if (status != PrefsDatabase::Status::Ok) {
     return fail("cannot open preference database '" + path + "' in data folder '" + dataDir +
-                "': " + problem + where);
+                "': " + OneLine(problem) + where);
   }
   path_ = path;
   checkpointer_.Start(checkpointFile_.empty() ? path_ : checkpointFile_);
@@ -131,17 +251,24 @@ void Prefs::OpenInMemory() {
   }
 }
 
-void Prefs::Close() {
+bool Prefs::Close(std::string* error) {
   std::string report = checkpointer_.Stop();
   if (!report.empty()) Log::Error(report);
   // The last write may wait a little for another process' lock: the game is ending.
   db_.SetBusyTimeout(kCloseBusyMillis);
+  bool saved = true;
   if (db_.IsOpen()) {
-    Flush();
+    saved = Flush();
     db_.Checkpoint();
+  }
+  if (!saved && error != nullptr) {
+    *error = "the last progress was not saved to '" +
+             (path_.empty() ? std::string("memory") : path_) + "': " + lastFailure_;
   }
   db_.Close();
   Reset();
+  Unlock();
+  return saved;
 }
 
 int32_t Prefs::GetInt(std::string_view key) const {
@@ -189,9 +316,19 @@ void Prefs::DeleteAll() {
 }
 
 bool Prefs::Save() {
-  bool saved = Flush();
-  if (onSave_) onSave_();
+  if (batchDepth_ > 0) {
+    batchSave_ = true;
+    return true;
+  }
+  const bool pending = wipePending_ || !dirty_.empty();
+  const bool saved = Flush();
+  if (saved && pending && onSave_) onSave_();
   return saved;
+}
+
+void Prefs::EndBatch() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+  if (std::exchange(batchSave_, false)) Save();
 }
 
 bool Prefs::Flush() {

@@ -3,16 +3,24 @@
 // durable in an SQLite database `prefs.sqlite3` inside a data folder.
 //
 // - Reads always come from memory; nothing touches the disk until Save.
+// - One store at a time per data folder: Open takes a lock on `prefs.lock` in it, held until
+//   Close, and refuses a folder another store (in this process or another) holds.
 // - Save writes only the keys changed (and the wipe of DeleteAll) since the last successful Save,
 //   in one transaction. A failed Save keeps everything pending for the next one and logs one
-//   error per cause (not one per attempt). A save never waits for another process' lock, so it
-//   never stalls a frame; only the final write of Close waits up to a second.
+//   error per cause (not one per attempt); SaveFailing tells until a save goes through. A save
+//   never waits for another process' lock, so it never stalls a frame; only the final write of
+//   Close waits up to a second.
+// - Between BeginBatch and its EndBatch, Save only notes that a save is wanted; the outermost
+//   EndBatch saves once, so changes that belong together (coins paid and what they bought) reach
+//   the disk in one transaction or not at all.
 // - Close (and destruction) writes whatever is still pending, like an application quit; that
 //   final write is not reported to the save observer, since the game did not ask for it.
-// - A damaged database (not a database, failing the integrity check, an unexpected schema, a
-//   stored value that is not a 32-bit integer) is moved aside to `prefs.sqlite3.damaged-N`, the
-//   first N whose names are all free, with its -wal and -shm files; it is never deleted or
-//   overwritten. One error line names both paths and play goes on with empty storage.
+// - Opening checks a copy of the files, never the files themselves. A damaged database (not a
+//   database, failing the integrity check, an unexpected schema, a stored value that is not a
+//   32-bit integer) is moved aside to `prefs.sqlite3.damaged-N`, the first N whose names are all
+//   free, with its -wal and -shm files, exactly as found; it is never deleted or overwritten.
+//   Every row of it that can still be read and holds a 32-bit integer goes on in a new file. One
+//   error line names both paths; TakeRecoveryNotice tells the game once.
 // - A store that was never opened still answers from memory; its Save fails with an error.
 // - A save never syncs the disk: it appends to the database's write-ahead log, which a background
 //   worker folds into the file (see PrefsCheckpointer). Close stops the worker and folds the
@@ -51,15 +59,20 @@ class Prefs {
   // $XDG_DATA_HOME/rollway when that is an absolute path, else $HOME/.local/share/rollway.
   static std::string DefaultDataDir();
 
-  // Closes any open database, creates `dataDir` when needed and opens (or creates) the database
-  // in it, loading every stored value. Returns false with a message naming the path in `error`
-  // (when not null) if the folder cannot be created or the file cannot be opened at all. A
-  // damaged file is not a failure: it is moved aside and the store starts empty.
+  // The lock file inside the data folder; it holds the number of the process that plays.
+  static constexpr const char* kLockName = "prefs.lock";
+
+  // Closes any open database, creates `dataDir` when needed, locks it and opens (or creates) the
+  // database in it, loading every stored value. Returns false with a message naming the path in
+  // `error` (when not null) if the folder cannot be created, another store holds it, or the file
+  // cannot be opened or written at all. A damaged file is not a failure: it is moved aside and
+  // the store starts with what could be read of it.
   bool Open(const std::string& dataDir, std::string* error);
   // Closes any open database and starts an empty store that lives only in memory.
   void OpenInMemory();
-  // Writes pending changes and closes the database; the in-memory values are dropped.
-  void Close();
+  // Writes pending changes and closes the database; the in-memory values are dropped. Returns
+  // false, with the cause in `error` when not null, if changes could not be written.
+  bool Close(std::string* error = nullptr);
   bool IsOpen() const { return db_.IsOpen(); }
   // The database file in use ("" when closed or in memory).
   const std::string& Path() const { return path_; }
@@ -72,10 +85,19 @@ class Prefs {
   std::vector<std::string> Keys() const;
   // Removes every key; Save makes the removal durable.
   void DeleteAll();
-  // Commits the pending changes in one transaction. Returns false (and logs) on failure.
+  // Commits the pending changes in one transaction. Returns false (and logs) on failure. Inside
+  // a batch it only notes the save for the batch's end and returns true.
   bool Save();
+  // Batches nest; the outermost EndBatch saves when a Save was asked for inside.
+  void BeginBatch() { ++batchDepth_; }
+  void EndBatch();
+  // Whether the last save failed (the changes wait in memory), and why.
+  bool SaveFailing() const { return failedSaves_ > 0; }
+  const std::string& SaveFailure() const { return lastFailure_; }
+  // True once after an Open that found the database damaged and kept what it could read.
+  bool TakeRecoveryNotice() { return std::exchange(recoveryNotice_, false); }
 
-  // `onSet` sees every SetInt, `onSave` every Save call. Either may be empty.
+  // `onSet` sees every SetInt, `onSave` every Save that committed changes. Either may be empty.
   void SetObserver(SetObserver_t onSet, SaveObserver_t onSave);
 
   // The file the background worker connects to, from the next Open on; "" (the default) is the
@@ -93,6 +115,15 @@ class Prefs {
   // Writes the pending changes; false (logged) on failure, leaving them pending.
   bool Flush();
   void Reset();
+  bool Lock(const std::string& dataDir, std::string* error);
+  void Unlock();
+  // Checks a copy of the database at `path`; fills `values` with what it holds (all of a sound
+  // or read-only file, what can be read of a damaged one). Ok when the copy could not be made.
+  PrefsDatabase::Status Inspect(const std::string& path, PrefsDatabase::Values* values,
+                                std::string* problem);
+  // Moves the file at `path` aside and starts a new one holding `carried`.
+  PrefsDatabase::Status StartOver(const std::string& path, const std::string& problem,
+                                  const PrefsDatabase::Values& carried, bool damaged);
 
   // Declared after db_ so that it stops before the database closes.
   PrefsDatabase db_;
@@ -107,6 +138,10 @@ class Prefs {
   bool wipePending_ = false;
   int failedSaves_ = 0;      // saves failed in a row
   std::string lastFailure_;  // the cause last logged
+  int batchDepth_ = 0;
+  bool batchSave_ = false;  // a Save was asked for inside the batch
+  bool recoveryNotice_ = false;
+  int lockFd_ = -1;
   SetObserver_t onSet_;
   SaveObserver_t onSave_;
 };

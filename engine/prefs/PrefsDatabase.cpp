@@ -27,6 +27,13 @@ constexpr std::array<const char*, 3> kCompanions = {"-wal", "-shm", "-journal"};
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
+// The table as the game creates it; any other definition (a CHECK constraint, another column
+// type) could refuse a save the game makes, so the file counts as damaged and its rows move on.
+constexpr const char* kTableSql =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
+// Opening writes this into the file's header (a real commit), so a file that cannot take a write
+// is found before play, not at the first save.
+constexpr const char* kWriteProbe = "PRAGMA user_version=1";
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
     "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
@@ -75,6 +82,16 @@ bool HasForeignHeader(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   in.read(header, sizeof(header));
   return size < 100 || !in || std::memcmp(header, kMagic, sizeof(kMagic)) != 0;
+}
+
+// Letters, digits and punctuation of `sql` with case and spacing left out.
+std::string Squeezed(std::string_view sql) {
+  std::string out;
+  for (char c : sql) {
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+    out.push_back((c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c);
+  }
+  return out;
 }
 
 bool PathExists(const std::string& path) {
@@ -136,7 +153,7 @@ int PrefsDatabase::Exec(const char* sql) {
 }
 
 PrefsDatabase::Status PrefsDatabase::Open(const std::string& path, Values* values,
-                                          std::string* problem) {
+                                          std::string* problem, bool checkOnly) {
   Close();
   values->clear();
   if (HasForeignHeader(path)) {
@@ -147,6 +164,8 @@ PrefsDatabase::Status PrefsDatabase::Open(const std::string& path, Values* value
   if (rc != SQLITE_OK) return Fail(rc, problem);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kOpenBusyMillis);
+  // Until the file has passed every check, closing must not fold its log into it.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
   // Everything is checked before the first write, so a damaged file is moved aside untouched.
   Status status = Check(problem);
@@ -157,7 +176,12 @@ PrefsDatabase::Status PrefsDatabase::Open(const std::string& path, Values* value
     *problem = "it can be read but not written (a file format this SQLite does not write)";
     status = Status::ReadOnly;
   }
+  if (status == Status::Ok && checkOnly) {
+    Close();
+    return status;
+  }
   if (status == Status::Ok) status = Configure(empty, problem);
+  if (status == Status::Ok) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   if (status != Status::Ok) Close();
   return status;
 }
@@ -187,7 +211,7 @@ PrefsDatabase::Status PrefsDatabase::Check(std::string* problem) {
 
 PrefsDatabase::Status PrefsDatabase::CheckSchema(bool* empty, std::string* problem) {
   Statement objects;
-  int rc = sqlite3_prepare_v2(db_, "SELECT type, name FROM sqlite_master ORDER BY name", -1,
+  int rc = sqlite3_prepare_v2(db_, "SELECT type, name, sql FROM sqlite_master ORDER BY name", -1,
                               &objects.s, nullptr);
   if (rc != SQLITE_OK) return Fail(rc, problem);
   bool haveTable = false;
@@ -198,6 +222,10 @@ PrefsDatabase::Status PrefsDatabase::CheckSchema(bool* empty, std::string* probl
     std::string name = ColumnText(objects.s, 1);
     if (type == "table" && name == "prefs") {
       haveTable = true;
+      if (Squeezed(ColumnText(objects.s, 2)) != Squeezed(kTableSql)) {
+        *problem = "unexpected schema: the prefs table is made differently";
+        return Status::Damaged;
+      }
     } else if (!(type == "index" && name == "sqlite_autoindex_prefs_1")) {
       *problem = "unexpected schema: " + type + " '" + name + "'";
       return Status::Damaged;
@@ -274,6 +302,13 @@ PrefsDatabase::Status PrefsDatabase::Configure(bool create, std::string* problem
   if (rc == SQLITE_OK && create) rc = Exec(kCreateTable);
   if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr);
   if (rc != SQLITE_OK) return Fail(rc, problem);
+  rc = Exec(kWriteProbe);
+  if (rc != SQLITE_OK) {
+    std::string cause = sqlite3_errmsg(db_);
+    Close();
+    *problem = "it does not take a write (" + cause + ")";
+    return Status::Failed;
+  }
   SetBusyTimeout(0);
   return Status::Ok;
 }
@@ -301,6 +336,65 @@ bool PrefsDatabase::Commit(bool wipe, const Keys& keys, const Values& values, st
   *error = sqlite3_errmsg(db_);
   if (sqlite3_get_autocommit(db_) == 0) Exec("ROLLBACK");
   return false;
+}
+
+int PrefsDatabase::Salvage(const std::string& path, Values* values) {
+  sqlite3* db = nullptr;
+  int skipped = 0;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(db);
+    return -1;
+  }
+  auto take = [&](sqlite3_stmt* s, int keyColumn) {
+    if (sqlite3_column_type(s, keyColumn) != SQLITE_TEXT ||
+        sqlite3_column_type(s, keyColumn + 1) != SQLITE_INTEGER) {
+      ++skipped;
+      return;
+    }
+    const sqlite3_int64 value = sqlite3_column_int64(s, keyColumn + 1);
+    if (value < std::numeric_limits<int32_t>::min() ||
+        value > std::numeric_limits<int32_t>::max()) {
+      ++skipped;
+      return;
+    }
+    (*values)[ColumnText(s, keyColumn)] = static_cast<int32_t>(value);
+  };
+  Statement rows;
+  if (sqlite3_prepare_v2(db, "SELECT rowid, key, value FROM prefs WHERE rowid >= ?1 ORDER BY rowid",
+                         -1, &rows.s, nullptr) == SQLITE_OK) {
+    // A page that cannot be read ends a scan; the scan starts again past it, further each time,
+    // so the rows behind a damaged page are still found.
+    sqlite3_int64 next = std::numeric_limits<sqlite3_int64>::min();
+    sqlite3_int64 jump = 1;
+    constexpr int kMaxRestarts = 64;
+    for (int restart = 0; restart <= kMaxRestarts; ++restart) {
+      sqlite3_bind_int64(rows.s, 1, next);
+      int rc = SQLITE_OK;
+      while ((rc = sqlite3_step(rows.s)) == SQLITE_ROW) {
+        next = sqlite3_column_int64(rows.s, 0) + 1;
+        take(rows.s, 1);
+      }
+      sqlite3_reset(rows.s);
+      if (rc == SQLITE_DONE) break;
+      ++skipped;
+      if (next == std::numeric_limits<sqlite3_int64>::min()) next = 0;
+      if (next > std::numeric_limits<sqlite3_int64>::max() - jump) break;
+      next += jump;
+      jump *= 2;
+    }
+  } else if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &rows.s, nullptr) ==
+             SQLITE_OK) {
+    // A table without row numbers: one scan, as far as it reads.
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(rows.s)) == SQLITE_ROW) take(rows.s, 0);
+    if (rc != SQLITE_DONE) ++skipped;
+  } else {
+    skipped = -1;
+  }
+  sqlite3_finalize(rows.s);
+  rows.s = nullptr;
+  sqlite3_close_v2(db);
+  return skipped;
 }
 
 std::string PrefsDatabase::MoveAside(const std::string& path, std::string* error) {

@@ -3,7 +3,9 @@
 // `prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)` in WAL mode with synchronous=NORMAL.
 // A commit never checkpoints (that syncs the disk): it only appends to the write-ahead log,
 // whose length WalPages tells, and the log is folded back by PrefsCheckpointer or Checkpoint.
-// Every statement binds its values; no SQL text is ever built from keys.
+// Every statement binds its values; no SQL text is ever built from keys. Opening checks the file
+// (integrity, the exact table, the values) and then makes one small commit, so a file that cannot
+// take a write is found at once; until the checks pass, closing never folds the log into it.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -33,8 +35,10 @@ class PrefsDatabase {
 
   // Opens the database at `path`, creating it when absent, checks it and fills `values` with
   // every stored pair. On anything but Ok the database is closed again, `values` may hold a
-  // partial load and `problem` says what is wrong.
-  Status Open(const std::string& path, Values* values, std::string* problem);
+  // partial load and `problem` says what is wrong. With `checkOnly` the file is checked and
+  // loaded, never written, and closed again whatever the verdict.
+  Status Open(const std::string& path, Values* values, std::string* problem,
+              bool checkOnly = false);
   // An empty database that lives in memory only.
   Status OpenInMemory(std::string* problem);
   bool IsOpen() const { return db_ != nullptr; }
@@ -50,6 +54,11 @@ class PrefsDatabase {
   int WalPages() const { return walPages_; }
   // Folds the write-ahead log into the database now, syncing it; for the end of the game.
   void Checkpoint();
+
+  // Reads every row of the database at `path` that can be read and holds a text key and a 32-bit
+  // integer value into `values`, skipping the rest: for a copy of a damaged file (it may change
+  // the file it reads). Returns the rows skipped or unreadable, or -1 when no table could be read.
+  static int Salvage(const std::string& path, Values* values);
 
   // Moves `path` and its -wal and -shm companions to `path`.damaged-N, for the first N whose
   // three names are all free. Returns the new path of the main file, or "" with `error` set.

@@ -54,7 +54,7 @@ class PrefsDamageTest : public RollwayTest::PrefsFixture {
   std::string Db() const { return DatabasePath(); }
 };
 
-TEST_F(PrefsDamageTest, DamagedDatabaseIsMovedAsideUntouchedAndPlayStartsEmpty) {
+TEST_F(PrefsDamageTest, DamagedDatabaseIsMovedAsideUntouchedAndAFreshFileTakesOver) {
   struct Case {
     const char* what;
     std::function<void(const std::string&)> build;

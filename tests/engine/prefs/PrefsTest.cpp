@@ -218,7 +218,7 @@ TEST_F(PrefsTest, AnUnusableDataFolderIsNamed) {
   }
 }
 
-TEST_F(PrefsTest, ObserversSeeEverySetAndEverySave) {
+TEST_F(PrefsTest, ObserversSeeEverySetAndEveryCommit) {
   Prefs prefs;
   prefs.OpenInMemory();
   std::vector<std::pair<std::string, int32_t>> sets;
@@ -229,10 +229,10 @@ TEST_F(PrefsTest, ObserversSeeEverySetAndEverySave) {
   prefs.SetInt("a", 1);  // unchanged, still reported
   prefs.SetInt("b", -2);
   EXPECT_TRUE(prefs.Save());
-  EXPECT_TRUE(prefs.Save());  // nothing pending, still a save
+  EXPECT_TRUE(prefs.Save());  // nothing pending: nothing committed, no save to report
   const std::vector<std::pair<std::string, int32_t>> expected = {{"a", 1}, {"a", 1}, {"b", -2}};
   EXPECT_EQ(sets, expected);
-  EXPECT_EQ(saves, 2);
+  EXPECT_EQ(saves, 1);
   EXPECT_TRUE(prefs.IsOpen());
   EXPECT_EQ(prefs.Path(), "");
 }

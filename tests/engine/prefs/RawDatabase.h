@@ -23,6 +23,17 @@ class RawDatabase {
     return text;
   }
 
+  // The first column of the first row of `sql` as text ("" when none).
+  std::string Value(const std::string& sql) {
+    sqlite3_stmt* s = nullptr;
+    std::string out;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW && sqlite3_column_text(s, 0) != nullptr)
+      out = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    sqlite3_finalize(s);
+    return out;
+  }
+
  private:
   sqlite3* db_ = nullptr;
 };
