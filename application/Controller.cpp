@@ -3,6 +3,7 @@
 #include "application/Environment.h"
 #include "application/screens/Msg.h"
 #include "application/screens/Promotion.h"
+#include "application/screens/ScreenHelpers.h"
 #include "application/screens/Store.h"
 #include "application/screens/Task.h"
 #include "engine/render/Camera.h"
@@ -128,8 +129,17 @@ void Controller::OnStart() {
   if (screens.store) screens.store->Reset();
 }
 
+void Controller::NoticeStorage() {
+  const bool failing = Storage::SaveFailing();
+  if (failing && !savesFailingShown_) ShowMsg(Application::Screens::Word(kNotSaving));
+  savesFailingShown_ = failing;
+  if (state == State::MENU && Storage::TakeRecoveryNotice())
+    ShowMsg(Application::Screens::Word(kRecovered));
+}
+
 void Controller::Tick() {
   Entity::Tick();
+  NoticeStorage();
   if (!environment) return;
   switch (state) {
     case State::MENU:

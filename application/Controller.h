@@ -188,6 +188,17 @@ class Controller : public Entity {
   // Told of every change made through ChangeState, before the new state's handler runs (the
   // command line writes it to its trace).
   std::function<void(State from, State to)> onStateChanged;
+
+  // The player's notices about saved progress (message keys).
+  static constexpr const char* kNotSaving = "Progress is not being saved";
+  static constexpr const char* kRecovered =
+      "Saved progress was damaged; what could be read was kept";
+
+ private:
+  // Tells the player when saves start failing, and once at the first menu when damaged saved
+  // progress was repaired at launch.
+  void NoticeStorage();
+  bool savesFailingShown_ = false;
 };
 
 // The state's name as the trace writes it ("MENU", "GAME", ...).

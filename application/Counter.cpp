@@ -108,6 +108,8 @@ void Counter::Reset() {
   v.currency = Storage::GetInt(kCurrency);
   v.games = Storage::GetInt(kGames);
   v.track.current = Storage::GetInt(kTrackCurrent);
+  // The best level is read back too, so a save never stores it smaller than it was.
+  v.track.max = std::max(Storage::GetInt(kTrackMax), v.track.current);
   v.tutorial = Storage::GetInt(kTutorial);
   v.shield = Storage::GetInt(kShield);
   v.fly = Storage::GetInt(kFly);

@@ -36,4 +36,12 @@ void Storage::Save() { Engine::Prefs::Instance().Save(); }
 
 void Storage::Clear() { Engine::Prefs::Instance().DeleteAll(); }
 
+bool Storage::SaveFailing() { return Engine::Prefs::Instance().SaveFailing(); }
+
+bool Storage::TakeRecoveryNotice() { return Engine::Prefs::Instance().TakeRecoveryNotice(); }
+
+Storage::Transaction::Transaction() { Engine::Prefs::Instance().BeginBatch(); }
+
+Storage::Transaction::~Transaction() { Engine::Prefs::Instance().EndBatch(); }
+
 }  // namespace Corvel

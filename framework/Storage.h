@@ -25,6 +25,21 @@ class Storage {
   static void Save();
   // Deletes every stored key.
   static void Clear();
+  // Whether the last save failed: the changes wait in memory and every later save retries.
+  static bool SaveFailing();
+  // True once after the saved progress was found damaged and what could be read of it kept.
+  static bool TakeRecoveryNotice();
+
+  // While one lives, Save only notes that a save is wanted; the outermost one saves once as it
+  // goes. Coins paid and what they buy are made durable together or not at all:
+  //   { Storage::Transaction t; counter->BuyFly(2); counter->OnCoin(-100); counter->Save(); }
+  class Transaction {
+   public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+  };
 };
 
 }  // namespace Corvel

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/Helpers.h"
+#include "framework/Storage.h"
 #include "framework/audio/Sound.h"
 #include "framework/entities/Button.h"
 #include "framework/entities/Text.h"
@@ -175,8 +176,11 @@ void Revive::OnBuy() {
   }
   videoWait_ = 0;  // paid: a video still playing no longer revives
   counter->reviveTime += 1;
-  counter->OnCoin(-reviveCost);
-  counter->Save();
+  {
+    Storage::Transaction paid;
+    counter->OnCoin(-reviveCost);
+    counter->Save();
+  }
   Sound::Play(selectSound);
   AdsManager::Instance().ReportEvent(AnalyticsEvents::ReviveCoins());
   AdsManager::Instance().UmEvent(AnalyticsEvents::CoinRevive(counter->values.track.current));

@@ -16,6 +16,7 @@
 #include "framework/Helpers.h"
 #include "framework/Math.h"
 #include "framework/Pool.h"
+#include "framework/Storage.h"
 #include "framework/entities/Button.h"
 #include "framework/entities/Text.h"
 #include "platform/AdsManager.h"
@@ -199,9 +200,12 @@ void Store::OnBuyShield() {
     controller->ShowMsg(Word(kNotEnough));
     return;
   }
-  counter->BuyShield(kShieldPack);
-  counter->OnCoin(-kShieldPrice);
-  counter->Save();
+  {
+    Storage::Transaction paid;  // the shields and their price reach the disk together
+    counter->BuyShield(kShieldPack);
+    counter->OnCoin(-kShieldPrice);
+    counter->Save();
+  }
   UpdateItems();
 }
 
@@ -211,9 +215,12 @@ void Store::OnBuyFly() {
     controller->ShowMsg(Word(kNotEnough));
     return;
   }
-  counter->BuyFly(kFlyPack);
-  counter->OnCoin(-kFlyPrice);
-  counter->Save();
+  {
+    Storage::Transaction paid;  // the flies and their price reach the disk together
+    counter->BuyFly(kFlyPack);
+    counter->OnCoin(-kFlyPrice);
+    counter->Save();
+  }
   UpdateItems();
 }
 
@@ -225,8 +232,11 @@ void Store::OnFreeFly() {
       c->ShowMsg(Word(kNoVideo));
       return;
     }
-    c->counter->BuyFly(1);
-    c->counter->Save();
+    {
+      Storage::Transaction granted;
+      c->counter->BuyFly(1);
+      c->counter->Save();
+    }
     self->UpdateItems();
   });
 }

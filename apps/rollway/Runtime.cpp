@@ -19,6 +19,7 @@
 #include "apps/rollway/GameTrace.h"
 #include "apps/rollway/LanguageFiles.h"
 #include "apps/rollway/OutputPaths.h"
+#include "apps/rollway/QuitSignals.h"
 #include "apps/rollway/SceneDump.h"
 #include "apps/rollway/Script.h"
 #include "apps/rollway/ScriptPlayer.h"
@@ -30,6 +31,7 @@
 #include "engine/core/Random.h"
 #include "engine/gl/Browser.h"
 #include "engine/gl/FrameStats.h"
+#include "engine/gl/MessageBox.h"
 #include "engine/gl/WindowedDriver.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
@@ -165,7 +167,11 @@ bool Session::OpenFiles(std::string& error) {
   for (auto it = missing.rbegin(); it != missing.rend(); ++it) NoteNew(*it);
   for (const char* suffix : {"", "-wal", "-shm"}) NoteNew(database + suffix);
   NoteNew((std::filesystem::path(dataDir_) / Engine::Prefs::kLockName).string());
-  if (!prefs_.Open(dataDir_, &error)) return false;
+  if (!prefs_.Open(dataDir_, &error)) {
+    // Another copy plays on the folder, or its files take no write: a window's player sees why.
+    if (!o_.headless) Engine::Gl::ShowErrorBox("Rollway", error);
+    return false;
+  }
   prefs_.SetObserver(
       [this](const std::string& key, int32_t value) {
         trace_.Write(trace_.currentFrame, "pref", {{"key", key}, {"value", value}});
@@ -282,7 +288,9 @@ int64_t Session::FrameBudget() const {
 
 Engine::FrameHooks Session::MakeHooks() {
   Engine::FrameHooks hooks;
-  hooks.quit = [this] { return player_->quitRequested() || quitConfirmed_; };
+  hooks.quit = [this] {
+    return player_->quitRequested() || quitConfirmed_ || QuitSignals::Raised() != 0;
+  };
   hooks.beforeFrame = [this](int64_t frame) {
     trace_.currentFrame = frame;
     player_->Apply(frame);
@@ -365,7 +373,9 @@ int Session::End(int status) {
   std::string error;
   const bool dumped = o_.dumpScene.empty() || WriteSceneDump(scene_, o_.dumpScene, error);
   prefs_.SetObserver(nullptr, nullptr);
-  prefs_.Close();
+  std::string unsaved;
+  const bool saved = prefs_.Close(&unsaved);
+  if (!saved) status = WriteFailed(unsaved);
   if (!traced) status = WriteFailed("trace " + trace_.error());
   if (!recorded) status = WriteFailed("recording " + record_.error());
   if (!dumped) status = WriteFailed(error);
@@ -407,7 +417,12 @@ int Session::Run() {
   const int64_t maxFrames = FrameBudget();
   if (!o_.headless) return End(PlayWindowed(hooks, maxFrames));
   Engine::HeadlessDriver driver(o_.fps, maxFrames);
-  driver.Run(scene_, hooks);
+  {
+    const QuitSignals signals;
+    driver.Run(scene_, hooks);
+    if (const int signal = QuitSignals::Raised())
+      Engine::Log::Info("ended by signal " + std::to_string(signal) + ", as a quit");
+  }
   return End(0);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "framework/Helpers.h"
+#include "framework/Storage.h"
 #include "framework/audio/Sound.h"
 #include "framework/entities/Text.h"
 #include "platform/AdsManager.h"
@@ -120,6 +121,8 @@ void Element::OnAction() {
       if (!c || !c->counter) return;
       if (c->counter->values.currency >= reference->price) {
         const int32_t price = reference->price;
+        // The skin, the one it replaces and its price reach the disk together.
+        Storage::Transaction paid;
         ChangeState(State::SELECTED);
         PutOn();
         c->counter->OnCoin(-price);

@@ -1,0 +1,16 @@
+#include "engine/gl/MessageBox.h"
+
+#include <SDL2/SDL.h>
+
+namespace Engine::Gl {
+
+bool ShowErrorBox(const std::string& title, const std::string& message) {
+  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver != nullptr &&
+      (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0))
+    return false;
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) ==
+         0;
+}
+
+}  // namespace Engine::Gl
