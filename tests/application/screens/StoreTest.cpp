@@ -2,12 +2,19 @@
 // states across a restart, the tabs, the glide to the worn skin, the item offers and the way back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "ScreensFixture.h"
 #include "application/screens/Finish.h"
 #include "application/screens/Game.h"
 #include "application/screens/Msg.h"
 #include "application/screens/Store.h"
 #include "application/ui/store/Element.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -282,6 +289,41 @@ TEST_F(StoreTest, ItemOffersForCoinsAndForVideos) {
   store().OnFreeFly();
   Platform::AdsManager::Instance().RewardedVideoCallBackSucc();
   EXPECT_EQ(c->counter->values.fly, flies + 1);
+}
+
+// Each purchase is one commit holding the coins paid and everything bought: a game killed at
+// any moment of it has either all of it on disk or none.
+TEST_F(StoreTest, APurchaseIsOneCommitOfThePriceAndWhatItBuys) {
+  struct Case {
+    const char* what;
+    std::function<void()> buy;
+    std::vector<std::string> keys;  // changed by the purchase besides the coins
+  };
+  const std::vector<Case> cases = {
+      {"shields", [this] { store().OnBuyShield(); }, {Counter::kShield}},
+      {"flies", [this] { store().OnBuyFly(); }, {Counter::kFly}},
+      {"a skin",
+       [this] { RowOf(1001)->OnAction(); },
+       {"store.element.1001.state", "store.element.1000.state"}},
+  };
+  OpenBalls();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    SetCoins(500);
+    std::vector<std::vector<std::string>> commits;
+    std::vector<std::string> set;
+    Engine::Prefs::Instance().SetObserver(
+        [&](const std::string& key, int32_t) { set.push_back(key); },
+        [&] { commits.push_back(std::exchange(set, {})); });
+    k.buy();
+    Engine::Prefs::Instance().SetObserver(nullptr, nullptr);
+    ASSERT_EQ(commits.size(), 1u);
+    const auto& written = commits[0];
+    EXPECT_NE(std::find(written.begin(), written.end(), Counter::kCurrency), written.end());
+    for (const std::string& key : k.keys)
+      EXPECT_NE(std::find(written.begin(), written.end(), key), written.end()) << key;
+    EXPECT_LT(Storage::GetInt(Counter::kCurrency), 500);
+  }
 }
 
 TEST_F(StoreTest, BackReturnsToTheScreenItCameFrom) {
