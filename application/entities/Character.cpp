@@ -72,6 +72,7 @@ void Character::OnCreate() {
   if (ballFly) ballFly->Destroy(true);
   flySpeed = 0.0f;
   speed = minSpeed;
+  measuring_ = false;
   // flyTime and wudiTime are left alone: a fly ends through StopFly, the invulnerability runs
   // out by itself.
   // The ball wears the skin selected in the store; with none it keeps its material's texture.
@@ -188,6 +189,23 @@ void Character::UpdateVelocity() {
     body->SetVelocity(glm::vec3(0.0f, v.y, std::max(double(v.z), GetSpeed())));
   }
   Ball::UpdateVelocity();
+  if (!finished) GuardAgainstHold();
+}
+
+void Character::GuardAgainstHold() {
+  if (stuckSeconds <= 0.0f || !states.create) return;
+  const float z = transform().position().z;
+  if (!measuring_ || z >= furthest_ + kStuckProgress) {
+    measuring_ = true;
+    furthest_ = z;
+    heldFor_ = 0.0f;
+    return;
+  }
+  heldFor_ += StepTime();
+  if (heldFor_ >= stuckSeconds) {
+    measuring_ = false;
+    Destroy(true);
+  }
 }
 
 void Character::ReachFinish() {

@@ -74,6 +74,11 @@ class Character : public Ball {
   float wudiTime = 0.0f;
   float shieldTime = 0.0f;  // protection left from the shield spent last
   Engine::MeshRenderer* meshBall = nullptr;
+  // A ball held in place in a race (wedged by pieces that do not break it) counts as a crash at
+  // that spot once it has gained less than kStuckProgress along the track for this long; 0 turns
+  // the guard off. Set from content/game.json's race.stuckSeconds.
+  float stuckSeconds = 0.0f;
+  static constexpr float kStuckProgress = 1.0f;
 
  private:
   // Sound and light vibration of a plane or ball contact, at most once per 0.3 s.
@@ -86,6 +91,12 @@ class Character : public Ball {
   bool SpendShield();
   // Shows the shield bubble around the ball while shields are in stock.
   void UpdateShield();
+  // One physics step of the guard against a ball held in place.
+  void GuardAgainstHold();
+
+  float heldFor_ = 0.0f;   // seconds without progress
+  float furthest_ = 0.0f;  // z the progress is measured from
+  bool measuring_ = false;
 };
 
 }  // namespace Corvel::Application::Entities

@@ -17,6 +17,15 @@ using Span = std::pair<float, float>;  // a closed stretch [first, second]
 constexpr float kEps = 1e-4f;
 constexpr int kDeepest = 8;  // ramps feeding ramps deeper than this: give up rather than loop
 
+std::string Place(float x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(x));
+  std::string s = text;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
+}
+
 // A piece as laid on the road, with the z stretch over which it stops a ball on the ground, if
 // it does. A ramp rising ahead is entered (and then launches) rather than rolled through; one
 // rising the other way shows its high end first, a wall. An overhead piece lets the ball roll
@@ -92,28 +101,50 @@ struct Pinch {
   float need = 0.0f, have = 0.0f;  // sideways distance needed, and what a finger gives
 };
 
-// A ball's flight off a ramp at one speed: the height of its bottom every 0.05 along z from the
-// ramp's top, the same whatever lateral place it leaves from. Worked out as far as a flight
-// needs it.
+// One path of a ball off a ramp at one speed, flown step by step as the physics flies it: the
+// height of its bottom at each step from where it leaves the ramp's top, the same whatever
+// lateral place it leaves from. Worked out as far as a flight needs it.
 struct Flight {
-  float z0, z1, y0, y1, speed;  // the ramp and the speed it is for
-  float vz, vy, up, rise, top;
-  float d = 0.05f;  // distance past the ramp's top of the next step
-  struct Step {
-    float z, bottom;
-  };
-  std::vector<Step> steps;
+  float z0, z1, y0, y1, speed;          // the ramp and the speed it is for
+  int moment;                           // which moment within a step it leaves the top at
+  float z = 0.0f, y = 0.0f, vy = 0.0f;  // the ball's centre and rise at the next step
+  std::vector<FlightPath::Step> steps;
 
-  bool Extend(float gravity) {
-    if (!(d < 200.0f)) return false;
-    const float t = d / vz;
-    const float bottom = t < rise ? y1 + vy * t - 0.5f * up * t * t
-                                  : y1 + top - 0.5f * gravity * (t - rise) * (t - rise);
-    steps.push_back({z1 + d, bottom});
-    d += 0.05f;
+  // Leaves the top: the forward push, gravity and the ramp's pull act along the slope, so the
+  // ball keeps `along` of its speed there; `share` (0 to 1) is how far into a step past the
+  // moment its lowest point passes the top's edge it is let go, `spent` (0 to 1) how much of a
+  // step's pull already acted on its rise by then.
+  void Leave(const FigureCheckSettings& s, float share, float spent) {
+    const float run = std::max(z1 - z0, 0.01f);
+    const float angle = std::atan2(y1 - y0, run);
+    const float dt = s.physicsStep, sin = std::sin(angle), cos = std::cos(angle);
+    const float along = std::max(0.0f, speed * (cos - s.pull * dt * sin) - s.gravity * dt * sin);
+    z = z1 - s.radius * sin + share * along * cos * dt;
+    y = y1 + s.radius * cos + share * along * sin * dt;
+    vy = along * sin - spent * s.pull * speed * dt;
+  }
+
+  // One more step: the forward speed is held, the ramp's pull acts for a whole step while the
+  // ball still rises, gravity always.
+  bool Extend(const FigureCheckSettings& s, float until) {
+    if (!(z < until)) return false;
+    steps.push_back({z, y - s.radius});
+    const float dt = s.physicsStep;
+    if (vy > 0.0f) vy -= s.pull * speed * dt;
+    vy -= s.gravity * dt;
+    y += vy * dt;
+    z += speed * dt;
     return true;
   }
 };
+
+// How many moments within a step a flight is flown from: kShares places along the slope times
+// kShares shares of the last step's pull.
+constexpr int kShares = 5;
+constexpr int kMoments = kShares * kShares;
+
+float MomentShare(int moment) { return static_cast<float>(moment % kShares) / (kShares - 1); }
+float MomentSpent(int moment) { return static_cast<float>(moment / kShares) / (kShares - 1); }
 
 // The check's working state for one figure: the pieces as laid, the free stretches found at
 // each z (the same for every speed and every place a ball comes from), flights, and the
@@ -135,11 +166,15 @@ class Sweep {
   void SetSpeed(float speed) {
     speed_ = speed;
     pinch_ = {};
+    thrown_.clear();
   }
 
   const std::vector<Box>& boxes() const { return boxes_; }
   const std::vector<float>& starts() const { return starts_; }
   const Pinch& pinch() const { return pinch_; }
+  // What became of the first ball a ramp threw that did not get on, e.g. "thrown off the ramp at
+  // z = -1.5, it meets the piece at z = 7.5 to 9.5 (2.4 high)"; empty when no ramp threw one.
+  const std::string& thrown() const { return thrown_; }
 
   // Buffers of the sliding check: the z of each step along the figure and the pieces standing on
   // the road there (`blocking` from `first[k]` to `first[k + 1]`), the free stretches at each step
@@ -179,9 +214,11 @@ class Sweep {
     FreeOfTaken(free);
   }
 
-  // The same for the pieces `blocking` (indices into boxes(), those standing on the road there).
-  void FreeInto(std::span<const uint32_t> blocking, float shift, std::vector<Span>& free) {
-    const float half = s_.gap * 0.5f;
+  // The same for the pieces `blocking` (indices into boxes(), those standing on the road there),
+  // each also `widen` wider on both sides.
+  void FreeInto(std::span<const uint32_t> blocking, float shift, std::vector<Span>& free,
+                float widen = 0.0f) {
+    const float half = s_.gap * 0.5f + widen;
     taken_.clear();
     for (uint32_t i : blocking) {
       const Box& b = boxes_[i];
@@ -192,10 +229,12 @@ class Sweep {
 
  private:
   void FreeOfTaken(std::vector<Span>& free) {
-    const float half = s_.gap * 0.5f;
+    // The ball's centre reaches the road's edge; the edge asks the same tolerance of it as a
+    // piece's side does (half the gap less the ball's radius).
+    const float edge = std::max(0.0f, s_.gap * 0.5f - s_.radius);
     free.clear();
-    float at = -s_.halfWidth + half;
-    const float hi = s_.halfWidth - half;
+    float at = -s_.halfWidth + edge;
+    const float hi = s_.halfWidth - edge;
     if (taken_.size() > 1) std::sort(taken_.begin(), taken_.end());
     for (const Span& t : taken_) {
       if (t.first >= at) Keep(free, {at, std::min(t.first, hi)});
@@ -316,27 +355,28 @@ class Sweep {
     return false;
   }
 
-  Flight& FlightOff(const Box& ramp) {
+  Flight& FlightOff(const Box& ramp, int moment) {
     for (Flight& f : flights_)
       if (f.z0 == ramp.z0 && f.z1 == ramp.z1 && f.y0 == ramp.y0 && f.y1 == ramp.y1 &&
-          f.speed == speed_)
+          f.speed == speed_ && f.moment == moment)
         return f;
     Flight& f = flights_.emplace_back();
     f.z0 = ramp.z0, f.z1 = ramp.z1, f.y0 = ramp.y0, f.y1 = ramp.y1, f.speed = speed_;
-    const float height = ramp.y1, length = std::max(ramp.z1 - ramp.z0, 0.01f);
-    const float angle = std::atan2(height - ramp.y0, length);
-    const float v = speed_;
-    f.vz = v * std::cos(angle), f.vy = v * std::sin(angle);
-    f.up = s_.gravity + s_.pull * v;
-    f.rise = f.vy / f.up, f.top = f.vy * f.vy / (2.0f * f.up);
+    f.moment = moment;
+    f.Leave(s_, MomentShare(moment), MomentSpent(moment));
     return f;
   }
 
-  // The ball leaves the ramp's top at lateral x; true when it clears every shape, lands on free
-  // road and goes on from there.
+  // The ball leaves the ramp's top at lateral x; true when on every path it may take it clears
+  // every shape, lands on free road and goes on from there.
   bool Flies(const Box& ramp, float x, int depth) {
-    const float r = s_.radius;
-    Flight& flight = FlightOff(ramp);
+    for (int moment = 0; moment < kMoments; ++moment)
+      if (!FliesOn(FlightOff(ramp, moment), x, depth)) return false;
+    return true;
+  }
+
+  bool FliesOn(Flight& flight, float x, int depth) {
+    const float r = s_.radius, m = s_.margin;
     // Only the shapes and ramps that the ball's lateral place lines up with can touch it.
     if (levels_.size() <= static_cast<size_t>(depth)) levels_.resize(depth + 1);
     std::vector<const Box*>& hit = levels_[depth].hit;
@@ -346,19 +386,42 @@ class Sweep {
       if (Harmful(b) && Overlaps(x - r, x + r, b.x0, b.x1)) hit.push_back(&b);
       if (b.kind == Kind::Ramp && !(x < b.x0 || x > b.x1)) under.push_back(&b);
     }
+    const float until = flight.z1 + 200.0f;
     for (size_t k = 0;; ++k) {
-      if (k == flight.steps.size() && !flight.Extend(s_.gravity)) return false;
-      const Flight::Step step = flight.steps[k];
+      if (k == flight.steps.size() && !flight.Extend(s_, until)) return false;
+      const FlightPath::Step step = flight.steps[k];
       const float z = step.z, bottom = step.bottom;
       for (const Box* b : hit)
-        if (Overlaps(z - r, z + r, b->z0, b->z1) &&
-            Overlaps(bottom, bottom + 2.0f * r, b->y0, b->y1))
+        if (Overlaps(z - r - m, z + r + m, b->z0, b->z1) &&
+            Overlaps(bottom - m, bottom + 2.0f * r + m, b->y0, b->y1)) {
+          NoteThrow(flight, "its bottom " + Place(bottom) + " high at z = " + Place(z) +
+                                " meets the piece at z = " + Place(b->z0) + " to " + Place(b->z1) +
+                                " (" + Place(b->y1) + " high)");
           return false;
-      if (bottom <= Support(under, z) + kEps) {
+        }
+      if (k > 0 && bottom <= Support(under, z) + kEps) {
+        // Landing on a ramp that rises ahead (or just before its foot, within the ball's
+        // reach of it), the ball rides up the rest of it and is thrown
+        // again from its top.
+        for (const Box* b : under)
+          if (b->rising && z >= b->z0 - r && z < b->z1 && depth < kDeepest) {
+            if (Flies(*b, x, depth + 1)) return true;
+            NoteThrow(flight, "it lands on the ramp at z = " + Place(b->z0) + " to " +
+                                  Place(b->z1) + ", which throws it where no way goes on");
+            return false;
+          }
         const Span landed{x, x};
-        return Reach(z, {&landed, 1}, depth + 1);
+        if (Reach(z, {&landed, 1}, depth + 1)) return true;
+        NoteThrow(flight, "it lands at z = " + Place(z) + ", where no way goes on");
+        return false;
       }
     }
+  }
+
+  void NoteThrow(const Flight& flight, const std::string& what) {
+    if (thrown_.empty())
+      thrown_ = "thrown off the ramp at z = " + Place(flight.z1) + " at " + Place(speed_) +
+                " a second, " + what;
   }
 
   // Height of the ground at z under a ball above `under`: the road, or a ramp's surface.
@@ -383,21 +446,13 @@ class Sweep {
   std::vector<float> edges_;
   float speed_ = 1.0f;
   Pinch pinch_;
+  std::string thrown_;
   std::vector<float> freeZ_;
   std::deque<std::vector<Span>> frees_;
   std::vector<Span> taken_;
   std::deque<Level> levels_;
   std::deque<Flight> flights_;
 };
-
-std::string Place(float x) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(x));
-  std::string s = text;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s == "-0" ? "0" : s;
-}
 
 // Lateral offset of a sliding figure `t` seconds into its slide from -edge to edge and back.
 float SlideAt(const FigureCheckSettings& s, float t) {
@@ -443,17 +498,67 @@ bool TurnsIntoItself(const FigureLayout& figure, float x, float radius, std::vec
   return true;
 }
 
+// Where the way past the pieces laid at x closes, at the first of `speeds` it closes at; `at`
+// names the place in the message.
 std::string PinchAt(const FigureCheckSettings& s, Sweep& sweep, const FigureLayout& figure, float x,
-                    bool turned) {
+                    bool turned, std::span<const float> speeds, const std::string& at) {
   sweep.Lay(figure, x, turned);
-  for (float speed : s.speeds) {
+  for (float speed : speeds) {
     sweep.SetSpeed(speed);
     if (sweep.FromAnywhere()) continue;
-    const std::string at = " at x = " + Place(x) + Turn(turned);
-    if (!sweep.pinch().found) return "no gap of " + Place(s.gap) + " nor a way over" + at;
+    if (!sweep.pinch().found)
+      return "no gap of " + Place(s.gap) + " nor a way over" + at +
+             (sweep.thrown().empty() ? "" : ": " + sweep.thrown());
     return "no way a finger can steer" + at + ": " + Describe(s, sweep.pinch(), speed);
   }
   return {};
+}
+
+std::string PinchAt(const FigureCheckSettings& s, Sweep& sweep, const FigureLayout& figure, float x,
+                    bool turned) {
+  return PinchAt(s, sweep, figure, x, turned, s.speeds, " at x = " + Place(x) + Turn(turned));
+}
+
+// The turns a slot lays a figure in at x: unturned (plain), turned.
+std::pair<bool, bool> TurnsAt(const FigureLayout& figure, float x) {
+  if (figure.index == 1) return {true, figure.turned};
+  return {figure.plain || (figure.turned && x < 0.0f), figure.turned && x >= 0.0f};
+}
+
+// `ranges` clipped to `lanes` (all of them when there are none) and to the reach.
+std::vector<glm::vec2> Clip(const std::vector<glm::vec2>& ranges,
+                            const std::vector<glm::vec2>& lanes, float reach) {
+  const std::vector<glm::vec2> all{{-reach, reach}};
+  const std::vector<glm::vec2>& from = ranges.empty() ? all : ranges;
+  const std::vector<glm::vec2>& within = lanes.empty() ? all : lanes;
+  std::vector<glm::vec2> out;
+  for (const glm::vec2& r : from)
+    for (const glm::vec2& l : within) {
+      const float lo = std::max({r.x, l.x, -reach}), hi = std::min({r.y, l.y, reach});
+      if (lo <= hi) out.push_back({lo, hi});
+    }
+  return out;
+}
+
+// Every `step` through each range, both ends included.
+std::vector<float> Every(const std::vector<glm::vec2>& ranges, float step) {
+  std::vector<float> places;
+  for (const glm::vec2& range : ranges)
+    for (int i = 0;; ++i) {
+      const float x = std::min(range.x + step * static_cast<float>(i), range.y);
+      places.push_back(x);
+      if (x >= range.y) break;
+    }
+  return places;
+}
+
+// The pieces of `figure` laid at x, turned or not, moved `dz` along the road.
+void AddLaid(const FigureLayout& figure, float x, bool turned, float dz, FigureLayout& out) {
+  for (FigurePart p : figure.parts) {
+    if (turned) p.at = -p.at, p.rising = !p.rising;
+    p.at += glm::vec2(x, dz);
+    out.parts.push_back(p);
+  }
 }
 
 // Met at every moment of the slide, from every place the ball may come from. The free stretches
@@ -490,7 +595,14 @@ std::string SlidingPinchOf(const FigureCheckSettings& s, Sweep& sweep, const Fig
     const float spread = s.lateral * std::max(0.0f, s.sight / speed - s.reaction);
     const float dx = s.lateral * dz / speed;
     const std::vector<float>& starts = spread < 2.0f * s.halfWidth ? sweep.starts() : middle;
-    for (float phase = 0.0f; phase < 2.0f * s.slideTime; phase += 0.05f) {
+    // Between two moments tried the figure moves at most its top sliding speed for half a step
+    // either way: with its pieces that much wider, a moment tried stands for every moment
+    // around it, so no meeting between the moments tried is missed.
+    const float topSpeed = 3.14159265f * s.slideEdge / std::max(s.slideTime, 0.01f);
+    const float widen = topSpeed * s.slideStep * 0.5f;
+    const int moments = static_cast<int>(std::ceil(2.0f * s.slideTime / s.slideStep - kEps));
+    for (int moment = 0; moment < moments; ++moment) {
+      const float phase = static_cast<float>(moment) * s.slideStep;
       // The free stretches at each step of this meeting are the same for every place the ball
       // comes from: worked out once, as far as the furthest start gets.
       size_t known = 0;
@@ -505,7 +617,7 @@ std::string SlidingPinchOf(const FigureCheckSettings& s, Sweep& sweep, const Fig
               sweep.stepFree[k] = sweep.whole;
             } else {
               const float t = phase + (sweep.stepZ[k] - front) / speed;
-              sweep.FreeInto(blocking, SlideAt(s, t), sweep.frees[k]);
+              sweep.FreeInto(blocking, SlideAt(s, t), sweep.frees[k], widen);
               sweep.stepFree[k] = sweep.frees[k];
             }
             ++known;
@@ -558,19 +670,8 @@ std::string FigureCheck::SlidingPinch(const FigureLayout& figure, bool turned) c
 }
 
 std::vector<float> FigureCheck::Places(const FigureLayout& figure) const {
-  std::vector<glm::vec2> ranges = figure.positions;
-  if (ranges.empty() || figure.index == 1) ranges = {{-s_.reach, s_.reach}};
-  std::vector<float> places;
-  for (const glm::vec2& range : ranges) {
-    const float lo = std::max(range.x, -s_.reach), hi = std::min(range.y, s_.reach);
-    if (lo > hi) continue;
-    for (int i = 0;; ++i) {
-      const float x = std::min(lo + s_.step * static_cast<float>(i), hi);
-      places.push_back(x);
-      if (x >= hi) break;
-    }
-  }
-  return places;
+  if (figure.index == 1) return Every({{-s_.reach, s_.reach}}, s_.step);
+  return Every(Clip(figure.positions, figure.lanes, s_.reach), s_.step);
 }
 
 std::string FigureCheck::Problem(const FigureLayout& figure) const {
@@ -583,16 +684,67 @@ std::string FigureCheck::Problem(const FigureLayout& figure) const {
     return TurnsIntoItself(figure, x, s_.radius, plain, turned, matched);
   };
   for (float x : places) {
-    if (std::string p = PinchAt(s_, sweep, figure, x, false); !p.empty()) return p;
-    if ((x >= 0.0f || figure.index == 1) && !symmetric(x))
+    const auto [unturned, turn] = TurnsAt(figure, x);
+    if (unturned)
+      if (std::string p = PinchAt(s_, sweep, figure, x, false); !p.empty()) return p;
+    if (turn && !(unturned && symmetric(x)))
       if (std::string p = PinchAt(s_, sweep, figure, x, true); !p.empty()) return p;
   }
   if (figure.index == 1) {
     if (std::string p = SlidingPinchOf(s_, sweep, figure, false); !p.empty()) return p;
-    if (!symmetric(0.0f))
+    if (figure.turned && !symmetric(0.0f))
       if (std::string p = SlidingPinchOf(s_, sweep, figure, true); !p.empty()) return p;
   }
   return {};
+}
+
+std::string FigureCheck::PairProblem(const FigureLayout& first, const FigureLayout& second,
+                                     bool turning) const {
+  // The speeds at which the person cannot cross the whole road between the two (all of them
+  // after a ramp, whose flight may reach the second).
+  bool ramp = false;
+  for (const FigurePart& p : first.parts) ramp = ramp || p.kind == Kind::Ramp;
+  const float edge = std::max(0.0f, s_.gap * 0.5f - s_.radius);
+  const float across = 2.0f * (s_.halfWidth - edge);
+  const float clear = s_.between - 2.0f * s_.radius;
+  std::vector<float> speeds;
+  for (float v : s_.speeds) {
+    const float t = clear / v;
+    const float reach = s_.lateral <= 0.0f ? 1e6f
+                        : t < s_.lag       ? s_.lateral * t * t / (2.0f * std::max(s_.lag, 1e-6f))
+                                           : s_.lateral * (t - 0.5f * s_.lag);
+    if (ramp || reach < across) speeds.push_back(v);
+  }
+  if (speeds.empty()) return {};
+  const std::vector<float> as = Every(Clip(first.positions, first.lanes, s_.reach), s_.pairStep);
+  const std::vector<float> bs = Every(Clip(second.positions, second.lanes, s_.reach), s_.pairStep);
+  Sweep sweep(s_);
+  FigureLayout joined;
+  const float dz = static_cast<float>(first.space + second.space) + s_.between;
+  for (float xa : as)
+    for (float xb : bs) {
+      const bool ta = turning && xa >= 0.0f, tb = turning && xb >= 0.0f;
+      joined.parts.clear();
+      AddLaid(first, xa, ta, 0.0f, joined);
+      AddLaid(second, xb, tb, dz, joined);
+      const std::string at = " at x = " + Place(xa) + Turn(ta) + " then " + second.name +
+                             " at x = " + Place(xb) + Turn(tb);
+      if (std::string p = PinchAt(s_, sweep, joined, 0.0f, false, speeds, at); !p.empty()) return p;
+    }
+  return {};
+}
+
+std::vector<FlightPath> FigureCheck::Flights(float z0, float y0, float z1, float y1, float speed,
+                                             float until) const {
+  std::vector<FlightPath> out;
+  for (int moment = 0; moment < kMoments; ++moment) {
+    Flight f{z0, z1, y0, y1, speed, moment, 0.0f, 0.0f, 0.0f, {}};
+    f.Leave(s_, MomentShare(moment), MomentSpent(moment));
+    while (f.Extend(s_, until)) {
+    }
+    out.push_back({std::move(f.steps)});
+  }
+  return out;
 }
 
 }  // namespace Corvel::Application::SceneData

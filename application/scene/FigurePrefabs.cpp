@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,6 +15,8 @@
 #include "application/entities/Shape.h"
 #include "application/entities/ShapeChi.h"
 #include "application/entities/Trampoline.h"
+#include "application/generators/scenarios/Scenario.h"
+#include "application/generators/scenarios/ScenarioCatalogue.h"
 #include "application/scene/Content.h"
 #include "application/scene/Layers.h"
 #include "application/scene/PrefabKit.h"
@@ -21,6 +24,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 #include "framework/Pool.h"
 
 namespace Corvel::Application::SceneData {
@@ -33,7 +37,10 @@ using Kind = FigurePart::Kind;
 //   check: what a fair figure is (FigureCheckSettings): gap (narrowest gap to steer through),
 //     halfWidth (half the road's width), reach (largest |x| a figure is laid at), radius (the
 //     ball's), gravity and pull (how a ball launched off a ramp rises and falls: extra downward
-//     pull per unit of speed while rising), step (spacing of the places tried); and the person:
+//     pull per unit of speed while rising), step (spacing of the places tried), pairStep (the same
+//     for two figures laid one after the other), speedStep (spacing of the forward speeds tried
+//     from the slowest to the fastest), margin (how much larger than the ball a flight off a ramp
+//     is counted), slideStep (seconds between the moments of a slide tried); and the person:
 //     reaction (seconds, at least 0.25, from making a figure out to moving the finger),
 //     fingerSpeed (the fastest a finger drags sideways, in the canvas units of track.json's
 //     control.scale) and sight (how far ahead a figure is made out through the fog).
@@ -55,11 +62,12 @@ struct Figures {
   std::vector<FigureLayout> layouts;
 };
 
-// The person the check has in mind: the slowest and fastest forward speeds of content/ball.json's
-// player (its start speed, and its top speed with the largest boost on it), and the sideways speed
-// content/track.json's steering gives a finger dragging at `fingerSpeed`; the ball follows the
-// finger `factor` frames late (at 60 frames a second), which adds to the reaction and makes every
-// sideways move gather speed first.
+// The person the check has in mind: every `speedStep` of forward speed from the slowest to the
+// fastest of content/ball.json's player (its start speed, and its top speed with the largest
+// boost on it), and the sideways speed content/track.json's steering gives a finger dragging at
+// `fingerSpeed`; the ball follows the finger `factor` frames late (at 60 frames a second), which
+// adds to the reaction and makes every sideways move gather speed first. Flights are flown at
+// the physics' fixed step; two figures of a slot lie the scenarios' step apart.
 FigureCheckSettings LoadCheck(const ContentReader& c) {
   FigureCheckSettings s;
   s.gap = c.Float("gap", 1.0f, 9.0f);
@@ -69,15 +77,26 @@ FigureCheckSettings LoadCheck(const ContentReader& c) {
   s.gravity = c.Float("gravity", 0.1f, 100.0f);
   s.pull = c.Float("pull", 0.0f, 100.0f);
   s.step = c.Float("step", 0.01f, 1.0f);
+  s.pairStep = c.Float("pairStep", 0.1f, 8.0f);
+  s.margin = c.Float("margin", 0.0f, 2.0f);
+  s.slideStep = c.Float("slideStep", 0.001f, 0.1f);
+  const float speedStep = c.Float("speedStep", 0.1f, 100.0f);
   const float reaction = c.Float("reaction", 0.25f, 5.0f);
   const float finger = c.Float("fingerSpeed", 1.0f, 100000.0f);
   s.sight = c.Float("sight", 1.0f, 1000.0f);
+  s.physicsStep = static_cast<float>(Engine::Time::kFixedStep);
+  s.between = static_cast<float>(Generators::Scenario::kStep);
 
   const ContentReader player = ContentReader::Load("ball")["player"];
   const float slowest = player.Float("minSpeed", 1.0f, 500.0f);
-  const float fastest =
-      player.Float("maxSpeed", 1.0f, 500.0f) + player.Float("maxBoost", 0.0f, 500.0f);
-  s.speeds = {slowest, std::max(slowest, fastest)};
+  const float fastest = std::max(
+      slowest, player.Float("maxSpeed", 1.0f, 500.0f) + player.Float("maxBoost", 0.0f, 500.0f));
+  s.speeds.clear();
+  for (int i = 0;; ++i) {
+    const float v = std::min(slowest + speedStep * static_cast<float>(i), fastest);
+    s.speeds.push_back(v);
+    if (v >= fastest) break;
+  }
   const ContentReader control = ContentReader::Load("track")["control"];
   s.lateral = finger / control.Float("scale", 0.01f, 10000.0f);
   s.lag = control.Float("factor", 0.01f, 1000.0f) / 60.0f;
@@ -143,32 +162,76 @@ FigureLook LoadLook(const ContentReader& look) {
   return l;
 }
 
-// Why each figure is unfair (empty: fair). The figures are checked side by side on a few
-// threads, each on its own: the verdicts are the same as one after another.
-std::vector<std::string> Problems(const FigureCheck& check,
-                                  const std::vector<FigureLayout>& layouts) {
-  std::vector<std::string> problems(layouts.size());
-  std::vector<std::exception_ptr> errors(layouts.size());
-  // Sliding figures take longest (checked at every moment of their slide): they go first, so no
-  // thread is left with one at the end.
-  std::vector<size_t> order(layouts.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_partition(order.begin(), order.end(),
-                        [&](size_t i) { return layouts[i].index == Entities::Figure::kSliding; });
+Figures LoadFigures(const ContentReader& doc) {
+  Figures out;
+  out.check = LoadCheck(doc["check"]);
+  out.look = LoadLook(doc["look"]);
+  const ContentReader figures = doc["figures"];
+  if (figures.Keys().empty()) figures.Fail("expected at least one figure");
+  for (const std::string& name : figures.Keys()) {
+    const ContentReader f = figures[name];
+    if (name.empty()) f.Fail("a figure needs a name");
+    out.layouts.push_back(LoadLayout(f, name));
+  }
+  return out;
+}
+
+// What content/scenarios.json's slots make of each figure: where they lay it and in which turns,
+// and the slots themselves (their figures and whether they turn what they lay on the right).
+struct Slot {
+  std::string name;
+  bool turning = false;
+  std::vector<size_t> figures;  // indices into the layouts
+};
+
+std::vector<Slot> ApplySlots(const ContentReader& scenarios, std::vector<FigureLayout>& layouts) {
+  std::vector<Slot> slots;
+  std::vector<bool> named(layouts.size(), false);
+  for (FigureLayout& f : layouts) f.plain = f.turned = false, f.lanes.clear();
+  const ContentReader list = scenarios["slots"];
+  for (size_t i = 0; i < list.Size(); ++i) {
+    const ContentReader entry = list.At(i);
+    const std::unique_ptr<Generators::Scenario> kind =
+        Generators::MakeScenario(entry.String("class"));
+    if (!kind || !kind->LaysFigures() || !entry.Has("pools")) continue;
+    Slot slot{entry.String("name"), kind->TurnsOnTheRight(), {}};
+    const ContentReader pools = entry["pools"];
+    for (size_t k = 0; k < pools.Size(); ++k) {
+      const std::string pool = pools.At(k).String();
+      for (size_t f = 0; f < layouts.size(); ++f) {
+        if (layouts[f].name != pool) continue;
+        slot.figures.push_back(f);
+        named[f] = true;
+        (slot.turning ? layouts[f].turned : layouts[f].plain) = true;
+        for (const Generators::Scenario::Lane& lane : kind->Lanes())
+          layouts[f].lanes.push_back({lane.min, lane.max});
+      }
+    }
+    slots.push_back(std::move(slot));
+  }
+  // A figure no slot lays: every place, both turns.
+  for (size_t f = 0; f < layouts.size(); ++f)
+    if (!named[f]) layouts[f].plain = layouts[f].turned = true;
+  return slots;
+}
+
+// Why each job fails (empty: fair). The jobs run side by side on the machine's cores, each on
+// its own: the verdicts are the same as one after another.
+std::vector<std::string> RunAll(const std::vector<std::function<std::string()>>& jobs) {
+  std::vector<std::string> problems(jobs.size());
+  std::vector<std::exception_ptr> errors(jobs.size());
   std::atomic<size_t> next{0};
   const auto work = [&] {
-    for (size_t k = next++; k < order.size(); k = next++) {
-      const size_t i = order[k];
+    for (size_t k = next++; k < jobs.size(); k = next++) {
       try {
-        problems[i] = check.Problem(layouts[i]);
+        problems[k] = jobs[k]();
       } catch (...) {
-        errors[i] = std::current_exception();
+        errors[k] = std::current_exception();
       }
     }
   };
-  // This thread and up to three more, no more than there are cores or figures.
-  const size_t cores = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-  const size_t helpers = std::min(cores, std::max<size_t>(layouts.size(), 1)) - 1;
+  const size_t cores = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+  const size_t helpers = std::min(cores, std::max<size_t>(jobs.size(), 1)) - 1;
   std::vector<std::thread> threads;
   for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
   work();
@@ -176,36 +239,6 @@ std::vector<std::string> Problems(const FigureCheck& check,
   for (const std::exception_ptr& e : errors)
     if (e) std::rethrow_exception(e);
   return problems;
-}
-
-Figures LoadFigures(const ContentReader& doc) {
-  Figures out;
-  out.check = LoadCheck(doc["check"]);
-  out.look = LoadLook(doc["look"]);
-
-  const ContentReader figures = doc["figures"];
-  const FigureCheck check(out.check);
-  if (figures.Keys().empty()) figures.Fail("expected at least one figure");
-  // Every figure is read first, then all are checked; the first fault in the file's order is
-  // reported, whether the figure cannot be read or is unfair.
-  std::vector<ContentReader> entries;
-  std::exception_ptr unreadable;
-  try {
-    for (const std::string& name : figures.Keys()) {
-      const ContentReader f = figures[name];
-      if (name.empty()) f.Fail("a figure needs a name");
-      FigureLayout layout = LoadLayout(f, name);
-      entries.push_back(f);
-      out.layouts.push_back(std::move(layout));
-    }
-  } catch (const ContentError&) {
-    unreadable = std::current_exception();
-  }
-  const std::vector<std::string> problems = Problems(check, out.layouts);
-  for (size_t i = 0; i < problems.size(); ++i)
-    if (!problems[i].empty()) entries[i].Fail("unfair figure: " + problems[i]);
-  if (unreadable) std::rethrow_exception(unreadable);
-  return out;
 }
 
 // A box mesh of the given size with its origin at the middle of its base.
@@ -334,6 +367,47 @@ std::vector<FigureLayout> LoadFigureLayouts() {
 }
 
 FigureCheckSettings LoadFigureCheck() { return LoadCheck(ContentReader::Load("figures")["check"]); }
+
+void CheckFigures(const ContentReader& doc, const ContentReader& scenarios) {
+  Figures figures = LoadFigures(doc);
+  const std::vector<Slot> slots = ApplySlots(scenarios, figures.layouts);
+  const FigureCheck check(figures.check);
+  const std::vector<FigureLayout>& layouts = figures.layouts;
+  // Each figure alone, sliding ones (the slowest) first; then every pair each slot can lay.
+  std::vector<std::function<std::string()>> jobs;
+  std::vector<std::string> where;
+  std::vector<size_t> order(layouts.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_partition(order.begin(), order.end(),
+                        [&](size_t i) { return layouts[i].index == Entities::Figure::kSliding; });
+  for (size_t i : order) {
+    jobs.emplace_back([&check, &layouts, i] { return check.Problem(layouts[i]); });
+    where.push_back(layouts[i].name);
+  }
+  const size_t singles = jobs.size();
+  for (const Slot& slot : slots)
+    for (size_t a : slot.figures) {
+      jobs.emplace_back([&check, &layouts, &slot, a] {
+        for (size_t b : slot.figures)
+          if (std::string p = check.PairProblem(layouts[a], layouts[b], slot.turning); !p.empty())
+            return "laid by " + slot.name + " before " + layouts[b].name + ": " + p;
+        return std::string();
+      });
+      where.push_back(layouts[a].name);
+    }
+  const std::vector<std::string> problems = RunAll(jobs);
+  // The first unfair figure in the file's order, alone before in pairs.
+  const ContentReader list = doc["figures"];
+  for (const bool alone : {true, false})
+    for (const FigureLayout& f : layouts)
+      for (size_t k = alone ? 0 : singles; k < (alone ? singles : jobs.size()); ++k)
+        if (where[k] == f.name && !problems[k].empty())
+          list[f.name].Fail("unfair figure: " + problems[k]);
+}
+
+void CheckFigures() {
+  CheckFigures(ContentReader::Load("figures"), ContentReader::Load("scenarios"));
+}
 
 FigureLook LoadFigureLook() { return LoadLook(ContentReader::Load("figures")["look"]); }
 

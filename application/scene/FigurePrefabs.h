@@ -14,8 +14,10 @@
 //   firegure5x  spike rows (Chi)
 //   m1Firegure  sliding figures (index 1): one, two, three blocks, spike rows
 //   m2Firegure  sliding figures (index 1): walls and wide blocks
-// Every figure's lateral ranges say where it may be laid; each is checked at load to leave a
-// gap of at least 1.5 or a way over wherever it may be laid (FigureCheck).
+// Every figure's lateral ranges say where it may be laid. CheckFigures proves each leaves a gap of
+// at least 1.5 or a way over wherever and however its slots may lay it, alone and after each
+// figure of its slots (FigureCheck); the game does not run that proof at start-up: the
+// content's own tests and `--check-content` do.
 #include <string>
 #include <vector>
 
@@ -44,8 +46,8 @@ struct FigureLook {
   float trigger = 0.1f, rampThickness = 0.3f;
 };
 
-// Reads and checks content/figures.json (or the given document): the check settings and every
-// figure, in file order. Throws ContentError naming the figure and the problem.
+// Reads content/figures.json (or the given document): the check settings and every figure, in
+// file order. Throws ContentError naming the figure and the problem when one cannot be read.
 std::vector<FigureLayout> LoadFigureLayouts();
 std::vector<FigureLayout> LoadFigureLayouts(const ContentReader& doc);
 // The "look" of content/figures.json.
@@ -53,6 +55,11 @@ FigureLook LoadFigureLook();
 // What the shipped figures are checked against: content/figures.json's check with the speeds of
 // content/ball.json and the steering of content/track.json.
 FigureCheckSettings LoadFigureCheck();
+// Proves every figure of content/figures.json fair as content/scenarios.json's slots lay it, alone
+// and in the pairs each slot can lay (or those of the given documents). Throws ContentError
+// naming the first unfair figure, where and why.
+void CheckFigures();
+void CheckFigures(const ContentReader& figures, const ContentReader& scenarios);
 
 // Makes one pool per figure and registers each in controller.elements.figure under its name.
 // Call after BuildTrack and BuildBalls; it needs nothing else.

@@ -10,6 +10,7 @@
 #include "application/Environment.h"
 #include "application/LevelData.h"
 #include "application/Race.h"
+#include "application/entities/Character.h"
 #include "application/entities/Element.h"
 #include "application/popups/CurrencyPresent.h"
 #include "application/popups/CurrencyPromotion.h"
@@ -76,6 +77,8 @@ struct Tuning {
   // The game's frames per second (each frame advances the game by one frame time, whatever the
   // display does) and the most frames a driver catches up before it draws.
   int32_t frameRate, mostFramesPerDraw;
+  // How long the player's ball may be held in place in a race before it counts as a crash.
+  float stuckSeconds;
 };
 
 std::string ReadPage(const ContentReader& links, const std::string& key) {
@@ -115,6 +118,7 @@ Tuning LoadTuning() {
   t.twitterPage = ReadPage(doc["links"], "twitter");
   t.frameRate = doc["time"].Int("frameRate", 10, 1000);
   t.mostFramesPerDraw = doc["time"].Int("mostFramesPerDraw", 1, 100);
+  t.stuckSeconds = doc["race"].Float("stuckSeconds", 0.5f, 60.0f);
   return t;
 }
 
@@ -317,6 +321,7 @@ Controller* BuildGameScene(Engine::Scene& scene) {
                *controller);  // the race display, results, revive offer, coin overlay, banner
   BuildTrack(scene, *controller);
   BuildBalls(scene, *controller);
+  controller->character->stuckSeconds = tuning.stuckSeconds;
   // Generator components run in the order they are built: the road, the bots, the obstacle
   // scenarios, then the pick-ups and decorations, which look for the obstacles already laid.
   BuildBots(scene, *controller);

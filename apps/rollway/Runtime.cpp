@@ -12,6 +12,7 @@
 #include "application/popups/Leaderboard.h"
 #include "application/popups/Quit.h"
 #include "application/scene/Content.h"
+#include "application/scene/FigurePrefabs.h"
 #include "application/scene/GameScene.h"
 #include "application/screens/Back.h"
 #include "application/screens/Pause.h"
@@ -157,6 +158,12 @@ bool Session::OpenFiles(std::string& error) {
   if (!o_.trace.empty() && !trace_.Open(o_.trace, error)) return false;
   NoteNew(o_.record);
   if (!o_.record.empty() && !record_.Open(o_.record, error)) return false;
+  // Checking the content touches no saved progress: the game it builds keeps its progress in
+  // memory, and the data folder is neither made nor opened.
+  if (o_.checkContent) {
+    prefs_.OpenInMemory();
+    return true;
+  }
   const std::string database =
       (std::filesystem::path(dataDir_) / Engine::Prefs::kFileName).string();
   // The data folder is made with every missing folder above it.
@@ -402,6 +409,11 @@ int Session::Run() {
   }
   created_.clear();  // from here on the run's files are its own
   if (o_.checkContent) {
+    try {
+      Corvel::Application::SceneData::CheckFigures();
+    } catch (const Corvel::Application::SceneData::ContentError& e) {
+      return StopOnBadInput(e.what());
+    }
     const int warnings = CheckLanguageFiles(scene_);
     std::printf(
         "rollway: content is valid%s\n",

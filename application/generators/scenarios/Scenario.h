@@ -58,6 +58,8 @@ class Scenario : public Components {
   virtual std::vector<Lane> Lanes() const { return {}; }
   virtual bool ChoosesByPosition() const { return false; }
   virtual bool LaysFigures() const { return false; }
+  // Whether it turns a figure it lays at x >= 0 by 180 degrees about the vertical axis.
+  virtual bool TurnsOnTheRight() const { return false; }
 
   // The figure on a pool's template (the pool's first element, made if the pool is empty; it
   // stays free), or empty.

@@ -6,7 +6,7 @@ namespace Corvel::Application::Generators {
 
 void Scenario2::Create() {
   if (!State()) return;
-  LayFigure(Draw(), true, Motion::NONE);
+  LayFigure(Draw(), TurnsOnTheRight(), Motion::NONE);
 }
 
 std::vector<Scenario::Lane> Scenario2::Lanes() const { return {{-4.0f, -2.0f}, {2.0f, 4.0f}}; }

@@ -14,6 +14,7 @@ class Scenario2 : public FigureScenario {
 
   void Create() override;
   std::vector<Lane> Lanes() const override;
+  bool TurnsOnTheRight() const override { return true; }
 
   // The lateral position of the next figure.
   static double Draw();

@@ -6,7 +6,7 @@ namespace Corvel::Application::Generators {
 
 void Scenario3A::Create() {
   if (!State()) return;
-  LayFigure(CentreOrEdge(80), true, Motion::NONE);
+  LayFigure(CentreOrEdge(80), TurnsOnTheRight(), Motion::NONE);
 }
 
 std::vector<Scenario::Lane> Scenario3A::Lanes() const {

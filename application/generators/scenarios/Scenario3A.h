@@ -13,6 +13,7 @@ class Scenario3A : public FigureScenario {
 
   void Create() override;
   std::vector<Lane> Lanes() const override;
+  bool TurnsOnTheRight() const override { return true; }
 };
 
 }  // namespace Corvel::Application::Generators

@@ -6,7 +6,7 @@ namespace Corvel::Application::Generators {
 
 void Scenario5A::Create() {
   if (!State()) return;
-  LayFigure(CentreOrEdge(40), true, Motion::PLAIN);
+  LayFigure(CentreOrEdge(40), TurnsOnTheRight(), Motion::PLAIN);
 }
 
 std::vector<Scenario::Lane> Scenario5A::Lanes() const {

@@ -15,6 +15,7 @@ class Scenario5A : public MarkedScenario<FigureScenario> {
 
   void Create() override;
   std::vector<Lane> Lanes() const override;
+  bool TurnsOnTheRight() const override { return true; }
 };
 
 }  // namespace Corvel::Application::Generators

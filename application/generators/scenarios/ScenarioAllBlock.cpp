@@ -6,7 +6,7 @@ namespace Corvel::Application::Generators {
 
 void ScenarioAllBlock::Create() {
   if (!State()) return;
-  LayFigure(CentreOrEdge(80), true, Motion::FLIPPING);
+  LayFigure(CentreOrEdge(80), TurnsOnTheRight(), Motion::FLIPPING);
 }
 
 std::vector<Scenario::Lane> ScenarioAllBlock::Lanes() const {

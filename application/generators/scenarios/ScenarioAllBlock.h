@@ -13,6 +13,7 @@ class ScenarioAllBlock : public FigureScenario {
 
   void Create() override;
   std::vector<Lane> Lanes() const override;
+  bool TurnsOnTheRight() const override { return true; }
 };
 
 }  // namespace Corvel::Application::Generators

@@ -6,7 +6,7 @@ namespace Corvel::Application::Generators {
 
 void ScenarioArch::Create() {
   if (!State()) return;
-  LayFigure(EitherEdge(), true, Motion::NONE);
+  LayFigure(EitherEdge(), TurnsOnTheRight(), Motion::NONE);
 }
 
 std::vector<Scenario::Lane> ScenarioArch::Lanes() const { return {{-4.0f, -4.0f}, {4.0f, 4.0f}}; }

@@ -45,10 +45,16 @@ std::vector<FigurePart> Join(std::vector<FigurePart> a, const std::vector<Figure
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
-// Ramp up, low wall, ramp down, across `width`: the same when turned.
+// A ramp up and a low wall across `width`: turned round, the wall stands before a ramp's high end.
+std::vector<FigurePart> Hump(float width, float wallHeight) {
+  return {Ramp(0, -3.25f, width, 1.2f, 3.5f), Block(0, 0, width, wallHeight, 2.0f)};
+}
+// The same with a ramp down behind the wall: the thrown ball comes down before that ramp's high
+// end and meets it.
 std::vector<FigurePart> Jump(float width, float wallHeight) {
-  return {Ramp(0, -3.25f, width, 1.2f, 3.5f), Block(0, 0, width, wallHeight, 2.0f),
-          Ramp(0, 3.25f, width, 1.2f, 3.5f, false)};
+  std::vector<FigurePart> parts = Hump(width, wallHeight);
+  parts.push_back(Ramp(0, 3.25f, width, 1.2f, 3.5f, false));
+  return parts;
 }
 
 struct Case {
@@ -74,8 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"GapOfExactlyTheRule", Layout(Wall(-0.75f, 0.75f)), 0.0f, false, true},
         Case{"GapTooNarrow", Layout(Wall(-0.7f, 0.7f)), 0.0f, false, false},
         // A 2-wide gap centred at -4 leaves only 1.5 of it on the road; 1.7 would leave 1.2.
+        // The ball's centre reaches the road's edge: a gap of 1.5 between a piece and the edge is
+        // one of the rule, with room to spare; 0.9 is not.
+        Case{"EdgeGapOfTheRule", Layout({Block(-1.5f, 0, 9.0f)}), 0.0f, false, true},
+        Case{"EdgeGapTooNarrow", Layout({Block(-1.2f, 0, 9.6f)}), 0.0f, false, false},
         Case{"GapHalfOffTheRoad", Layout(Wall(-1.0f, 1.0f)), -4.0f, false, true},
-        Case{"NarrowGapHalfOffTheRoad", Layout(Wall(-0.85f, 0.85f)), -4.0f, false, false},
+        Case{"NarrowGapHalfOffTheRoad", Layout(Wall(-0.65f, 0.65f)), -4.0f, false, false},
         // Two walls with gaps on opposite sides: fine when there is room to cross between them,
         // not when the walls are so close that the ball cannot change lanes.
         Case{"StaggeredGapsFarApart", Layout(Join(Wall(-4, -2, -3), Wall(2, 4, 3))), 0.0f, false,
@@ -86,9 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
              false, true},
         Case{"BeamTooLowIsAWall", Layout({Block(0, 0, 20.0f, 0.5f, 1.0f, 0.9f)}), 0.0f, false,
              false},
-        Case{"RampOverLowWall", Layout(Jump(9.5f, 0.7f)), 0.0f, false, true},
-        Case{"RampOverLowWallTurned", Layout(Jump(9.5f, 0.7f)), 0.0f, true, true},
-        Case{"WallTooHighForTheRamp", Layout(Jump(9.5f, 1.6f)), 0.0f, false, false},
+        Case{"RampOverLowWall", Layout(Hump(9.5f, 0.5f)), 0.0f, false, true},
+        Case{"RampOverLowWallTurned", Layout(Hump(9.5f, 0.5f)), 0.0f, true, false},
+        Case{"RampDownBehindTheWall", Layout(Jump(9.5f, 0.5f)), 0.0f, false, false},
+        Case{"WallTooHighForTheRamp", Layout(Hump(9.5f, 1.6f)), 0.0f, false, false},
         Case{"WallWithoutRamp", Layout({Block(0, 0, 9.5f, 0.7f, 2.0f)}), 0.0f, false, false},
         // A ramp across the road launches the ball; turned round it shows its high end first: a
         // wall, not a launch.
@@ -119,9 +130,9 @@ TEST(FigureCheck, PlacesCoverEachRangeWithBothEndsWithinTheReach) {
 
 TEST(FigureCheck, ProblemNamesThePlaceAndTheTurn) {
   FigureCheck check;
-  // A block reaching 7.5 to the right of the figure's centre. Laid at 4 it runs off the road;
-  // turned there it covers the road from -3.5 to 4. Laid at -4 it covers -4 to 3.5.
-  FigureLayout f = Layout({Block(3.75f, 0, 7.5f)});
+  // A block reaching 8 to the right of the figure's centre. Laid at 4 it runs off the road;
+  // turned there it covers the road from -4 to 4. Laid at -4 it covers -4 to 4 too.
+  FigureLayout f = Layout({Block(4.0f, 0, 8.0f)});
   f.positions = {{4.0f, 4.0f}};
   EXPECT_EQ(check.Problem(f), "no gap of 1.5 nor a way over at x = 4 (turned)");
   f.positions = {{-4.0f, -4.0f}};
@@ -132,11 +143,12 @@ TEST(FigureCheck, ProblemNamesThePlaceAndTheTurn) {
 
 TEST(FigureCheck, SlidingFiguresAreCheckedOverTheirWholeTravel) {
   FigureCheck check;
-  // 6 wide: at the centre it leaves exactly 1.5 on each side; 6.5 wide it closes the road there.
-  FigureLayout slide = Layout({Block(0, 0, 6.0f)}, 1);
+  // 7 wide: at the centre it leaves 1 on each side, where the ball's centre can still reach the
+  // edge; 7.5 wide it closes the road there.
+  FigureLayout slide = Layout({Block(0, 0, 7.0f)}, 1);
   slide.positions = {{-4.0f, -4.0f}};
   EXPECT_EQ(check.Problem(slide), "");
-  slide.parts = {Block(0, 0, 6.5f)};
+  slide.parts = {Block(0, 0, 7.5f)};
   EXPECT_EQ(check.Problem(slide), "no gap of 1.5 nor a way over at x = -0.2");
   FigureLayout still = slide;
   still.index = 0;  // laid at -4 and never moving, the same block leaves the right side open
@@ -195,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 5 ahead, with the reaction, there is none.
         PersonCase{"EdgeGapSeenEarly", Layout(Wall(3.0f, 4.5f)), 0.0f, Person(100.0f), true},
         PersonCase{"EdgeGapSeenLate", Layout(Wall(3.0f, 4.5f)), 0.0f, Person(5.0f), false},
-        PersonCase{"RampOverLowWall", Layout(Jump(9.5f, 0.7f)), 0.0f, Person(), true}),
+        PersonCase{"RampOverLowWall", Layout(Hump(9.5f, 0.5f)), 0.0f, Person(), true}),
     [](const auto& info) { return info.param.name; });
 
 TEST(FigureCheck, PersonsProblemNamesThePlaceSpeedAndPinch) {
@@ -209,15 +221,44 @@ TEST(FigureCheck, SlidingFiguresAreMetAtEveryMomentOfTheirSlide) {
   const FigureCheck check(Person());
   FigureLayout narrow = Layout({Block(0, 0, 1.5f, 1.6f, 1.5f)}, 1);
   EXPECT_EQ(check.Problem(narrow), "");
-  // A column of three 2-wide blocks sweeps across too fast to slip past, though it leaves a gap
+  // A column of three 3-wide blocks sweeps across too fast to slip past, though it leaves a gap
   // wherever it stands.
-  FigureLayout column = Layout({Block(0, -3, 2.0f, 1.6f, 1.5f), Block(0, 0, 2.0f, 1.6f, 1.5f),
-                                Block(0, 3, 2.0f, 1.6f, 1.5f)},
+  FigureLayout column = Layout({Block(0, -3, 3.0f, 1.6f, 1.5f), Block(0, 0, 3.0f, 1.6f, 1.5f),
+                                Block(0, 3, 3.0f, 1.6f, 1.5f)},
                                1);
   for (float x : check.Places(column)) ASSERT_TRUE(check.Passable(column, x, false)) << x;
   EXPECT_NE(check.SlidingPinch(column, false).find("no way a finger can steer past it sliding"),
             std::string::npos);
   EXPECT_EQ(FigureCheck().SlidingPinch(column, false), "");  // free steering: standing check only
+}
+
+// Moments of a slide between those tried, and speeds between the slowest and the fastest: a way
+// that closes only there is still found closed.
+TEST(FigureCheck, NoMomentOfASlideNorSpeedBetweenThoseTriedIsMissed) {
+  // Every speed of the game's range, every 2 a second.
+  FigureCheckSettings every = Person();
+  every.speeds.clear();
+  for (float v = 24.0f; v <= 56.0f; v += 2.0f) every.speeds.push_back(v);
+  // A 5.75-wide sliding block: tried every 0.05 s of its slide without room for the moments
+  // between, it looked fair; tried every 0.01 s with that room, or every 0.0025 s, it is not.
+  const FigureLayout wide = Layout({Block(0, 0, 5.75f, 1.6f, 1.5f)}, 1);
+  for (const float step : {0.05f, 0.01f, 0.0025f}) {
+    FigureCheckSettings s = every;
+    s.slideStep = step;
+    EXPECT_NE(FigureCheck(s).SlidingPinch(wide, false), "") << step;
+  }
+  FigureCheckSettings coarse = every;
+  coarse.slideStep = 0.01f;
+  EXPECT_EQ(FigureCheck(coarse).SlidingPinch(Layout({Block(0, 0, 5.6f, 1.6f, 1.5f)}, 1), false),
+            "");
+  // The sliding figure the shipped data had three 1.75-wide staggered blocks in (now 1.5 wide):
+  // refused across the range.
+  const FigureLayout staggered =
+      Layout({Block(-1.25f, -3, 1.75f, 1.6f, 1.5f), Block(1.25f, 0, 1.75f, 1.6f, 1.5f),
+              Block(-1.25f, 3, 1.75f, 1.6f, 1.5f)},
+             1);
+  EXPECT_NE(FigureCheck(every).SlidingPinch(staggered, false).find("past it sliding"),
+            std::string::npos);
 }
 
 }  // namespace

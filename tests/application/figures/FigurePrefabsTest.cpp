@@ -52,11 +52,18 @@ std::string Document(const std::string& figure10) {
     figures += (figures.empty() ? "" : ",") + std::string("\"") + name + "\": " + body;
   }
   return R"({"check": {"gap": 1.5, "halfWidth": 4.5, "reach": 4, "radius": 0.5, "gravity": 9.81,
-             "pull": 10, "step": 0.1, "reaction": 0.25, "fingerSpeed": 600, "sight": 100},
+             "pull": 10, "step": 0.1, "pairStep": 1, "speedStep": 2, "margin": 0.1, "slideStep": 0.01, "reaction": 0.25, "fingerSpeed": 600, "sight": 100},
              "look": {"shape": [1, 1, 1], "chi": [1, 1, 1], "plate": [1, 1, 1], "ramp": [1, 1, 1],
                       "trigger": 0.1, "rampThickness": 0.3},
              "figures": {)" +
          figures + "}}";
+}
+
+// Reads and proves a figures document laid by no slot: every figure at every place, both turns.
+void Check(const std::string& figures) {
+  Corvel::Application::SceneData::CheckFigures(
+      ContentReader::Parse(figures, "content/figures.json"),
+      ContentReader::Parse(R"({"slots": []})", "content/scenarios.json"));
 }
 
 struct BrokenCase {
@@ -70,7 +77,7 @@ class BrokenFigureTest : public ::testing::TestWithParam<BrokenCase> {};
 TEST_P(BrokenFigureTest, NamesTheFigureAndTheProblem) {
   const BrokenCase& c = GetParam();
   try {
-    LoadFigureLayouts(ContentReader::Parse(Document(c.figure10), "content/figures.json"));
+    Check(Document(c.figure10));
     FAIL() << "loaded";
   } catch (const ContentError& e) {
     EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
@@ -84,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"kind": "block", "at": [0, 0], "size": [1, 1, 1]}]}, "bogus": {})",
                    "/figures/bogus: missing \"space\""},
         BrokenCase{"Unfair", R"({"space": 1, "index": 0, "positions": [], "parts": [
-                     {"kind": "block", "at": [0, 0], "size": [7, 1, 1]}]})",
+                     {"kind": "block", "at": [0, 0], "size": [8, 1, 1]}]})",
                    "/figures/firegure10: unfair figure: no gap of 1.5 nor a way over at x = -0.4"},
         BrokenCase{"BeyondSpace", R"({"space": 1, "index": 0, "positions": [], "parts": [
                      {"kind": "block", "at": [0, 1], "size": [1, 1, 1]}]})",
@@ -102,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "/figures/firegure10/positions/0: expected [min, max]"}),
     [](const auto& info) { return info.param.name; });
 
-// Figures are checked side by side, yet the fault reported is the first in the file's order,
-// whether that figure cannot be read or is unfair.
+// Figures are checked side by side, yet the fault reported is the first in the file's order; every
+// figure is read before any is proved, so one that cannot be read is reported first.
 struct FirstFaultCase {
   std::string name;
   std::vector<std::string> figures;  // bodies of firegure10, firegure20, firegure30 in order
@@ -120,7 +127,7 @@ TEST_P(FirstFaultTest, IsTheOneReported) {
     rest += ",\"firegure" + std::to_string(10 * (i + 1)) + "x\": " + c.figures[i];
   doc.insert(doc.rfind("}}"), rest);
   try {
-    LoadFigureLayouts(ContentReader::Parse(doc, "content/figures.json"));
+    Check(doc);
     FAIL() << "loaded";
   } catch (const ContentError& e) {
     EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
@@ -130,20 +137,20 @@ TEST_P(FirstFaultTest, IsTheOneReported) {
 const char* kFair = R"({"space": 1, "index": 0, "positions": [], "parts": [
                        {"kind": "block", "at": [0, 0], "size": [1, 1, 1]}]})";
 const char* kUnfair = R"({"space": 1, "index": 0, "positions": [], "parts": [
-                         {"kind": "block", "at": [0, 0], "size": [7, 1, 1]}]})";
+                         {"kind": "block", "at": [0, 0], "size": [8, 1, 1]}]})";
 const char* kUnreadable = R"({"space": 1, "index": 0, "positions": [], "parts": [
                              {"kind": "cone", "at": [0, 0], "size": [1, 1, 1]}]})";
 
 INSTANTIATE_TEST_SUITE_P(
     Figures, FirstFaultTest,
-    ::testing::Values(FirstFaultCase{"UnfairBeforeUnreadable",
+    ::testing::Values(FirstFaultCase{"UnreadableAfterUnfair",
                                      {kUnfair, kUnreadable},
-                                     "/figures/firegure10: unfair figure"},
+                                     "/figures/firegure20x/parts/0/kind: expected"},
                       FirstFaultCase{"UnreadableBeforeUnfair",
                                      {kUnreadable, kUnfair},
                                      "/figures/firegure10/parts/0/kind: expected"},
                       FirstFaultCase{"FirstOfSeveralUnfair",
-                                     {kFair, kFair, kUnfair, kUnfair, kUnreadable},
+                                     {kFair, kFair, kUnfair, kUnfair},
                                      "/figures/firegure30x: unfair figure"}),
     [](const auto& info) { return info.param.name; });
 
@@ -161,7 +168,7 @@ TEST(FigureData, ANewFigureIsOnlyData) {
 // The wall with one gap as it once was, its post 3 behind the gap on the gap's line, is refused in
 // the shipped data; the shipped data as it is loads.
 TEST(FigureData, TheCheckRefusesAPostOnTheGapsLineAndAcceptsTheShippedFigures) {
-  EXPECT_NO_THROW(LoadFigureLayouts());
+  EXPECT_NO_THROW(Corvel::Application::SceneData::CheckFigures());
   nlohmann::ordered_json doc = ContentReader::Load("figures").json();
   doc["figures"]["firegure43"] =
       nlohmann::ordered_json::parse(R"({"space": 2, "index": 0, "positions": [],
@@ -169,12 +176,13 @@ TEST(FigureData, TheCheckRefusesAPostOnTheGapsLineAndAcceptsTheShippedFigures) {
                 {"kind": "block", "at": [5.25, -1.5], "size": [7.5, 1.6, 1.0]},
                 {"kind": "block", "at": [0, 1.5], "size": [0.5, 1.6, 1.0]}]})");
   try {
-    LoadFigureLayouts(ContentReader::Parse(doc.dump(), "content/figures.json"));
+    Corvel::Application::SceneData::CheckFigures(
+        ContentReader::Parse(doc.dump(), "content/figures.json"), ContentReader::Load("scenarios"));
     FAIL() << "loaded";
   } catch (const ContentError& e) {
     EXPECT_NE(std::string(e.what()).find(
                   "content/figures.json: /figures/firegure43: unfair figure: no way a finger "
-                  "can steer at x = -4: at 56 a second the ball must move 0.25 sideways "
+                  "can steer at x = -2: at 32 a second the ball must move 0.25 sideways "
                   "between z = -0.5 and 0.5"),
               std::string::npos)
         << e.what();
@@ -266,11 +274,14 @@ TEST_F(FigurePoolsTest, SpikesAreWiredToTheirMovingPartAndPlate) {
 }
 
 TEST_F(FigurePoolsTest, RampsRiseFromTheRoadToTheirHeightAlongTheTrack) {
-  E::Figure* f = Take("firegure61");
-  const std::vector<E::Trampoline*> ramps = Pieces<E::Trampoline>(f);
-  ASSERT_EQ(ramps.size(), 2u);
-  for (E::Trampoline* ramp : ramps) {
-    Engine::GameObject* o = ramp->gameObject();
+  // firegure61 goes up towards +z as laid; its twin firegure63 is stored the other way round, for
+  // the slots that turn what they lay on the right.
+  for (const char* name : {"firegure61", "firegure63"}) {
+    SCOPED_TRACE(name);
+    E::Figure* f = Take(name);
+    const std::vector<E::Trampoline*> ramps = Pieces<E::Trampoline>(f);
+    ASSERT_EQ(ramps.size(), 1u);
+    Engine::GameObject* o = ramps[0]->gameObject();
     EXPECT_EQ(o->tag(), "TRAMPOLINE");
     EXPECT_NE(o->layer(),
               Corvel::Application::Layers::kShape);  // bots and free-spot tests ignore it
@@ -280,14 +291,13 @@ TEST_F(FigurePoolsTest, RampsRiseFromTheRoadToTheirHeightAlongTheTrack) {
     const glm::vec3 half = box->size * 0.5f;
     const glm::vec3 front = o->transform().TransformPoint({0.0f, half.y, -half.z});
     const glm::vec3 back = o->transform().TransformPoint({0.0f, half.y, half.z});
-    const bool rising =
-        o->transform().position().z < 0.0f;  // the first ramp goes up, the second down
+    const bool rising = std::string(name) == "firegure61";
     const glm::vec3 low = rising ? front : back, high = rising ? back : front;
     EXPECT_NEAR(low.y, 0.0f, 1e-3);
     EXPECT_NEAR(high.y, 1.2f, 1e-3);
     EXPECT_NEAR(std::fabs(high.z - low.z), 3.5f, 1e-3);
+    EXPECT_TRUE(f->trampoline);
   }
-  EXPECT_TRUE(f->trampoline);
 }
 
 }  // namespace
