@@ -5,6 +5,9 @@
 #include "application/Controller.h"
 #include "application/StoredValues.h"
 #include "application/entities/Character.h"
+#include "application/popups/CurrencyPresent.h"
+#include "application/popups/CurrencyPromotion.h"
+#include "application/screens/Store.h"
 #include "framework/Helpers.h"
 #include "framework/Math.h"
 #include "framework/Storage.h"
@@ -48,6 +51,18 @@ void Counter::OnMenu() {
   reviveTime = 0;
   reset = true;
   Reset();
+  // Back from a race's results, every giftEvery races started: a coin gift, in turn the one with
+  // a video offer for more and the one that shows its amount.
+  const bool fromResults = controller && controller->p == Controller::State::FINISH;
+  if (giftEvery <= 0 || !fromResults || values.games <= 0 || values.games % giftEvery != 0 ||
+      values.games == giftGames_)
+    return;
+  giftGames_ = values.games;
+  const bool video = (values.games / giftEvery) % 2 == 1;
+  if (video && controller->popups.present)
+    controller->popups.present->Show(Popups::CurrencyPresent::Type::FIRST);
+  else if (!video && controller->popups.promotion)
+    controller->popups.promotion->Show(giftCoins);
 }
 
 void Counter::OnGame() {
@@ -79,8 +94,12 @@ void Counter::OnFinish() {
   const bool normal = !controller || controller->gameType == Controller::GameType::NORMAL;
   // Only a ball that crossed the line has a place; a crashed one is destroyed.
   place = normal && ball && ball->states.create ? ball->GetRacePosition() : 0;
-  if (place >= 1 && place <= 3)
+  if (place >= 1 && place <= 3) {
     values.track.current = Add(values.track.current, 1, 0, StoredValues::kMaxLevel);
+    // Some skins are given for the levels won: they join the store's list.
+    if (controller && controller->screens.store)
+      controller->screens.store->UnlockEarned(values.track.current);
+  }
   values.track.max = std::max(values.track.current, values.track.max);
   if (controller && controller->gameType == Controller::GameType::ENDLESS && ball) {
     const int32_t d = Math::RoundToInt(Corvel::Node_Position::GetPositionZ(ball) - 10.0);

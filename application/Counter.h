@@ -99,6 +99,15 @@ class Counter : public Entity {
   // normal race; 0 for a run that has no place (a crash, an endless run).
   int32_t place = 0;
   Texts texts;
+  // Back at the menu after every this many races started a coin gift greets the player, in turn
+  // the gift with its video offer and the coin popup with giftCoins (content/store.json
+  // "gifts"); 0: never.
+  int32_t giftEvery = 0;
+  int32_t giftCoins = 0;
+
+ private:
+  // The races-started count the last gift was given at.
+  int32_t giftGames_ = 0;
 };
 
 }  // namespace Corvel::Application

@@ -38,7 +38,11 @@ namespace {
 // content/store.json: "skins", in the order the list shows them, each
 //   {"index": 1000 and up, unique, "name", "category": "NORMAL" | "EPIC",
 //    "state": "LOCKED" | "NORMAL" | "SELECTED" (a fresh install's; at most one SELECTED),
-//    "price": coins, "pattern": see SkinPainter.h, "colors": [[r, g, b], ...], "count": optional}.
+//    "price": coins, "pattern": see SkinPainter.h, "colors": [[r, g, b], ...], "count": optional,
+//    "unlockLevel": optional, the levels won that give the skin away (the epic skins)}.
+// "gifts": {"everyRaces": a coin gift greets the player back at the menu after every so many
+//    races started (0: never), in turn the gift with a video offer and the coin popup showing
+//    "coins"}.
 template <typename E>
 E Choice(const ContentReader& entry, const std::string& key,
          std::initializer_list<std::pair<const char*, E>> names) {
@@ -80,6 +84,7 @@ std::vector<Skin> LoadSkins(const ContentReader& doc) {
     if (r.state == Reference::State::SELECTED && ++selected > 1)
       e["state"].Fail("only one skin may be selected");
     r.price = e.Int("price", 0, 1000000);
+    if (e.Has("unlockLevel")) r.unlockLevel = e.Int("unlockLevel", 1, 10000);
     s.look.pattern = e.String("pattern");
     if (std::find(patterns.begin(), patterns.end(), s.look.pattern) == patterns.end())
       e["pattern"].Fail("unknown pattern \"" + s.look.pattern + "\"");
@@ -266,7 +271,12 @@ void LayOutBallTab(Engine::Scene& scene, Controller& c, Screens::Store& store,
 void LayOutStore(Engine::Scene& scene, Controller& c, Screens::Store& store,
                  const ContentReader& ui) {
   if (store.background) return;  // laid out already
-  std::vector<Skin> skins = LoadSkins(ContentReader::Load("store"));
+  const ContentReader doc = ContentReader::Load("store");
+  std::vector<Skin> skins = LoadSkins(doc);
+  if (c.counter) {
+    c.counter->giftEvery = doc["gifts"].Int("everyRaces", 0, 1000);
+    c.counter->giftCoins = doc["gifts"].Int("coins", 1, 100000);
+  }
   const glm::vec2 pictureSize = ui["rowPicture"]["size"].Vec2();
   store.references.clear();
   store.references.reserve(skins.size());

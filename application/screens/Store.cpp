@@ -246,6 +246,20 @@ void Store::Reset() {
     r.store = this;
     r.Reset();
   }
+  // Skins earned by levels won before (also by a save from an earlier version of the game).
+  UnlockEarned(Storage::GetInt(Counter::kTrackCurrent));
+}
+
+bool Store::UnlockEarned(int32_t levelsWon) {
+  bool any = false;
+  for (Reference& r : references) {
+    if (r.state != Reference::State::LOCKED || r.unlockLevel <= 0 || levelsWon < r.unlockLevel)
+      continue;
+    r.SetState(Reference::State::NORMAL, true);
+    any = true;
+  }
+  if (any) Storage::Save();
+  return any;
 }
 
 std::vector<Element*> Store::GetElements() {

@@ -89,6 +89,9 @@ class Store : public Screen {
   virtual Reference* GetReferenceByIndex(int32_t index);
   // The first skin record in `state`, or null.
   virtual Reference* GetReferenceByState(Reference::State state);
+  // Gives the player every locked skin whose unlockLevel is at most `levelsWon` (stored); true
+  // when any was given.
+  bool UnlockEarned(int32_t levelsWon);
   // Selects the skin with that index; none, nothing happens.
   virtual void SetReference(int32_t index);
   // Opens the items tab.

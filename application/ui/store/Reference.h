@@ -40,6 +40,8 @@ class Reference {
   Category category = Category::NORMAL;
   int32_t Index = 0;
   int32_t price = 0;
+  // Levels the player must have won to be given this skin (0: it is only bought).
+  int32_t unlockLevel = 0;
   std::shared_ptr<const Engine::Sprite> sprite;  // the round picture in the list
   std::string body;                              // the texture put on the player's ball
   std::string name;                              // the skin's name in content/store.json

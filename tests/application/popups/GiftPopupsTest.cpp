@@ -33,6 +33,41 @@ class GiftPopupsTest : public ScreensFixture {
   }
 };
 
+// In normal play the gifts come back at the menu after the results of every fifth race started
+// (content/store.json "gifts"): in turn the gift with its video offer and the coin popup with its
+// amount; other races, and the menu entered again without a race, bring none.
+TEST_F(GiftPopupsTest, EveryFifthRaceEndsWithAGiftAtTheMenu) {
+  ASSERT_EQ(c->counter->giftEvery, 5);
+  struct Case {
+    int32_t games;
+    bool present, promotion;
+  };
+  const Case cases[] = {
+      {4, false, false}, {5, true, false}, {6, false, false}, {10, false, true}, {15, true, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.games);
+    c->ChangeState(Controller::State::FINISH, -1);
+    Run(0.5);
+    Storage::SetInt(Counter::kGames, k.games);
+    const int32_t before = Coins();
+    c->ChangeState(Controller::State::MENU, 0);
+    Run(1.0);
+    EXPECT_EQ(present()->states.create, k.present);
+    EXPECT_EQ(c->popups.promotion->states.create, k.promotion);
+    EXPECT_EQ(Coins(), before + (k.present ? 50 : 0) + (k.promotion ? c->counter->giftCoins : 0));
+    Run(3.0);
+    if (present()->states.create) present()->OnClose();
+    Run(1.0);
+    // The menu once more, from the store: no second gift for the same race.
+    c->ChangeState(Controller::State::STORE, 0);
+    Run(0.2);
+    c->ChangeState(Controller::State::MENU, 0);
+    Run(0.5);
+    EXPECT_FALSE(present()->states.create);
+    EXPECT_FALSE(c->popups.promotion->states.create);
+  }
+}
+
 TEST_F(GiftPopupsTest, TheGiftGrantsFiftyAtOnceAndItsCoinsGoBackToThePool) {
   const int32_t before = Coins();
   present()->Show(CurrencyPresent::Type::SECOND);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ScreensFixture.h"
+#include "application/Counter.h"
 #include "application/screens/Finish.h"
 #include "application/screens/Game.h"
 #include "application/screens/Msg.h"
@@ -155,6 +156,48 @@ TEST_F(StoreTest, EpicSkinsAreListedOnlyOnceOwnedInTheirPlace) {
   const auto count = store().GetElementsCount(Store::Reference::Category::EPIC);
   EXPECT_EQ(count.normal.size(), 1u);
   EXPECT_EQ(count.locked.size(), 3u);
+}
+
+// The epic skins are given for levels won (content: 5, 10, 15 and 20): winning a race that
+// reaches one of those counts lists the skin as owned, stored at once; a save that already has
+// the levels gets them at start-up.
+TEST_F(StoreTest, EpicSkinsAreGivenForTheLevelsWon) {
+  struct Case {
+    int32_t levelsWon;
+    std::vector<int32_t> owned;
+  };
+  const Case cases[] = {{4, {}}, {5, {1016}}, {14, {1016, 1017}}, {20, {1016, 1017, 1018, 1019}}};
+  for (const Case& k : cases) {
+    for (int32_t epic : {1016, 1017, 1018, 1019}) {
+      Storage::SetInt(Store::Reference::Key(epic), int32_t(State::LOCKED));
+      store().GetReferenceByIndex(epic)->state = State::LOCKED;
+    }
+    // The race that wins the level: third place at the line.
+    c->counter->values.track.current = k.levelsWon - 1;
+    c->counter->booked = false;
+    c->character->position = 3;
+    c->counter->OnFinish();
+    for (int32_t epic : {1016, 1017, 1018, 1019}) {
+      const bool owned = std::find(k.owned.begin(), k.owned.end(), epic) != k.owned.end();
+      EXPECT_EQ(store().GetReferenceByIndex(epic)->state == State::NORMAL, owned)
+          << k.levelsWon << " won, skin " << epic;
+      EXPECT_EQ(Storage::GetInt(Store::Reference::Key(epic)) == int32_t(State::NORMAL), owned)
+          << "stored";
+    }
+  }
+  // At start-up, from the saved levels alone.
+  for (int32_t epic : {1016, 1017, 1018, 1019}) {
+    Storage::SetInt(Store::Reference::Key(epic), int32_t(State::LOCKED));
+    store().GetReferenceByIndex(epic)->state = State::LOCKED;
+  }
+  Storage::SetInt(Corvel::Application::Counter::kTrackCurrent, 10);
+  store().Reset();
+  EXPECT_EQ(store().GetReferenceByIndex(1017)->state, State::NORMAL);
+  EXPECT_EQ(store().GetReferenceByIndex(1018)->state, State::LOCKED);
+  OpenBalls();
+  EXPECT_NE(RowOf(1016), nullptr);
+  EXPECT_NE(RowOf(1017), nullptr);
+  EXPECT_EQ(RowOf(1018), nullptr);
 }
 
 TEST_F(StoreTest, ItOpensOnItsFirstTabAndEachTabShowsAlone) {
