@@ -230,8 +230,13 @@ std::vector<std::string> RunAll(const std::vector<std::function<std::string()>>&
       }
     }
   };
+  // A build without threads checks them all on this one.
+#ifdef ROLLWAY_NO_THREADS
+  const size_t helpers = 0;
+#else
   const size_t cores = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
   const size_t helpers = std::min(cores, std::max<size_t>(jobs.size(), 1)) - 1;
+#endif
   std::vector<std::thread> threads;
   for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
   work();

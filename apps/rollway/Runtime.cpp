@@ -34,6 +34,9 @@
 #include "engine/gl/FrameStats.h"
 #include "engine/gl/MessageBox.h"
 #include "engine/gl/WindowedDriver.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/PageDriver.h"
+#endif
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -92,6 +95,7 @@ class Session {
   int64_t FrameBudget() const;
   Engine::FrameHooks MakeHooks();
   int PlayWindowed(const Engine::FrameHooks& hooks, int64_t maxFrames);
+  void PrintBenchmark(const Engine::Gl::FrameStats& stats) const;
   int End(int status);
   // Escape, a pad's B or a script's back step: recorded, then one step back in the game. While a
   // rewarded video plays it does nothing (the video takes every input).
@@ -114,6 +118,9 @@ class Session {
   std::unique_ptr<ScriptPlayer> player_;
   int64_t lastFrame_ = 0;
   bool quitConfirmed_ = false;  // the player said yes to "quit the game?"
+#ifdef __EMSCRIPTEN__
+  Engine::Gl::FrameStats pageStats_;
+#endif
 };
 
 // Every input and output is checked before any file is touched.
@@ -357,13 +364,25 @@ int Session::PlayWindowed(const Engine::FrameHooks& hooks, int64_t maxFrames) {
     window.frameEveryDraw = true;
     window.frameStats = &frameStats;
   }
+#ifdef __EMSCRIPTEN__
+  // The page runs the frames after this call has handed control back to the browser (it never
+  // returns here), so the figures live as long as the session and the run ends in `ended`.
+  window.frameStats = o_.benchmark ? &pageStats_ : nullptr;
+  Engine::Web::RunPage(scene_, window, hooks, [this](int status) {
+    if (o_.benchmark && status == 0) PrintBenchmark(pageStats_);
+    End(status);
+  });
+  return 0;
+#else
   const int status = Engine::Gl::RunWindowed(scene_, window, hooks);
-  if (o_.benchmark && status == 0) {
-    std::printf("%s\n",
-                Engine::Gl::FormatSummary(frameStats.Summary(), o_.width, o_.height).c_str());
-    std::fflush(stdout);
-  }
+  if (o_.benchmark && status == 0) PrintBenchmark(frameStats);
   return status;
+#endif
+}
+
+void Session::PrintBenchmark(const Engine::Gl::FrameStats& stats) const {
+  std::printf("%s\n", Engine::Gl::FormatSummary(stats.Summary(), o_.width, o_.height).c_str());
+  std::fflush(stdout);
 }
 
 // Closes the run's files; a write that failed on the way turns a clean run into status 1.
@@ -427,6 +446,9 @@ int Session::Run() {
 
   const Engine::FrameHooks hooks = MakeHooks();
   const int64_t maxFrames = FrameBudget();
+#ifdef __EMSCRIPTEN__
+  if (!o_.headless) return PlayWindowed(hooks, maxFrames);  // the page's run ends on its own
+#endif
   if (!o_.headless) return End(PlayWindowed(hooks, maxFrames));
   Engine::HeadlessDriver driver(o_.fps, maxFrames);
   {
@@ -441,8 +463,14 @@ int Session::Run() {
 }  // namespace
 
 int Run(const Options& options) {
+#ifdef __EMSCRIPTEN__
+  // A page's session outlives this call: its frames run after main has returned to the browser.
+  auto* session = new Session(*new Options(options));  // NOLINT(cppcoreguidelines-owning-memory)
+  return session->Run();
+#else
   Session session(options);
   return session.Run();
+#endif
 }
 
 }  // namespace Rollway

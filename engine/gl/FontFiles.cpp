@@ -1,6 +1,8 @@
 #include "engine/gl/FontFiles.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <filesystem>
 #include <memory>
@@ -8,6 +10,7 @@
 namespace Engine::Gl {
 namespace {
 
+#ifndef __EMSCRIPTEN__
 struct PatternFree {
   void operator()(FcPattern* p) const { FcPatternDestroy(p); }
 };
@@ -36,6 +39,7 @@ std::string Lookup(FcConfig* config, const FontFace& face) {
   }
   return {};
 }
+#endif
 
 }  // namespace
 
@@ -51,6 +55,14 @@ const std::vector<FontFace>& GameFontFaces() {
 
 std::vector<std::string> FindFontFiles(const std::vector<FontFace>& faces) {
   std::vector<std::string> files;
+#ifdef __EMSCRIPTEN__
+  // The browser build has no fontconfig: its page carries the fonts at the packaged paths.
+  for (const FontFace& face : faces) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(face.fallbackPath, ec))
+      files.emplace_back(face.fallbackPath);
+  }
+#else
   FcConfig* config = FcInitLoadConfigAndFonts();
   for (const FontFace& face : faces) {
     std::string file = config ? Lookup(config, face) : std::string();
@@ -60,6 +72,7 @@ std::vector<std::string> FindFontFiles(const std::vector<FontFace>& faces) {
     if (!file.empty()) files.push_back(std::move(file));
   }
   if (config) FcConfigDestroy(config);
+#endif
   return files;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The GL texture of a FontAtlas, re-uploaded whenever the atlas changed.
-#include <epoxy/gl.h>
-
 #include "engine/gl/FontAtlas.h"
+#include "engine/gl/GlApi.h"
 
 namespace Engine::Gl {
 

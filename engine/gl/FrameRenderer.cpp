@@ -89,12 +89,12 @@ void FrameRenderer::Render(Scene& scene, glm::ivec2 size) {
   glViewport(0, 0, size.x, size.y);
   const glm::vec4 background = camera ? camera->backgroundColor : glm::vec4(0, 0, 0, 1);
   glClearColor(background.r, background.g, background.b, 1.0f);
-  glClearDepth(1.0);
+  ClearDepthToFar();
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  counted_ = countFragments_;
+  counted_ = countFragments_ && kCanCountFragments;
   if (counted_) {
     if (!fragmentQuery_) glGenQueries(1, &fragmentQuery_);
-    glBeginQuery(GL_SAMPLES_PASSED, fragmentQuery_);
+    glBeginQuery(kFragmentQuery, fragmentQuery_);
   }
   if (camera) {
     world_.Draw(*render, *camera, glm::vec2(size));
@@ -103,7 +103,7 @@ void FrameRenderer::Render(Scene& scene, glm::ivec2 size) {
   glBindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : targets_[current_].fbo);
   glViewport(0, 0, size.x, size.y);
   ui_.Draw(scene, glm::vec2(size));
-  if (counted_) glEndQuery(GL_SAMPLES_PASSED);
+  if (counted_) glEndQuery(kFragmentQuery);
   copies_ = 0;  // post effects are full-screen draws: the query counted them
   // Meshes of despawned objects are let go now and then, not every frame.
   if (++frames_ % 600 == 0) buffers_.Prune();
@@ -111,8 +111,7 @@ void FrameRenderer::Render(Scene& scene, glm::ivec2 size) {
 
 double FrameRenderer::lastOverdraw() const {
   if (!counted_ || !fragmentQuery_ || frameSize_.x <= 0) return 0.0;
-  GLuint64 fragments = 0;
-  glGetQueryObjectui64v(fragmentQuery_, GL_QUERY_RESULT, &fragments);
+  const GLuint64 fragments = QueryResult(fragmentQuery_);
   return static_cast<double>(fragments) / (static_cast<double>(frameSize_.x) * frameSize_.y) +
          copies_;
 }

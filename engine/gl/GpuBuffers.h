@@ -3,14 +3,13 @@
 // at attributes 0-3; mesh arrays also read the shared instance buffer (model matrix at 4-7, tint at
 // 8, one per instance). The dynamic array has no instance data: its draws set those attributes
 // as constants.
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <span>
 #include <unordered_map>
 
+#include "engine/gl/GlApi.h"
 #include "engine/gl/Vertex.h"
 #include "engine/render/Mesh.h"
 

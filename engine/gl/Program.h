@@ -1,12 +1,12 @@
 #pragma once
 // A linked GLSL program with cached uniform locations. Needs a current GL context.
-#include <epoxy/gl.h>
-
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include "engine/gl/GlApi.h"
 
 namespace Engine::Gl {
 

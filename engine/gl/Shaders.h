@@ -1,5 +1,6 @@
 #pragma once
-// GLSL 3.30 sources of the backend's three programs.
+// GLSL sources of the backend's three programs, written once for GLSL 3.30 and GLSL ES 3.00:
+// Program::Build puts the version line of the GL in use in front (see GlApi.h).
 //
 // World: every 3D draw. Per-instance model matrix and tint (constant attributes for the CPU-built
 // trails, particles and text). The bend moves each vertex sideways and up by the scene's
@@ -25,8 +26,7 @@ inline constexpr int kColorTexture = 1;
 inline constexpr int kCoverageTexture = 2;  // font atlas: the red channel is the alpha
 inline constexpr int kRoundSprite = 3;      // a soft disc from the texture coordinates
 
-inline constexpr const char* kWorldVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* kWorldVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec3 aNormal;
 layout(location = 3) in vec2 aUv;
@@ -107,12 +107,10 @@ void main() {
 )";
 
 inline std::string WorldFragment(bool discardClear) {
-  return std::string("#version 330 core\n") + (discardClear ? "#define DISCARD_CLEAR\n" : "") +
-         kWorldFragmentBody;
+  return std::string(discardClear ? "#define DISCARD_CLEAR\n" : "") + kWorldFragmentBody;
 }
 
-inline constexpr const char* kPostVertex = R"(#version 330 core
-out vec2 vUv;
+inline constexpr const char* kPostVertex = R"(out vec2 vUv;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
   vUv = p;
@@ -120,8 +118,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kPostFragment = R"(#version 330 core
-in vec2 vUv;
+inline constexpr const char* kPostFragment = R"(in vec2 vUv;
 uniform sampler2D uFrame;
 uniform float uIntensity;
 out vec4 fragColor;
@@ -132,8 +129,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kUiVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* kUiVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 uniform vec2 uScreen;
@@ -146,8 +142,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kUiFragment = R"(#version 330 core
-in vec4 vColor;
+inline constexpr const char* kUiFragment = R"(in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uTexture;
 uniform int uTextureMode;

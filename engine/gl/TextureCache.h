@@ -8,12 +8,12 @@
 //   "white"   - plain white.
 // Any other name gets one of the skin patterns chosen from its hash, so every name draws something
 // stable. The pixels are RGBA8, rows bottom-up (GL order).
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/gl/GlApi.h"
 
 namespace Engine::Gl {
 

@@ -353,6 +353,7 @@ bool Prefs::Flush() {
               (failedSaves_ > 1 ? "s" : ""));
   }
   failedSaves_ = 0;
+  ++commits_;
   lastFailure_.clear();
   dirty_.clear();
   wipePending_ = false;

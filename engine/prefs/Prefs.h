@@ -97,6 +97,10 @@ class Prefs {
   // True once after an Open that found the database damaged and kept what it could read.
   bool TakeRecoveryNotice() { return std::exchange(recoveryNotice_, false); }
 
+  // Successful commits to the file since the program started: a driver that must copy the file
+  // elsewhere to keep it (the browser's storage) copies it when this number moves.
+  int64_t Commits() const { return commits_; }
+
   // `onSet` sees every SetInt, `onSave` every Save that committed changes. Either may be empty.
   void SetObserver(SetObserver_t onSet, SaveObserver_t onSave);
 
@@ -138,6 +142,7 @@ class Prefs {
   bool wipePending_ = false;
   int failedSaves_ = 0;      // saves failed in a row
   std::string lastFailure_;  // the cause last logged
+  int64_t commits_ = 0;
   int batchDepth_ = 0;
   bool batchSave_ = false;  // a Save was asked for inside the batch
   bool recoveryNotice_ = false;

@@ -10,6 +10,11 @@ PrefsCheckpointer::~PrefsCheckpointer() { Stop(); }
 
 void PrefsCheckpointer::Start(const std::string& path) {
   Stop();
+#ifdef ROLLWAY_NO_THREADS
+  // A build without threads keeps no log to fold (see PrefsDatabase::Configure).
+  (void)path;
+  return;
+#endif
   std::lock_guard<std::mutex> lock(mutex_);
   stop_ = false;
   wanted_ = false;

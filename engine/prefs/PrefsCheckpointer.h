@@ -5,6 +5,9 @@
 // has its own connection to the same file and runs a passive checkpoint (one that never waits for
 // the game's writes) once the log has grown or enough saves have passed.
 //
+// A build without threads (ROLLWAY_NO_THREADS, the browser's) starts no worker: its database
+// keeps no write-ahead log.
+//
 // Reports from the worker (its connection cannot be opened, a checkpoint fails) are handed back
 // to the caller's thread by Saved and Stop, one per cause, so that all logging stays there.
 #include <condition_variable>

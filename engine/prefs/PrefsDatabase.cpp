@@ -295,10 +295,18 @@ PrefsDatabase::Status PrefsDatabase::Configure(bool create, std::string* problem
   // against a crash of the game (only a power cut may lose the last commits). A commit never
   // checkpoints, as that syncs inside a save: the hook that replaces the automatic checkpoint
   // only notes the log's length.
+#ifdef ROLLWAY_NO_THREADS
+  // Without threads nothing could fold a log in the background: a commit writes the file itself
+  // and leaves no companion file behind, so the file alone always holds every save (the browser
+  // copies exactly that file into its storage after each save).
+  int rc = Exec("PRAGMA journal_mode=DELETE");
+  if (rc == SQLITE_OK) rc = Exec("PRAGMA synchronous=NORMAL");
+#else
   int rc = Exec("PRAGMA journal_mode=WAL");
   if (rc == SQLITE_OK) rc = Exec("PRAGMA synchronous=NORMAL");
   if (rc == SQLITE_OK) rc = Exec("PRAGMA wal_autocheckpoint=0");
   if (rc == SQLITE_OK) sqlite3_wal_hook(db_, &PrefsDatabase::OnWalCommit, this);
+#endif
   if (rc == SQLITE_OK && create) rc = Exec(kCreateTable);
   if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr);
   if (rc != SQLITE_OK) return Fail(rc, problem);

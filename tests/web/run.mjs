@@ -1,0 +1,448 @@
+// Plays the browser build in headless Chromium and checks what a player sees and keeps.
+//
+//   node tests/web/run.mjs --site build/web/site --native build/default/apps/rollway/rollway
+//        [--out build/web/test-out] [--only NAME,...] [--measure]
+//
+// Checks (each prints one "ok" or "FAIL" line; the exit status is 1 when any failed):
+//   menu      the page loads and draws the menu with its texts
+//   touch     touches play: a tap starts a race, a drag steers, an upward swipe flies, a press on
+//             the store button opens the store; screenshots of race and store are checked
+//   kept      the coins a race brought are there after a reload, and after the browser was
+//             killed (SIGKILL) and started again on the same profile
+//   trace     a scripted run in the page writes the same trace as the native game, line for line
+// --measure also prints the figures of an autoplayed race (frame times) and writes screenshots
+// at 390x844 and 540x960.
+import { spawn, execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+
+const argv = process.argv.slice(2);
+function option(name, fallback) {
+  const i = argv.indexOf('--' + name);
+  return i >= 0 && i + 1 < argv.length ? argv[i + 1] : fallback;
+}
+const site = path.resolve(option('site', 'build/web/site'));
+const native = path.resolve(option('native', 'build/default/apps/rollway/rollway'));
+const out = path.resolve(option('out', 'build/web/test-out'));
+const only = option('only', '').split(',').filter(Boolean);
+const measure = argv.includes('--measure');
+const repo = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
+fs.mkdirSync(out, { recursive: true });
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+let failures = 0;
+function report(name, ok, detail) {
+  console.log(`${ok ? 'ok' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+  if (!ok) failures += 1;
+}
+class Failed extends Error {}
+function check(condition, message) {
+  if (!condition) throw new Failed(message);
+}
+
+// ---- the server ------------------------------------------------------------------------------
+async function startServer() {
+  const server = spawn('/usr/bin/python3', [path.join(repo, 'web/serve'), '--root', site, '--port', '0'],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  const address = await new Promise((resolve, reject) => {
+    let text = '';
+    server.stdout.on('data', (d) => {
+      text += d;
+      const m = /http:\/\/[^\s]+\//.exec(text);
+      if (m) resolve(m[0]);
+    });
+    server.on('exit', (code) => reject(new Error('the server stopped with status ' + code)));
+  });
+  return { server, address };
+}
+
+// ---- the browser -----------------------------------------------------------------------------
+async function launch(profile, size) {
+  return puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    userDataDir: profile,
+    defaultViewport: null,
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--no-first-run', '--autoplay-policy=no-user-gesture-required',
+      '--disable-renderer-backgrounding', '--disable-background-timer-throttling',
+      `--window-size=${size.width},${size.height}`],
+  });
+}
+
+async function openPage(browser, url, size) {
+  const page = (await browser.pages())[0] || (await browser.newPage());
+  await page.setViewport({ width: size.width, height: size.height,
+    deviceScaleFactor: size.scale || 1, isMobile: true, hasTouch: true });
+  page.logs = [];
+  page.on('console', (m) => page.logs.push(m.text()));
+  page.on('pageerror', (e) => page.logs.push('page error: ' + e.message));
+  const started = Date.now();
+  await page.goto(url);
+  await page.waitForFunction('window.Module && window.Module.shownAt', { timeout: 90000 });
+  page.loadMs = Date.now() - started;
+  return page;
+}
+
+// The trace the page writes (its lines flushed once a second of game time).
+async function readTrace(page) {
+  const text = await page.evaluate(() => {
+    try {
+      return window.Module.FS.readFile('/run/trace.jsonl', { encoding: 'utf8' });
+    } catch (e) {
+      return '';
+    }
+  });
+  return text.split('\n').filter(Boolean).map((l) => JSON.parse(l));
+}
+async function waitForTrace(page, what, test, timeout = 60000) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    const lines = await readTrace(page);
+    const found = lines.find(test);
+    if (found) return { found, lines };
+    if (Date.now() > until) {
+      fs.writeFileSync(path.join(out, 'failed-trace.jsonl'), lines.map((l) => JSON.stringify(l)).join('\n') + '\n');
+      await page.screenshot({ path: path.join(out, 'failed.png') });
+      throw new Failed('no ' + what + ' in the trace after ' + timeout / 1000 + ' s (trace and picture in ' + out + ')');
+    }
+    await sleep(250);
+  }
+}
+// The menu has faded in three seconds after the start.
+const settled = (page) => waitForTrace(page, 'the menu settled', (l) => l.ev === 'snapshot' && l.frame >= 180);
+const lastSnapshot = (lines) => lines.filter((l) => l.ev === 'snapshot').at(-1);
+const stateIs = (to) => (l) => l.ev === 'state' && l.to === to;
+
+// ---- screenshots -----------------------------------------------------------------------------
+// Decodes the PNG screenshots Chromium makes (8-bit RGB or RGBA, no interlace).
+function decodePng(buffer) {
+  let at = 8;
+  let width = 0, height = 0, channels = 0;
+  const data = [];
+  while (at < buffer.length) {
+    const length = buffer.readUInt32BE(at);
+    const type = buffer.toString('ascii', at + 4, at + 8);
+    const body = buffer.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      channels = { 2: 3, 6: 4 }[body[9]];
+      if (body[8] !== 8 || !channels || body[12] !== 0) throw new Error('unexpected PNG layout');
+    } else if (type === 'IDAT') {
+      data.push(body);
+    }
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const px = Buffer.alloc(width * height * 3);
+  let prev = Buffer.alloc(stride);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; i++) {
+      const a = i >= channels ? line[i - channels] : 0;
+      const b = prev[i];
+      const c = i >= channels ? prev[i - channels] : 0;
+      let v = line[i];
+      if (filter === 1) v += a;
+      else if (filter === 2) v += b;
+      else if (filter === 3) v += (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c;
+        const pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      line[i] = v & 0xff;
+    }
+    for (let x = 0; x < width; x++)
+      for (let k = 0; k < 3; k++) px[(y * width + x) * 3 + k] = line[x * channels + k];
+    prev = line;
+  }
+  return { width, height, px };
+}
+
+// Figures of a band of the picture (top and bottom as shares of its height).
+function band(image, top, bottom) {
+  const y0 = Math.floor(image.height * top), y1 = Math.ceil(image.height * bottom);
+  let white = 0, dark = 0, total = 0;
+  const colours = new Set();
+  for (let y = y0; y < y1; y++) {
+    for (let x = 0; x < image.width; x++) {
+      const i = (y * image.width + x) * 3;
+      const r = image.px[i], g = image.px[i + 1], b = image.px[i + 2];
+      if (r > 235 && g > 235 && b > 235) white++;
+      if (r + g + b < 150) dark++;
+      colours.add((r >> 4) << 8 | (g >> 4) << 4 | (b >> 4));
+      total++;
+    }
+  }
+  return { white: white / total, dark: dark / total, colours: colours.size };
+}
+
+async function shoot(page, name) {
+  const file = path.join(out, name + '.png');
+  await page.screenshot({ path: file });
+  return decodePng(fs.readFileSync(file));
+}
+
+// Text is drawn white with a dark outline: a band holding text has both, close together.
+function hasText(image, top, bottom) {
+  const b = band(image, top, bottom);
+  return b.white > 0.01 && b.dark > 0.002;
+}
+
+// ---- touches ---------------------------------------------------------------------------------
+async function touch(page, points, { holdMs = 40, stepMs = 16 } = {}) {
+  const [first, ...rest] = points;
+  await page.touchscreen.touchStart(first[0], first[1]);
+  await sleep(holdMs);
+  for (const [x, y] of rest) {
+    await page.touchscreen.touchMove(x, y);
+    await sleep(stepMs);
+  }
+  await page.touchscreen.touchEnd();
+}
+const tap = (page, x, y) => touch(page, [[x, y]], { holdMs: 60 });
+
+// ---- the checks ------------------------------------------------------------------------------
+const PHONE = { width: 540, height: 960 };
+const figures = {};
+
+async function checkMenu(address, profile) {
+  const browser = await launch(profile, PHONE);
+  try {
+    const page = await openPage(browser, address + 'index.html?trace=1&nocache', PHONE);
+    figures.loadToMenuMs = page.loadMs;
+    await settled(page);
+    const menu = await shoot(page, 'menu-540x960');
+    check(menu.width === 540 && menu.height === 960, `the screenshot is ${menu.width}x${menu.height}`);
+    check(band(menu, 0, 1).colours > 40, 'the menu is nearly one colour: nothing drawn');
+    check(hasText(menu, 0.13, 0.23), 'no title text at the top of the menu');
+    check(hasText(menu, 0.41, 0.47), 'no "tap to play" text in the middle of the menu');
+    const errors = page.logs.filter((l) => /error|abort/i.test(l));
+    check(errors.length === 0, 'the page logged: ' + errors.join(' | '));
+    return `menu after ${page.loadMs} ms`;
+  } finally {
+    await browser.close();
+  }
+}
+
+async function checkTouch(address, profile) {
+  const browser = await launch(profile, PHONE);
+  try {
+    const page = await openPage(browser, address + 'index.html?trace=1&nocache', PHONE);
+    await settled(page);
+    // The store button, bottom left: a press opens the store.
+    await tap(page, 86, 877);
+    await waitForTrace(page, 'the store opening', stateIs('STORE'), 15000);
+    await sleep(800);
+    const store = await shoot(page, 'store-540x960');
+    check(band(store, 0, 1).colours > 30, 'the store is nearly one colour');
+    check(hasText(store, 0, 0.5), 'no text in the store');
+    // Its back button, top left, returns to the menu.
+    await tap(page, 57, 61);
+    await waitForTrace(page, 'the store closing', (l) => l.ev === 'state' && l.from === 'STORE', 15000);
+    await sleep(800);
+    // A tap in the middle starts the race.
+    let lines = (await readTrace(page)).length;
+    await tap(page, 270, 430);
+    await waitForTrace(page, 'the race starting', (l, i) => i >= lines && stateIs('GAME')(l), 15000);
+    await sleep(1500);
+    // An upward swipe flies: one fly is spent and the ball rises.
+    const ground = lastSnapshot(await readTrace(page));
+    lines = (await readTrace(page)).length;
+    await touch(page, [[270, 800], [270, 700], [270, 560], [270, 420]], { holdMs: 20, stepMs: 16 });
+    const { found } = await waitForTrace(page, 'a fly after the swipe',
+      (l, i) => i >= lines && l.ev === 'snapshot' && l.fly < ground.fly && l.y > ground.y + 1, 6000);
+    await sleep(1000);
+    // A drag to the right steers right, a drag to the left steers left.
+    const before = lastSnapshot(await readTrace(page));
+    const steer = [];
+    for (let i = 0; i <= 12; i++) steer.push([270 + i * 10, 700]);
+    await touch(page, steer, { stepMs: 30 });
+    await sleep(1300);
+    const right = lastSnapshot(await readTrace(page));
+    check(right.frame > before.frame, 'no new snapshot after the drag');
+    const steerLeft = [];
+    for (let i = 0; i <= 24; i++) steerLeft.push([390 - i * 10, 700]);
+    await touch(page, steerLeft, { stepMs: 30 });
+    await sleep(1300);
+    const left = lastSnapshot(await readTrace(page));
+    check(right.x > before.x + 0.3, `a drag right moved the ball from x ${before.x} to ${right.x}`);
+    check(left.x < right.x - 0.3, `a drag left moved the ball from x ${right.x} to ${left.x}`);
+    const race = await shoot(page, 'race-540x960');
+    check(band(race, 0, 1).colours > 40, 'the race is nearly one colour');
+    return `store opened and closed, race started, x ${before.x.toFixed(2)} -> ${right.x.toFixed(2)} -> ` +
+      `${left.x.toFixed(2)}, a swipe flew (flies ${ground.fly} -> ${found.fly}, y ${found.y.toFixed(2)})`;
+  } finally {
+    await browser.close();
+  }
+}
+
+async function checkKept(address, profile) {
+  // An autoplayed race until coins are saved; then a reload, then a killed browser.
+  let browser = await launch(profile, PHONE);
+  let coins;
+  try {
+    const page = await openPage(browser, address + 'index.html?trace=1&autoplay&nocache', PHONE);
+    const first = (await waitForTrace(page, 'first snapshot', (l) => l.ev === 'snapshot')).found;
+    const start = first.coins;
+    const kept = await page.evaluate(() => window.Module.savesKept || 0);
+    const { found } = await waitForTrace(page, 'a save of more coins',
+      (l) => l.ev === 'pref' && /currency$/.test(l.key) && l.value > start, 240000);
+    coins = found.value;
+    // The copy into the browser's storage follows the save within a frame or two.
+    const savedAt = Date.now();
+    await page.waitForFunction((k) => (window.Module.savesKept || 0) > k, { timeout: 10000 }, kept);
+    figures.saveToKeptMs = Date.now() - savedAt;
+    await page.goto(address + 'index.html?trace=1&nocache');
+    await page.waitForFunction('window.Module && window.Module.shownAt', { timeout: 90000 });
+    const reloaded = (await waitForTrace(page, 'first snapshot', (l) => l.ev === 'snapshot')).found;
+    check(reloaded.coins >= coins, `after a reload the coins are ${reloaded.coins}, saved were ${coins}`);
+    coins = reloaded.coins;
+    // Kill the browser outright right after the next save, then start it on the same profile.
+    const kept2 = await page.evaluate(() => window.Module.savesKept || 0);
+    await page.goto(address + 'index.html?trace=1&autoplay&nocache');
+    await page.waitForFunction('window.Module && window.Module.shownAt', { timeout: 90000 });
+    const more = await waitForTrace(page, 'a save of more coins after the reload',
+      (l) => l.ev === 'pref' && /currency$/.test(l.key) && l.value > coins, 240000);
+    coins = more.found.value;
+    await page.waitForFunction((k) => (window.Module.savesKept || 0) > k, { timeout: 10000 }, kept2 - 100);
+    await page.waitForFunction('(window.Module.savesKept || 0) > 0', { timeout: 10000 });
+    const pid = browser.process().pid;
+    process.kill(pid, 'SIGKILL');
+    await sleep(500);
+  } finally {
+    try { await browser.close(); } catch (e) { /* killed */ }
+  }
+  browser = await launch(profile, PHONE);
+  try {
+    const page = await openPage(browser, address + 'index.html?trace=1&nocache', PHONE);
+    const after = (await waitForTrace(page, 'first snapshot', (l) => l.ev === 'snapshot')).found;
+    check(after.coins >= coins, `after SIGKILL the coins are ${after.coins}, saved were ${coins}`);
+    return `coins ${coins} kept over a reload and a SIGKILL of the browser`;
+  } finally {
+    await browser.close();
+  }
+}
+
+async function checkTrace(address, profile) {
+  // The script: a race recorded by the native game's built-in player.
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'rollway-web-'));
+  const seed = '7', clock = '1700000000', frames = '2400';
+  const common = ['--seed', seed, '--clock', clock, '--frames', frames];
+  try {
+    execFileSync(native, ['--headless', '--autoplay', ...common, '--data-dir', path.join(work, 'a'),
+      '--record', path.join(work, 'race.jsonl')], { stdio: 'ignore' });
+    const scriptName = 'test-race.jsonl';
+    fs.copyFileSync(path.join(work, 'race.jsonl'), path.join(site, scriptName));
+    execFileSync(native, ['--headless', ...common, '--data-dir', path.join(work, 'b'),
+      '--script', path.join(work, 'race.jsonl'), '--trace', path.join(work, 'native.jsonl')],
+    { stdio: 'ignore' });
+    const browser = await launch(profile, PHONE);
+    let webLines;
+    try {
+      const page = await openPage(browser, address +
+        `index.html?nocache&trace=1&seed=${seed}&clock=${clock}&frames=${frames}&script=${scriptName}`, PHONE);
+      await page.waitForFunction('window.Module.ended !== undefined', { timeout: 600000, polling: 500 });
+      webLines = (await page.evaluate(() =>
+        window.Module.FS.readFile('/run/trace.jsonl', { encoding: 'utf8' }))).split('\n').filter(Boolean);
+    } finally {
+      await browser.close();
+    }
+    fs.writeFileSync(path.join(out, 'trace-web.jsonl'), webLines.join('\n') + '\n');
+    const nativeLines = fs.readFileSync(path.join(work, 'native.jsonl'), 'utf8').split('\n').filter(Boolean);
+    fs.copyFileSync(path.join(work, 'native.jsonl'), path.join(out, 'trace-native.jsonl'));
+    fs.rmSync(path.join(site, scriptName));
+    const n = Math.max(webLines.length, nativeLines.length);
+    for (let i = 0; i < n; i++) {
+      if (webLines[i] !== nativeLines[i]) {
+        throw new Failed(`line ${i + 1} differs:\n  browser: ${webLines[i]}\n  native:  ${nativeLines[i]}`);
+      }
+    }
+    const states = nativeLines.filter((l) => l.includes('"ev":"state"')).length;
+    return `${nativeLines.length} identical lines (${states} state changes) over ${frames} frames`;
+  } finally {
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
+async function measureRace(address, profile) {
+  const results = [];
+  for (const size of [PHONE, { width: 390, height: 844, scale: 3 }]) {
+    const browser = await launch(profile + '-' + size.width, size);
+    try {
+      const tag = `${size.width}x${size.height}`;
+      const page = await openPage(browser, address + 'index.html?trace=1&nocache', size);
+      await settled(page);
+      await shoot(page, 'menu-' + tag);
+      await tap(page, Math.round(86 * size.width / 540), Math.round(877 * size.height / 960));
+      await waitForTrace(page, 'the store', stateIs('STORE'), 15000);
+      await sleep(800);
+      await shoot(page, 'store-' + tag);
+      await tap(page, Math.round(57 * size.width / 540), Math.round(61 * size.height / 960));
+      await sleep(1000);
+      await tap(page, size.width / 2, size.height * 0.45);
+      await waitForTrace(page, 'the race', stateIs('GAME'), 15000);
+      await sleep(3000);
+      await shoot(page, 'race-' + tag);
+      results.push(tag);
+    } finally {
+      await browser.close();
+    }
+  }
+  // Frame times: an autoplayed race at 540x960, each animation frame timed from its start to the
+  // finished drawing, and the page's own frame intervals.
+  const browser = await launch(profile + '-bench', PHONE);
+  try {
+    const page = await openPage(browser, address + 'index.html?benchmark&nocache', PHONE);
+    await page.evaluate(() => {
+      window.intervals = [];
+      let last = performance.now();
+      const tick = (t) => { window.intervals.push(t - last); last = t; requestAnimationFrame(tick); };
+      requestAnimationFrame(tick);
+    });
+    await page.waitForFunction('window.Module.ended !== undefined', { timeout: 900000, polling: 1000 });
+    const summary = page.logs.find((l) => l.startsWith('benchmark:'));
+    const intervals = await page.evaluate(() => window.intervals.slice(5));
+    intervals.sort((a, b) => a - b);
+    const pct = (p) => intervals[Math.min(intervals.length - 1, Math.ceil(p / 100 * intervals.length) - 1)];
+    figures.browserBenchmark = summary;
+    figures.browserIntervals = `p50 ${pct(50).toFixed(2)} ms, p95 ${pct(95).toFixed(2)} ms, ` +
+      `p99 ${pct(99).toFixed(2)} ms over ${intervals.length} animation frames`;
+  } finally {
+    await browser.close();
+  }
+  return 'screenshots at ' + results.join(', ');
+}
+
+// ---- main ------------------------------------------------------------------------------------
+const checks = { menu: checkMenu, touch: checkTouch, kept: checkKept, trace: checkTrace };
+if (measure) checks.measure = measureRace;
+check(fs.existsSync(path.join(site, 'rollway.wasm')), `no built page in ${site} (run scripts/web --build-only)`);
+const { server, address } = await startServer();
+const profiles = fs.mkdtempSync(path.join(os.tmpdir(), 'rollway-profiles-'));
+try {
+  for (const [name, run] of Object.entries(checks)) {
+    if (only.length && !only.includes(name)) continue;
+    const started = Date.now();
+    try {
+      const detail = await run(address, path.join(profiles, name));
+      report(name, true, `${detail} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    } catch (e) {
+      report(name, false, e instanceof Failed ? e.message : e.stack);
+    }
+  }
+  if (Object.keys(figures).length) console.log('figures: ' + JSON.stringify(figures, null, 1));
+} finally {
+  server.kill();
+  fs.rmSync(profiles, { recursive: true, force: true });
+}
+process.exit(failures ? 1 : 0);
