@@ -3,6 +3,7 @@
 #include "application/Controller.h"
 #include "application/Environment.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderSystem.h"
 
 namespace Corvel::Application::Entities {
 
@@ -15,6 +16,9 @@ void Decoration::OnCreate() {
 void Decoration::Tick() {
   Element::Tick();
   if (!states.create || !controller || !controller->environment) return;
+  // The colour only shows on screen: a run that draws nothing does not repaint.
+  if (!render_ && gameObject()->scene()) render_ = Engine::RenderSystem::Of(*gameObject()->scene());
+  if (render_ && !render_->visibilityWanted()) return;
   SetVertexColor(controller->environment->GetColor(), true);
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 // A tall column beside the road. Its lower part (mesh y below 10) follows the world colour every
-// frame, brighter than the road; its upper part keeps the slightly darker colour of the moment it
-// was laid.
+// frame, brighter than the road (in a run that draws, as nobody else sees it); its upper part keeps
+// the slightly darker colour of the moment it was laid.
 #include <glm/glm.hpp>
 #include <string>
 
 #include "application/entities/Element.h"
+
+namespace Engine {
+class RenderSystem;
+}
 
 namespace Corvel::Application::Entities {
 
@@ -23,6 +27,9 @@ class Decoration : public Element {
   // Repaints from the environment's hue, saturation and value (`color` is not used): lower
   // vertices always, upper vertices only when `update` is false.
   virtual void SetVertexColor(const glm::vec4& color, bool update);
+
+ private:
+  Engine::RenderSystem* render_ = nullptr;  // found at the first tick
 };
 
 }  // namespace Corvel::Application::Entities

@@ -27,10 +27,11 @@ bool RenderSystem::Advances(const Renderer& r) {
 }
 
 void RenderSystem::OnLateFrame(Scene& scene) {
+  if (!visibilityWanted_) return;
   const auto dt = static_cast<float>(scene.time().deltaTime);
   for (Renderer* r : advancing_.Get(scene_))
     if (Usable(r)) r->Advance(dt);
-  if (visibilityWanted_) UpdateVisibility();
+  UpdateVisibility();
 }
 
 void RenderSystem::UpdateVisibility() {

@@ -8,8 +8,10 @@
 //      camera: visible when the renderer is enabled, its object active, and its bounds lie (at
 //      least partly) inside the camera's view volume before farClip. Changes call
 //      OnBecameShown / OnBecameHidden (see Renderer).
-// A run that draws nothing (headless) turns visibility off with SetVisibilityWanted(false): step 2
-// is skipped, every renderer stays hidden and no visibility hook fires.
+// A run that draws nothing (headless) says so with SetVisibilityWanted(false): both steps are
+// skipped (no rule reads a trail's points or a particle's place, they only show on screen), every
+// renderer stays hidden and no visibility hook fires. Other work that only changes what is drawn
+// (recolouring a mesh every frame) asks visibilityWanted() and skips itself too.
 // The work is linear in the number of renderers and allocates nothing once the renderer list is
 // read (it is re-read only after new renderers were made).
 //

@@ -19,6 +19,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "framework/Pool.h"
 
 namespace Corvel::Application::PiecesTest {
@@ -335,6 +336,15 @@ TEST_F(PieceEntities, ColumnsLowerPartFollowsTheColourUpperPartKeepsIt) {
   EXPECT_GT(column->colors[0].b, 1.0f);  // value above 1 is not clamped
   EXPECT_EQ(column->colors[1], upper);
   EXPECT_EQ(column->mesh->colors, column->colors);
+  // A run that draws nothing does not repaint what nobody sees, and repaints once drawn again.
+  auto* render = scene.AddSystem<Engine::RenderSystem>(scene);
+  render->SetVisibilityWanted(false);
+  SetHue(0.4f);
+  Frames(1);
+  EXPECT_EQ(column->colors[0], Environment::HsvToRgb(0.7f, 0.5f, 1.3f));
+  render->SetVisibilityWanted(true);
+  Frames(1);
+  EXPECT_EQ(column->colors[0], Environment::HsvToRgb(0.4f, 0.5f, 1.3f));
 }
 
 TEST_F(PieceEntities, DustDriftsItsSpeedEveryFrame) {

@@ -6,7 +6,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -137,16 +139,24 @@ TEST_F(VisibilityTest, KeptBoundsFollowParentsAndMeshEdits) {
   EXPECT_EQ(log, (std::vector<std::string>{"shown", "hidden", "shown", "hidden"}));
 }
 
-TEST_F(VisibilityTest, RunsThatDrawNothingSkipVisibilityAndItsHooks) {
+TEST_F(VisibilityTest, RunsThatDrawNothingSkipVisibilityItsHooksAndTheDrawnEffects) {
+  GameObject* effects = scene.CreateObject("Effects");
+  auto* trail = effects->AddComponent<Engine::TrailRenderer>(8);
+  auto* sparks = effects->AddComponent<Engine::ParticleSystem>(8);
+  sparks->Play();
   render->SetVisibilityWanted(false);
   Frame();
   Frame();
   EXPECT_FALSE(renderer->isVisible());
   EXPECT_TRUE(log.empty());
+  EXPECT_EQ(trail->pointCount(), 0u) << "a trail nobody sees records nothing";
+  EXPECT_EQ(sparks->particleCount(), 0u) << "nor do sparks fly";
   render->SetVisibilityWanted(true);
   Frame();
   EXPECT_TRUE(renderer->isVisible());
   EXPECT_EQ(log, (std::vector<std::string>{"shown"}));
+  EXPECT_EQ(trail->pointCount(), 1u);
+  EXPECT_GT(sparks->particleCount(), 0u);
 }
 
 TEST_F(VisibilityTest, MainCameraPrefersTheExplicitOneThenTheTagged) {
