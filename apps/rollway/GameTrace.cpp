@@ -14,9 +14,10 @@ using Corvel::Application::Controller;
 
 void GameTrace::OnStateChanged(int32_t from, int32_t to) {
   lastState_ = to;
-  trace_.Write(trace_.currentFrame, "state",
-               {{"from", Corvel::Application::StateName(static_cast<Controller::State>(from))},
-                {"to", Corvel::Application::StateName(static_cast<Controller::State>(to))}});
+  trace_.Begin(trace_.currentFrame, "state");
+  trace_.Field("from", Corvel::Application::StateName(static_cast<Controller::State>(from)));
+  trace_.Field("to", Corvel::Application::StateName(static_cast<Controller::State>(to)));
+  trace_.End();
 }
 
 void GameTrace::AfterFrame(int64_t frame) {
@@ -27,24 +28,13 @@ void GameTrace::AfterFrame(int64_t frame) {
     OnStateChanged(lastState_, state);
     lastState_ = state;
   }
-  if (frame % 60 != 0) return;
-  nlohmann::json fields;
-  if (const Engine::GameObject* ball =
-          controller_.character ? controller_.character->gameObject() : nullptr) {
-    const glm::vec3 p = ball->transform().position();
-    fields["x"] = p.x;
-    fields["y"] = p.y;
-    fields["z"] = p.z;
-    fields["speed"] = controller_.character->speed;
-    fields["rank"] = controller_.character->position;
-  }
-  if (controller_.counter) {
-    fields["coins"] = controller_.counter->values.currency;
-    fields["fly"] = controller_.counter->values.fly;
-  }
-  fields["bots"] = controller_.elements.bot ? controller_.elements.bot->Count() : 0;
+  if (frame % 60 != 0 || !trace_.open()) return;
+  // Written in place (no allocation), the fields in the order of their names.
+  trace_.Begin(frame, "snapshot");
+  Corvel::Pool* bots = controller_.elements.bot;
+  trace_.Field("bots", bots ? bots->Count() : 0);
   // The lowest bot in play: nothing should ever sink below the road while it waits.
-  if (Corvel::Pool* bots = controller_.elements.bot) {
+  if (bots) {
     float lowest = 0.0f;
     bool any = false;
     for (Corvel::Node* bot : bots->GetElements()) {
@@ -53,9 +43,22 @@ void GameTrace::AfterFrame(int64_t frame) {
       lowest = any ? std::min(lowest, y) : y;
       any = true;
     }
-    if (any) fields["botsLowest"] = lowest;
+    if (any) trace_.Field("botsLowest", static_cast<double>(lowest));
   }
-  trace_.Write(frame, "snapshot", fields);
+  if (controller_.counter) {
+    trace_.Field("coins", controller_.counter->values.currency);
+    trace_.Field("fly", controller_.counter->values.fly);
+  }
+  if (const Engine::GameObject* ball =
+          controller_.character ? controller_.character->gameObject() : nullptr) {
+    const glm::vec3 p = ball->transform().position();
+    trace_.Field("rank", controller_.character->position);
+    trace_.Field("speed", controller_.character->speed);
+    trace_.Field("x", static_cast<double>(p.x));
+    trace_.Field("y", static_cast<double>(p.y));
+    trace_.Field("z", static_cast<double>(p.z));
+  }
+  trace_.End();
 }
 
 void GameTrace::End(int64_t frame) {

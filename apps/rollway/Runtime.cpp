@@ -186,14 +186,17 @@ bool Session::OpenFiles(std::string& error) {
     if (!o_.headless) Engine::Gl::ShowErrorBox("Rollway", error);
     return false;
   }
+  // Without a trace nothing is built for it: the game stores values every few frames.
   prefs_.SetObserver(
       [this](const std::string& key, int32_t value) {
-        trace_.Write(trace_.currentFrame, "pref", {{"key", key}, {"value", value}});
+        if (trace_.open()) trace_.WritePref(trace_.currentFrame, key, value);
       },
       [this] {
+        if (!trace_.open()) return;
         // A save reaches the trace file as it happens (a write, no sync): after a crash the trace
         // tells which progress the database must hold.
-        trace_.Write(trace_.currentFrame, "save");
+        trace_.Begin(trace_.currentFrame, "save");
+        trace_.End();
         trace_.Flush();
       });
   return true;
@@ -226,7 +229,8 @@ void Session::WireTraceAndNativeSide() {
                                                    : DesktopNative::VideoResult::OK);
   native_->videoSeconds = static_cast<float>(o_.videoSeconds);
   native_->SetObserver([this](const std::string& method, const std::vector<std::string>& args) {
-    trace_.Write(trace_.currentFrame, "native", {{"method", method}, {"args", args}});
+    if (trace_.open())
+      trace_.Write(trace_.currentFrame, "native", {{"method", method}, {"args", args}});
   });
   Corvel::Platform::NativeClass::Install(native_.get());
 
@@ -235,7 +239,8 @@ void Session::WireTraceAndNativeSide() {
   social_ = std::make_unique<DesktopSocial>();
   social_->signInResult = o_.signIn != "fail";
   social_->SetObserver([this](const std::string& method, const std::vector<std::string>& args) {
-    trace_.Write(trace_.currentFrame, "social", {{"method", method}, {"args", args}});
+    if (trace_.open())
+      trace_.Write(trace_.currentFrame, "social", {{"method", method}, {"args", args}});
   });
   Controller* c = controller_;
   social_->showLeaderboard = [c] {
@@ -247,7 +252,8 @@ void Session::WireTraceAndNativeSide() {
   // The social pages: booked in the trace, and opened in the system browser when a player sits
   // at the window (a headless run opens nothing).
   Corvel::Platform::Media::Install([this](const std::string& page, const std::string& address) {
-    trace_.Write(trace_.currentFrame, "link", {{"page", page}, {"address", address}});
+    if (trace_.open())
+      trace_.Write(trace_.currentFrame, "link", {{"page", page}, {"address", address}});
     if (o_.headless) return;
     std::string error;
     if (!Engine::Gl::OpenInBrowser(address, &error))

@@ -1,6 +1,9 @@
 #include "apps/rollway/Trace.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace Rollway {
@@ -22,7 +25,8 @@ bool Trace::Open(const std::string& path, std::string& error) {
   }
   path_ = path;
   error_.clear();
-  buffer_.reserve(kBufferBytes);
+  // Room for a full buffer and the line that fills it, so writing lines never grows it.
+  buffer_.reserve(2 * kBufferBytes);
   return true;
 }
 
@@ -41,6 +45,75 @@ void Trace::WriteLine(const std::string& text) {
   buffer_ += text;
   buffer_ += '\n';
   if (buffer_.size() >= kBufferBytes) Flush();
+}
+
+void Trace::Begin(int64_t frame, std::string_view ev) {
+  if (!file_) return;
+  buffer_ += "{\"frame\":";
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, frame).ptr;
+  buffer_.append(digits, static_cast<size_t>(end - digits));
+  buffer_ += ",\"ev\":";
+  Text(ev);
+}
+
+void Trace::Field(std::string_view key, int64_t value) {
+  if (!file_) return;
+  buffer_ += ',';
+  Text(key);
+  buffer_ += ':';
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  buffer_.append(digits, static_cast<size_t>(end - digits));
+}
+
+void Trace::Field(std::string_view key, double value) {
+  if (!file_) return;
+  buffer_ += ',';
+  Text(key);
+  buffer_ += ':';
+  if (!std::isfinite(value)) {
+    buffer_ += "null";
+    return;
+  }
+  // The JSON writer's own shortest form that reads back the same ("24.0", "0.4175959825515747").
+  char digits[64];
+  char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, value);
+  buffer_.append(digits, static_cast<size_t>(end - digits));
+}
+
+void Trace::Field(std::string_view key, std::string_view text) {
+  if (!file_) return;
+  buffer_ += ',';
+  Text(key);
+  buffer_ += ':';
+  Text(text);
+}
+
+void Trace::Text(std::string_view text) {
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+  });
+  if (plain) {
+    buffer_ += '"';
+    buffer_ += text;
+    buffer_ += '"';
+  } else {
+    buffer_ += nlohmann::json(std::string(text)).dump();  // escaped as Write escapes it
+  }
+}
+
+void Trace::End() {
+  if (!file_) return;
+  buffer_ += "}\n";
+  if (buffer_.size() >= kBufferBytes) Flush();
+}
+
+void Trace::WritePref(int64_t frame, std::string_view key, int32_t value) {
+  Begin(frame, "pref");
+  Field("key", key);
+  Field("value", value);
+  End();
 }
 
 void Trace::Fail(const char* what) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 namespace Rollway {
 
@@ -24,6 +25,18 @@ class Trace {
   void Write(int64_t frame, const std::string& ev, const nlohmann::json& fields = {});
   // Writes one line as it is (the input recording uses the script format).
   void WriteLine(const std::string& line);
+
+  // A line built in place, for the events a steady frame writes: nothing is allocated. Begin
+  // starts {"frame": frame, "ev": ev}, each Field adds one in the order given (numbers and text
+  // exactly as Write prints them), End closes the line.
+  void Begin(int64_t frame, std::string_view ev);
+  void Field(std::string_view key, int64_t value);
+  void Field(std::string_view key, int32_t value) { Field(key, static_cast<int64_t>(value)); }
+  void Field(std::string_view key, double value);
+  void Field(std::string_view key, std::string_view text);
+  void End();
+  // {"frame": frame, "ev": "pref", "key": key, "value": value}
+  void WritePref(int64_t frame, std::string_view key, int32_t value);
   // Hands the gathered lines to the system.
   void Flush();
   // Flushes and closes; false when any write failed.
@@ -35,6 +48,7 @@ class Trace {
 
  private:
   void Fail(const char* what);
+  void Text(std::string_view text);
 
   std::FILE* file_ = nullptr;
   std::string path_;

@@ -295,9 +295,18 @@ void Prefs::SetInt(std::string_view key, int32_t value) {
     MarkDirty(found->first);
   }
   if (onSet_) {
-    // A copy: the observer may change the store while it holds the key.
-    const std::string stored = found->first;
-    onSet_(stored, value);
+    // A copy: the observer may change the store while it holds the key. The store's own copy
+    // keeps its room, so this allocates nothing; an observer that stores a value itself gets a
+    // copy of its own.
+    if (observing_) {
+      const std::string stored = found->first;
+      onSet_(stored, value);
+      return;
+    }
+    observing_ = true;
+    observedKey_.assign(found->first);
+    onSet_(observedKey_, value);
+    observing_ = false;
   }
 }
 

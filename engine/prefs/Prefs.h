@@ -149,6 +149,8 @@ class Prefs {
   int lockFd_ = -1;
   SetObserver_t onSet_;
   SaveObserver_t onSave_;
+  std::string observedKey_;  // the key handed to onSet_
+  bool observing_ = false;   // onSet_ is running
 };
 
 }  // namespace Engine

@@ -237,6 +237,23 @@ TEST_F(PrefsTest, ObserversSeeEverySetAndEveryCommit) {
   EXPECT_EQ(prefs.Path(), "");
 }
 
+TEST_F(PrefsTest, AnObserverThatChangesTheStoreKeepsTheKeyItWasGiven) {
+  Prefs prefs;
+  prefs.OpenInMemory();
+  std::vector<std::string> seen;
+  prefs.SetObserver(
+      [&](const std::string& key, int32_t) {
+        if (key == "counter.values.first") {
+          prefs.SetInt("counter.values.second", 2);  // stores a value itself
+          prefs.DeleteAll();                         // and drops the entry `key` came from
+        }
+        seen.push_back(key);
+      },
+      nullptr);
+  prefs.SetInt("counter.values.first", 1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"counter.values.second", "counter.values.first"}));
+}
+
 TEST_F(PrefsTest, StoreThatWasNeverOpenedAnswersFromMemoryButCannotSave) {
   Prefs prefs;
   prefs.SetInt("x", 4);
