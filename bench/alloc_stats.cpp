@@ -209,6 +209,7 @@ int main(int argc, char** argv) {
   long steadyTotal = 0, worst = 0, framesWithAny = 0;
   bool inStretch = false;
   while (steady < wanted && frame < giveUp) {
+    if (game.Stalled(frame)) return 1;
     const bool racingBefore = game.controller->state == State::GAME;
     racingFor = racingBefore ? racingFor + 1 : 0;
     const bool counted = racingBefore && racingFor > warmUp;

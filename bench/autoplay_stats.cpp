@@ -4,6 +4,7 @@
 //   bench_autoplay_stats [frames] [--level N] [--seeds 1,2,3]
 // Default: 36000 frames (ten minutes of play) of a first launch, seeds 1, 2 and 3. With --level the
 // saved progress is a returning player at that level (the race frame benchmark plays level 12).
+// A run that sits in one screen for over a minute stops, says so and fails the benchmark.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -19,13 +20,19 @@
 
 namespace {
 
+// The wall-clock seconds of the run; negative when the game stalled in a screen (it stops there).
 double PlayOnce(int32_t level, uint64_t seed, int64_t frames) {
   Bench::Game game(level, seed);
   Engine::FrameHooks hooks;
+  bool stalled = false;
   hooks.beforeFrame = [&](int64_t frame) { game.player->BeforeFrame(frame); };
+  hooks.afterFrame = [&](int64_t frame) { stalled = stalled || game.Stalled(frame); };
+  hooks.quit = [&] { return stalled; };
   const auto start = std::chrono::steady_clock::now();
   Engine::HeadlessDriver(60, frames).Run(game.scene, hooks);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return stalled ? -1.0 : wall;
 }
 
 std::vector<uint64_t> ParseSeeds(const char* list) {
@@ -62,6 +69,11 @@ int main(int argc, char** argv) {
   std::vector<double> rates;
   for (uint64_t seed : seeds) {
     const double wall = PlayOnce(level, seed, frames);
+    if (wall < 0) {
+      std::printf("seed %llu: the game stalled; no figure\n",
+                  static_cast<unsigned long long>(seed));
+      return 1;
+    }
     rates.push_back(simulated / wall);
     std::printf(
         "seed %llu: %lld frames: %.0f s simulated in %.2f s wall: %.1f simulated s per wall s\n",

@@ -50,6 +50,11 @@ void PhysicsWorld::OnFixedStep(Scene& scene, double step) {
 
 void PhysicsWorld::SyncTransforms(Scene& scene) { impl_->Sync(scene); }
 
+void PhysicsWorld::StepAlone(double step, int steps) {
+  const auto dt = static_cast<btScalar>(step);
+  for (int i = 0; i < steps; ++i) impl_->context.world().stepSimulation(dt, 0, dt);
+}
+
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
   impl_->context.SetLayerCollision(a, b, collide);
 }

@@ -63,6 +63,11 @@ class PhysicsWorld : public SceneSystem {
   // Runs the sync of step 1 now, without stepping, so queries see the scene as it is.
   void SyncTransforms(Scene& scene);
 
+  // Steps the simulated world alone, as it stands, `steps` times of `step` seconds: no sync with
+  // the scene, no write-back, no events, nothing but the physics library's own step with the
+  // same bodies (benchmarks compare the whole frame against it). The scene is out of step after.
+  void StepAlone(double step, int steps);
+
   // How many collision objects are in the world (for tools and tests).
   size_t objectCount() const;
   // How many steps have been taken.
