@@ -3,6 +3,7 @@
 // benchmarks that measure it from the outside: its start from exec, its allocations.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,14 +24,17 @@ extern char** environ;
 namespace Bench {
 
 struct ProgramRun {
-  int status = -1;     // exit status; -1: it did not exit normally or could not start
-  double seconds = 0;  // from the spawn to its exit
+  int status = -1;          // exit status; -1: it did not exit normally or could not start
+  double seconds = 0;       // from the spawn to its exit
+  double firstSeconds = 0;  // from the spawn to the first bytes on `watch` (0: none watched)
 };
 
 // Runs `args` (after the program's path) with `env` added to this process' environment, output
-// thrown away; waits for it.
+// thrown away; waits for it. With `watch` (a named pipe the run writes its trace to) it also
+// times the first bytes that reach the pipe.
 inline ProgramRun RunProgram(const std::vector<std::string>& args,
-                             const std::vector<std::string>& env = {}) {
+                             const std::vector<std::string>& env = {},
+                             const std::string& watch = {}) {
   std::vector<std::string> argStore = {ROLLWAY_PROGRAM};
   argStore.insert(argStore.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -51,6 +55,18 @@ inline ProgramRun RunProgram(const std::vector<std::string>& args,
   const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&files);
   if (spawned != 0) return run;
+  if (!watch.empty()) {
+    const int fd = open(watch.c_str(), O_RDONLY);
+    char buffer[4096];
+    bool first = true;
+    for (ssize_t n; fd >= 0 && (n = read(fd, buffer, sizeof buffer)) > 0;) {
+      if (first)
+        run.firstSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      first = false;
+    }
+    if (fd >= 0) close(fd);
+  }
   int status = 0;
   waitpid(pid, &status, 0);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

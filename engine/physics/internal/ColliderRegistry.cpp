@@ -123,14 +123,20 @@ void ColliderRegistry::Wake(const GameObject& o) {
 void ColliderRegistry::ReadSwitches(const Scene& scene) {
   const std::vector<GameObject*>& log = scene.switched();
   const uint64_t base = scene.switchBase();
-  if (switchesRead_ < base) {
-    // Switches were dropped before they were read: every record is looked at once.
+  const uint64_t end = base + log.size();
+  const bool allListed = liveColliders_.size() + wokenColliders_.size() == colliders_.size() &&
+                         liveBodies_.size() + wokenBodies_.size() == bodies_.size();
+  if (allListed) {
+    // Nothing waits off the lists (right after the scene is built, every record is new).
+  } else if (switchesRead_ < base || end - switchesRead_ > colliders_.size() + bodies_.size()) {
+    // Switches were dropped before they were read, or there are more of them than records:
+    // every record is looked at once.
     for (size_t i = 0; i < colliders_.size(); ++i) WakeCollider(static_cast<int>(i));
     for (size_t i = 0; i < bodies_.size(); ++i) WakeBody(static_cast<int>(i));
   } else {
     for (size_t i = switchesRead_ - base; i < log.size(); ++i) Wake(*log[i]);
   }
-  switchesRead_ = base + log.size();
+  switchesRead_ = end;
 }
 
 void ColliderRegistry::Merge(std::vector<int>& live, std::vector<int>& woken,
