@@ -15,12 +15,14 @@
 //   bench_difficulty_stats [--seeds N] [--first SEED] [--jobs N] [--from L] [--to L] [--quick]
 //                          [--reaction SECONDS] [--finger PIXELS_PER_SECOND] [--wobble SHARE]
 //                          [--game-revives] [--races] [--field]
-// Seeds run from --first (default 1). Levels are counted from 1 as the player sees them (level 1
-// is level index 0). Races run in up to --jobs processes at once (default 6). --quick plays with
-// the built-in player's own instant reactions instead; --reaction and --finger replace the
-// person's reaction time and finger speed, --wobble how far off its aim the finger lands per unit
-// it moves in a frame. --races also prints one line per race (level, seed, crashes, finished, the
-// crashes' figures and the figures laid) for further study.
+// Every race must end: one still running when its 8 minutes of frames run out is named on stderr
+// and fails the run ("races that ended" says how many did). Seeds run from --first (default 1).
+// Levels are counted from 1 as the player sees them (level 1 is level index 0). Races run in up to
+// --jobs processes at once (default 6). --quick plays with the built-in player's own instant
+// reactions instead; --reaction and --finger replace the person's reaction time and finger speed,
+// --wobble how far off its aim the finger lands per unit it moves in a frame. --races also prints
+// one line per race (level, seed, crashes, finished, the crashes' figures and the figures laid) for
+// further study.
 //
 // Last, how much of a contest each level's race is (--field prints only this table): the share of
 // race time (frames in GAME with the ball on the track) with at least three computer balls within
@@ -65,6 +67,7 @@ struct Outcome {
   // The field around the player: frames raced, frames with kCrowd bots within kNear of it, and
   // its place at two thirds of the track and at the line (0: never got there).
   int raced = 0, crowded = 0, placeAtTwoThirds = 0, placeAtLine = 0;
+  bool ended = true;  // the race reached its results within the frames allowed
 };
 
 // The player is among the field when at least this many bots are within this distance of it.
@@ -207,6 +210,8 @@ Outcome RaceOnce(int level, uint64_t seed, const Hand& want) {
     alive = now;
   };
   Engine::HeadlessDriver(60, 60 * 60 * 8).Run(game.scene, hooks);
+  // Out of frames before the results: the race never ended (a ball held somewhere for good).
+  out.ended = hooks.quit();
   return out;
 }
 
@@ -214,7 +219,8 @@ Outcome RaceOnce(int level, uint64_t seed, const Hand& want) {
 std::string Encode(const Outcome& o) {
   std::string s = std::to_string(o.crashes) + " " + (o.finished ? "1" : "0") + " " +
                   std::to_string(o.raced) + " " + std::to_string(o.crowded) + " " +
-                  std::to_string(o.placeAtTwoThirds) + " " + std::to_string(o.placeAtLine);
+                  std::to_string(o.placeAtTwoThirds) + " " + std::to_string(o.placeAtLine) + " " +
+                  (o.ended ? "1" : "0");
   for (const std::string& c : o.causes) s += " " + c;
   s += " |";
   for (const std::string& d : o.draws) s += " " + d;
@@ -232,7 +238,7 @@ Outcome Decode(const std::string& line) {
     if (end == std::string::npos) break;
     at = end + 1;
   }
-  constexpr size_t kNumbers = 6;
+  constexpr size_t kNumbers = 7;
   if (words.size() < kNumbers) return o;
   o.crashes = std::atoi(words[0].c_str());
   o.finished = words[1] == "1";
@@ -240,6 +246,7 @@ Outcome Decode(const std::string& line) {
   o.crowded = std::atoi(words[3].c_str());
   o.placeAtTwoThirds = std::atoi(words[4].c_str());
   o.placeAtLine = std::atoi(words[5].c_str());
+  o.ended = words[6] == "1";
   bool draws = false;
   for (size_t i = kNumbers; i < words.size(); ++i) {
     if (words[i] == "|")
@@ -286,9 +293,21 @@ void Finish(Job& job) {
                  static_cast<unsigned long long>(job.seed), status);
 }
 
-// A race that failed is left out of the tables; the run as a whole fails.
+// A race that failed is left out of the tables; the run as a whole fails. So does a race that never
+// ended (still running when its frames ran out): each is named.
 int ReportFailed(const std::vector<Job>& all) {
   const auto failed = std::count_if(all.begin(), all.end(), [](const Job& j) { return j.failed; });
+  long long unended = 0;
+  for (const Job& job : all)
+    if (!job.failed && !Decode(job.text).ended) {
+      ++unended;
+      std::fprintf(stderr, "level %d seed %llu: the race never ended\n", job.level,
+                   static_cast<unsigned long long>(job.seed));
+    }
+  std::printf("\nraces that ended: %lld of %zu\n",
+              static_cast<long long>(all.size()) - static_cast<long long>(failed) - unended,
+              all.size());
+  if (unended > 0) return 1;
   if (failed == 0) return 0;
   std::fprintf(stderr, "%lld of %zu races failed; the tables leave them out\n",
                static_cast<long long>(failed), all.size());

@@ -22,10 +22,14 @@ fs::path EditedContent(const fs::path& dir, const std::string& file,
   return copy;
 }
 
-TEST(CheckContent, TheShippedContentIsValid) {
+// The check makes no data folder and leaves a saved progress untouched: the game it builds keeps
+// its progress in memory.
+TEST(CheckContent, TheShippedContentIsValidAndTheCheckTouchesNoSavedProgress) {
   Scenarios::ScenarioRun run;
   run.options.checkContent = true;
+  run.options.dataDir = (run.dir() / "fresh" / "data").string();
   EXPECT_EQ(run.Run().status, 0);
+  EXPECT_FALSE(fs::exists(run.dir() / "fresh"));
 }
 
 // Every error names the file the game read, in the folder it was given, and what is wrong there.

@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "application/generators/scenarios/Scenario.h"
+#include "application/generators/scenarios/ScenarioCatalogue.h"
 #include "application/scene/Content.h"
 #include "application/scene/FigureCheck.h"
 #include "application/scene/FigurePrefabs.h"
@@ -186,56 +189,84 @@ TEST(RealFlight, AnEdgeGapOfTheRuleIsTakenByTheBall) {
   }
 }
 
-// Places that hold the ball: a ball put down anywhere on or around a shipped figure, protected
-// as after a revive (passing through shapes) or not, at the slowest and the fastest speed, either
-// breaks or rolls on. Only pieces that do not break the ball can hold it (a shape breaks it, or
-// lets the protected ball through), so the search covers every figure with a ramp, in every turn
-// its slots lay it in, on a grid across the road and along the figure.
-TEST(RestingPlaces, NoShippedFigureHoldsTheBall) {
+// Where a ball put down on or around `parts` (a figure laid at z = 40) is held: put on the road and
+// dropped from above the highest piece at every point of a grid across the road (every `dx`) and
+// along the figure (every `dz`, from `front` to `back`), protected as after a revive (passing
+// through shapes) or not, at the slowest and the fastest speed, it must either break or roll on
+// past the figure. Returns where it stayed instead.
+std::vector<std::string> HoldingPlaces(const std::vector<FigurePart>& parts, float front,
+                                       float back, float dx, float dz) {
+  std::vector<std::string> held;
+  for (float bx = -4.5f; bx <= 4.5f + 1e-4f; bx += dx)
+    for (float bz = front; bz <= back + 1e-4f; bz += dz)
+      for (const float y : {0.5f, 2.2f})
+        for (const float protect : {0.0f, 5.0f})
+          for (const double speed : {24.0, 56.0}) {
+            RealRide::Setup s;
+            s.parts = parts;
+            s.start = {bx, y, 40.0f + bz};
+            s.speed = speed;
+            s.protect = protect;
+            s.seconds = 1.5;
+            s.stopAtZ = 40.0f + back + 4.0f;
+            const RealRide::Ride ride = RealRide::Roll(s);
+            if (ride.crashed || ride.endZ > s.stopAtZ) continue;
+            held.push_back("(" + std::to_string(bx) + ", " + std::to_string(y) + ", " +
+                           std::to_string(bz) + ") at " + std::to_string(int(speed)) +
+                           (protect > 0 ? " protected" : ""));
+          }
+  return held;
+}
+
+std::set<std::string> TurningSlotsFigures() {
   const ContentReader scenarios = ContentReader::Load("scenarios");
   std::set<std::string> turning;
   for (size_t i = 0; i < scenarios["slots"].Size(); ++i) {
     const ContentReader slot = scenarios["slots"].At(i);
-    const std::string kind = slot.String("class");
     if (!slot.Has("pools")) continue;
-    const bool turns = kind == "Scenario2" || kind == "Scenario3A" || kind == "Scenario5A" ||
-                       kind == "ScenarioAllBlock" || kind == "ScenarioArch";
-    for (size_t k = 0; k < slot["pools"].Size(); ++k)
-      if (turns) turning.insert(slot["pools"].At(k).String());
+    const std::unique_ptr<Corvel::Application::Generators::Scenario> kind =
+        Corvel::Application::Generators::MakeScenario(slot.String("class"));
+    if (!kind || !kind->TurnsOnTheRight()) continue;
+    for (size_t k = 0; k < slot["pools"].Size(); ++k) turning.insert(slot["pools"].At(k).String());
   }
-  int searched = 0;
+  return turning;
+}
+
+// The search finds the place the humps once had: a protected ball through the low wall comes to
+// rest against the high end of the ramp down behind it.
+TEST(RestingPlaces, TheSearchFindsTheOldHumpsHold) {
+  FigureLayout old;
+  old.parts = {Piece(Kind::Ramp, 0.0f, -3.25f, {9.5f, 1.2f, 3.5f}),
+               Piece(Kind::Block, 0.0f, 0.0f, {9.5f, 0.7f, 2.0f}),
+               Piece(Kind::Ramp, 0.0f, 3.25f, {9.5f, 1.2f, 3.5f}, false)};
+  EXPECT_FALSE(
+      HoldingPlaces(RealRide::Laid(old, 0.0f, 40.0f, false), -2.0f, 2.0f, 1.5f, 0.5f).empty());
+}
+
+// No shipped figure holds the ball. Only pieces that do not break the ball can hold it (a shape
+// breaks it, or lets the protected ball through), so every figure with a ramp is searched finely,
+// at both ends and the middle of where it is laid, in the turn its slots lay it in there; every
+// other figure coarsely, where it is first laid.
+TEST(RestingPlaces, NoShippedFigureHoldsTheBall) {
+  const std::set<std::string> turning = TurningSlotsFigures();
   for (const FigureLayout& f : LoadFigureLayouts()) {
     const bool ramp = std::any_of(f.parts.begin(), f.parts.end(),
                                   [](const FigurePart& p) { return p.kind == Kind::Ramp; });
-    if (!ramp) continue;
     const float lo = f.positions.empty() ? -4.0f : std::max(-4.0f, f.positions.front().x);
     const float hi = f.positions.empty() ? 4.0f : std::min(4.0f, f.positions.front().y);
-    for (const float x : {lo, 0.5f * (lo + hi), hi}) {
+    const std::vector<float> places =
+        ramp ? std::vector<float>{lo, 0.5f * (lo + hi), hi} : std::vector<float>{lo};
+    const float space = float(f.space);
+    for (const float x : places) {
       const bool turned = turning.count(f.name) > 0 && x >= 0.0f;
-      const std::vector<FigurePart> parts = RealRide::Laid(f, x, 40.0f, turned);
-      for (float bx = -4.5f; bx <= 4.5f; bx += 0.75f)
-        for (float bz = 40.0f - float(f.space) - 1.0f; bz <= 40.0f + float(f.space); bz += 0.5f)
-          for (const float protect : {0.0f, 5.0f})
-            for (const double speed : {24.0, 56.0}) {
-              RealRide::Setup s;
-              s.parts = parts;
-              // Dropped from above the highest piece there, so it lands on whatever is under it.
-              s.start = {bx, 2.2f, bz};
-              s.speed = speed;
-              s.protect = protect;
-              s.seconds = 1.5;
-              s.stopAtZ = 40.0f + float(f.space) + 4.0f;
-              const RealRide::Ride ride = RealRide::Roll(s);
-              ++searched;
-              if (ride.crashed) continue;
-              EXPECT_GT(ride.endZ, s.stopAtZ)
-                  << f.name << " at x = " << x << (turned ? " turned" : "")
-                  << " holds a ball put at (" << bx << ", " << bz - 40.0f << ") at " << speed
-                  << (protect > 0 ? " protected" : "");
-            }
+      const std::vector<std::string> held =
+          HoldingPlaces(RealRide::Laid(f, x, 40.0f, turned), -space - 1.0f, space,
+                        ramp ? 0.75f : 2.25f, ramp ? 0.5f : 1.5f);
+      EXPECT_TRUE(held.empty()) << f.name << " at x = " << x << (turned ? " turned" : "")
+                                << " holds a ball put at " << held.front() << " (of " << held.size()
+                                << ")";
     }
   }
-  EXPECT_GT(searched, 0);
 }
 
 // A hump whose falling ramp's high end stands right behind its wall holds a protected ball that
