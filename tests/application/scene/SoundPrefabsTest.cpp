@@ -165,11 +165,13 @@ TEST_F(SoundSwitchTest, EitherSwitchPausesEverySoundAndTheMusicAndResumesThemAll
   for (const Case& c : switches) {
     Corvel::Music::Play(music, 0.5, 1.0);
     for (auto* s : sources) Corvel::Sound::Play(s, 1.0, 1.0);
-    ASSERT_EQ(Count(Voice::Playing), all) << c.name;
+    // The device plays in real time: on a slow or busy machine a short sound may end on its own
+    // while the test runs, so every sound must have started (playing, or played out) and the
+    // switch is judged by what it leaves playing or paused.
+    ASSERT_EQ(Count(Voice::Playing) + Count(Voice::Stopped), all) << c.name;
+    EXPECT_EQ(device->Query(*music).state, Voice::Playing) << c.name;
     EXPECT_FLOAT_EQ(device->Query(*music).gain, 0.5f);
     EXPECT_TRUE(device->Query(*music).looping);
-    // The device plays in real time: on a slow machine a short sound may end on its own while
-    // the test runs, so the switch is judged by what it leaves playing or paused.
     c.toggle();  // off
     EXPECT_EQ(Count(Voice::Playing), 0) << c.name << " off";
     EXPECT_EQ(device->Query(*music).state, Voice::Paused) << c.name << " off";
