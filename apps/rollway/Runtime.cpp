@@ -229,8 +229,12 @@ void Session::WireTraceAndNativeSide() {
                                                    : DesktopNative::VideoResult::OK);
   native_->videoSeconds = static_cast<float>(o_.videoSeconds);
   native_->SetObserver([this](const std::string& method, const std::vector<std::string>& args) {
-    if (trace_.open())
-      trace_.Write(trace_.currentFrame, "native", {{"method", method}, {"args", args}});
+    if (!trace_.open()) return;
+    // In place, the fields in the order of their names, as Write would order them.
+    trace_.Begin(trace_.currentFrame, "native");
+    trace_.Field("args", args);
+    trace_.Field("method", method);
+    trace_.End();
   });
   Corvel::Platform::NativeClass::Install(native_.get());
 
@@ -239,8 +243,12 @@ void Session::WireTraceAndNativeSide() {
   social_ = std::make_unique<DesktopSocial>();
   social_->signInResult = o_.signIn != "fail";
   social_->SetObserver([this](const std::string& method, const std::vector<std::string>& args) {
-    if (trace_.open())
-      trace_.Write(trace_.currentFrame, "social", {{"method", method}, {"args", args}});
+    if (!trace_.open()) return;
+    // In place, the fields in the order of their names, as Write would order them.
+    trace_.Begin(trace_.currentFrame, "social");
+    trace_.Field("args", args);
+    trace_.Field("method", method);
+    trace_.End();
   });
   Controller* c = controller_;
   social_->showLeaderboard = [c] {

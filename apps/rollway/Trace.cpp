@@ -90,6 +90,18 @@ void Trace::Field(std::string_view key, std::string_view text) {
   Text(text);
 }
 
+void Trace::Field(std::string_view key, const std::vector<std::string>& texts) {
+  if (!file_) return;
+  buffer_ += ',';
+  Text(key);
+  buffer_ += ":[";
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) buffer_ += ',';
+    Text(texts[i]);
+  }
+  buffer_ += ']';
+}
+
 void Trace::Text(std::string_view text) {
   const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
     return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Rollway {
 
@@ -34,6 +35,7 @@ class Trace {
   void Field(std::string_view key, int32_t value) { Field(key, static_cast<int64_t>(value)); }
   void Field(std::string_view key, double value);
   void Field(std::string_view key, std::string_view text);
+  void Field(std::string_view key, const std::vector<std::string>& texts);
   void End();
   // {"frame": frame, "ev": "pref", "key": key, "value": value}
   void WritePref(int64_t frame, std::string_view key, int32_t value);

@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "apps/rollway/Trace.h"
 
@@ -51,6 +52,17 @@ TEST(Trace, LinesBuiltInPlaceMatchTheJsonWriter) {
     a.Write(-1, "pref", {{"key", t}, {"value", -2147483647 - 1}});
     b.WritePref(-1, t, -2147483647 - 1);
   }
+  const std::vector<std::string> args = {"game_over", "1", "", "say \"hi\""};
+  a.Write(3, "native", {{"method", "ReportEvent"}, {"args", args}});
+  b.Begin(3, "native");
+  b.Field("args", args);
+  b.Field("method", "ReportEvent");
+  b.End();
+  a.Write(3, "native", {{"method", "Quit"}, {"args", std::vector<std::string>{}}});
+  b.Begin(3, "native");
+  b.Field("args", std::vector<std::string>{});
+  b.Field("method", "Quit");
+  b.End();
   a.Write(123456789012, "state", nlohmann::json::object({{"from", "MENU"}, {"to", "GAME"}}));
   b.Begin(123456789012, "state");
   b.Field("from", "MENU");
