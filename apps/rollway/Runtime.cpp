@@ -35,7 +35,9 @@
 #include "engine/gl/MessageBox.h"
 #include "engine/gl/WindowedDriver.h"
 #ifdef __EMSCRIPTEN__
+#include "engine/web/PageBridge.h"
 #include "engine/web/PageDriver.h"
+#include "framework/audio/Vibration.h"
 #endif
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
@@ -379,6 +381,17 @@ int Session::PlayWindowed(const Engine::FrameHooks& hooks, int64_t maxFrames) {
     window.frameStats = &frameStats;
   }
 #ifdef __EMSCRIPTEN__
+  // The phone's motor, where the browser has the page's vibration call.
+  if (Engine::Web::CanVibrate()) {
+    Corvel::Vibration::InstallMotor([](Corvel::Vibration::Style style) {
+      Engine::Web::Vibrate(style == Corvel::Vibration::Style::HEAVY    ? 60
+                           : style == Corvel::Vibration::Style::MEDIUM ? 30
+                                                                       : 15);
+    });
+  }
+  // A counted run in the page (a test's) plays its frames as fast as the page draws, several per
+  // animation frame.
+  if (o_.frames || o_.seconds) window.frameEveryDraw = window.unthrottled = true;
   // The page runs the frames after this call has handed control back to the browser (it never
   // returns here), so the figures live as long as the session and the run ends in `ended`.
   window.frameStats = o_.benchmark ? &pageStats_ : nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 // The vibration switch and the game's vibration requests. The switch persists under
-// "states.vibration" (absent: on). This build drives no motor: Vibrate has no effect, whatever
-// the style or the switch, and Support() is false.
+// "states.vibration" (absent: on). A request reaches the device's motor, when the program
+// installed one (the browser build does, where the page can vibrate), while the switch is on;
+// without a motor Vibrate has no effect and Support() is false.
 #include <cstdint>
+#include <functional>
 
 namespace Corvel {
 
@@ -16,6 +18,10 @@ class Vibration {
   static State ChangeState();
   static void Vibrate(Style style);
   static bool Support();
+
+  // What drives the motor; an empty one removes it.
+  using Motor = std::function<void(Style)>;
+  static void InstallMotor(Motor motor);
 
   // Forgets the state read, so the next use reads storage again (after the store was changed
   // behind the switch's back, as tests do).

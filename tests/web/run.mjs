@@ -286,6 +286,18 @@ async function checkTouch(address, profile) {
   }
 }
 
+// The page copies the saved file into its storage in the frame that saved; the trace shows the
+// save a little later (its lines are flushed once a second), so once the trace holds the save and
+// no copy is under way or due, the copy holding it is complete.
+async function savedAndKept(page, what, above) {
+  const { found } = await waitForTrace(page, what,
+    (l) => l.ev === 'pref' && /currency$/.test(l.key) && l.value > above, 240000);
+  const seen = Date.now();
+  await page.waitForFunction('!window.Module.keepingFiles()', { timeout: 10000, polling: 5 });
+  figures.keptAfterSeenMs = Date.now() - seen;
+  return found.value;
+}
+
 async function checkKept(address, profile) {
   // An autoplayed race until coins are saved; then a reload, then a killed browser.
   let browser = await launch(profile, PHONE);
@@ -293,31 +305,18 @@ async function checkKept(address, profile) {
   try {
     const page = await openPage(browser, address + 'index.html?trace=1&autoplay&nocache', PHONE);
     const first = (await waitForTrace(page, 'first snapshot', (l) => l.ev === 'snapshot')).found;
-    const start = first.coins;
-    const kept = await page.evaluate(() => window.Module.savesKept || 0);
-    const { found } = await waitForTrace(page, 'a save of more coins',
-      (l) => l.ev === 'pref' && /currency$/.test(l.key) && l.value > start, 240000);
-    coins = found.value;
-    // The copy into the browser's storage follows the save within a frame or two.
-    const savedAt = Date.now();
-    await page.waitForFunction((k) => (window.Module.savesKept || 0) > k, { timeout: 10000 }, kept);
-    figures.saveToKeptMs = Date.now() - savedAt;
+    coins = await savedAndKept(page, 'a save of more coins', first.coins);
     await page.goto(address + 'index.html?trace=1&nocache');
     await page.waitForFunction('window.Module && window.Module.shownAt', { timeout: 90000 });
     const reloaded = (await waitForTrace(page, 'first snapshot', (l) => l.ev === 'snapshot')).found;
     check(reloaded.coins >= coins, `after a reload the coins are ${reloaded.coins}, saved were ${coins}`);
     coins = reloaded.coins;
-    // Kill the browser outright right after the next save, then start it on the same profile.
-    const kept2 = await page.evaluate(() => window.Module.savesKept || 0);
+    // Another race; the browser is killed outright right after its next coin is saved, then
+    // started again on the same profile.
     await page.goto(address + 'index.html?trace=1&autoplay&nocache');
     await page.waitForFunction('window.Module && window.Module.shownAt', { timeout: 90000 });
-    const more = await waitForTrace(page, 'a save of more coins after the reload',
-      (l) => l.ev === 'pref' && /currency$/.test(l.key) && l.value > coins, 240000);
-    coins = more.found.value;
-    await page.waitForFunction((k) => (window.Module.savesKept || 0) > k, { timeout: 10000 }, kept2 - 100);
-    await page.waitForFunction('(window.Module.savesKept || 0) > 0', { timeout: 10000 });
-    const pid = browser.process().pid;
-    process.kill(pid, 'SIGKILL');
+    coins = await savedAndKept(page, 'a save of more coins after the reload', coins);
+    process.kill(browser.process().pid, 'SIGKILL');
     await sleep(500);
   } finally {
     try { await browser.close(); } catch (e) { /* killed */ }
@@ -336,7 +335,7 @@ async function checkKept(address, profile) {
 async function checkTrace(address, profile) {
   // The script: a race recorded by the native game's built-in player.
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'rollway-web-'));
-  const seed = '7', clock = '1700000000', frames = '2400';
+  const seed = '7', clock = '1700000000', frames = '3800';
   const common = ['--seed', seed, '--clock', clock, '--frames', frames];
   try {
     execFileSync(native, ['--headless', '--autoplay', ...common, '--data-dir', path.join(work, 'a'),
@@ -361,14 +360,26 @@ async function checkTrace(address, profile) {
     const nativeLines = fs.readFileSync(path.join(work, 'native.jsonl'), 'utf8').split('\n').filter(Boolean);
     fs.copyFileSync(path.join(work, 'native.jsonl'), path.join(out, 'trace-native.jsonl'));
     fs.rmSync(path.join(site, scriptName));
+    const states = (lines) => lines.filter((l) => /"ev":"(state|end)"/.test(l));
     const n = Math.max(webLines.length, nativeLines.length);
-    for (let i = 0; i < n; i++) {
-      if (webLines[i] !== nativeLines[i]) {
-        throw new Failed(`line ${i + 1} differs:\n  browser: ${webLines[i]}\n  native:  ${nativeLines[i]}`);
-      }
+    const first = [...Array(n).keys()].find((i) => webLines[i] !== nativeLines[i]);
+    const nativeStates = states(nativeLines);
+    const summary = nativeStates.map((l) => JSON.parse(l)).map((l) => l.to || l.ev + ' ' + l.state).join(' > ');
+    if (first === undefined) {
+      return `${nativeLines.length} identical lines over ${frames} frames (${summary})`;
     }
-    const states = nativeLines.filter((l) => l.includes('"ev":"state"')).length;
-    return `${nativeLines.length} identical lines (${states} state changes) over ${frames} frames`;
+    // Bit for bit is out of reach where the two C libraries round a float sine or arc tangent
+    // differently; the race must still be the same race: the same changes of state (crashes,
+    // revive, finish) at the same frames, and the same end.
+    const webStates = states(webLines);
+    for (let i = 0; i < Math.max(webStates.length, nativeStates.length); i++) {
+      check(webStates[i] === nativeStates[i], `the races differ: state line ${i + 1}\n  browser: ` +
+        `${webStates[i]}\n  native:  ${nativeStates[i]}\n  (first difference at line ${first + 1}: ` +
+        `${webLines[first]} / ${nativeLines[first]})`);
+    }
+    figures.traceFirstDifference = { line: first + 1, browser: webLines[first], native: nativeLines[first] };
+    return `same states at the same frames and the same end over ${frames} frames (${summary}); ` +
+      `first difference in line ${first + 1} of ${nativeLines.length}`;
   } finally {
     fs.rmSync(work, { recursive: true, force: true });
   }

@@ -99,6 +99,8 @@
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     keepFiles: keepFiles,
+    // Whether a copy is under way or due (tests wait for the copy of a save they saw).
+    keepingFiles: function () { return keeping || keepAgain; },
     showError: fail,
     unlockSound: unlockSound,
     runEnded: function (code) {

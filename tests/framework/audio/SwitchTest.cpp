@@ -183,6 +183,20 @@ TEST_F(SwitchTest, VibrationHasNoMotorWhateverTheSwitch) {
   EXPECT_FALSE(music->isPaused()) << "the vibration switch touches no audio";
 }
 
+TEST_F(SwitchTest, AnInstalledMotorVibratesOnlyWhileTheSwitchIsOn) {
+  using Style = Vibration::Style;
+  std::vector<Style> felt;
+  Vibration::InstallMotor([&felt](Style s) { felt.push_back(s); });
+  EXPECT_TRUE(Vibration::Support());
+  for (Style s : {Style::NONE, Style::LIGHT, Style::HEAVY}) Vibration::Vibrate(s);
+  EXPECT_EQ(felt, (std::vector<Style>{Style::LIGHT, Style::HEAVY})) << "NONE asks for nothing";
+  ASSERT_EQ(Vibration::ChangeState(), Vibration::State::DISABLE);
+  Vibration::Vibrate(Style::MEDIUM);
+  EXPECT_EQ(felt.size(), 2u) << "the switch is off";
+  Vibration::InstallMotor(nullptr);
+  EXPECT_FALSE(Vibration::Support());
+}
+
 TEST(SwitchWithoutScene, ChangingStateWithNoAudioSystemStillPersists) {
   Engine::Prefs::Instance().OpenInMemory();
   Sound::Reload();
