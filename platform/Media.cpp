@@ -10,21 +10,36 @@ Media::Opener& TheOpener() {
   return opener;
 }
 
-void Open(const std::string& page, const std::string& address) {
-  if (!Media::IsWebAddress(address) || !TheOpener()) return;
-  TheOpener()(page, address);
+const std::string& AddressOf(std::string_view page) {
+  static const std::string none;
+  if (page == "facebook") return Media::facebookPage;
+  if (page == "twitter") return Media::twitterPage;
+  if (page == "rate") return Media::ratePage;
+  if (page == "moreGames") return Media::moreGamesPage;
+  return none;
+}
+
+void Open(const std::string& page) {
+  if (!Media::CanOpen(page)) return;
+  TheOpener()(page, AddressOf(page));
 }
 
 }  // namespace
 
 std::string Media::facebookPage;
 std::string Media::twitterPage;
+std::string Media::ratePage;
+std::string Media::moreGamesPage;
 
-void Media::OpenFacebook() { Open("facebook", facebookPage); }
+void Media::OpenFacebook() { Open("facebook"); }
 
-void Media::OpenTwitter() { Open("twitter", twitterPage); }
+void Media::OpenTwitter() { Open("twitter"); }
 
-void Media::OpenApplication(const std::string&, const std::string&) {}
+void Media::OpenRate() { Open("rate"); }
+
+void Media::OpenApplication(const std::string&, const std::string&) { Open("moreGames"); }
+
+bool Media::CanOpen(std::string_view page) { return TheOpener() && IsWebAddress(AddressOf(page)); }
 
 bool Media::IsWebAddress(std::string_view address) {
   constexpr size_t kMaxLength = 2000;
@@ -45,6 +60,8 @@ void Media::Reset() {
   TheOpener() = nullptr;
   facebookPage.clear();
   twitterPage.clear();
+  ratePage.clear();
+  moreGamesPage.clear();
 }
 
 }  // namespace Corvel::Platform

@@ -27,6 +27,7 @@ void Paint(UI::Button* button, State state, const UI::Icon& disabled, const UI::
 void More::OnShow() {
   Popup::OnShow();
   UpdateButtons();
+  links.Show({Platform::Media::CanOpen("facebook"), Platform::Media::CanOpen("twitter"), true});
 }
 
 void More::OnHide() { Popup::OnHide(); }

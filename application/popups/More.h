@@ -4,6 +4,7 @@
 // control. It shows and hides at once.
 #include <string>
 
+#include "application/ui/ControlRow.h"
 #include "framework/app/Button.h"
 #include "framework/app/Popup.h"
 
@@ -42,6 +43,8 @@ class More : public Popup {
 
   Sprites sprites;
   Buttons buttons;
+  // The social pages and the leaderboard; a page that leads nowhere is left out.
+  UI::ControlRow links;
 };
 
 }  // namespace Corvel::Application::Popups

@@ -7,6 +7,7 @@
 #include "application/scene/ScreenLayouts.h"
 #include "application/scene/ScreenWidgets.h"
 #include "application/screens/Finish.h"
+#include "application/ui/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
@@ -55,11 +56,13 @@ void LayOutFinish(Engine::Scene& scene, Screens::Finish& finish, const ContentRe
   t.position = Label(scene, "Position", normal, ui["position"]);
   t.lvGet = Label(scene, "Coins", normal, ui["coins"]);
   CoinLabel(scene, normal, ui["coinsIcon"]);
+  Label(scene, "CoinsCaption", normal, ui["coinsCaption"]);
   finish.progressLv3 = RewardBar(scene, "Bar3", normal, ui, 3, finish.imgLv3);
   finish.progressLv4 = RewardBar(scene, "Bar4", normal, ui, 4, finish.imgLv4);
   finish.progressLv5 = RewardBar(scene, "Bar5", normal, ui, 5, finish.imgLv5);
   t.normalReward = Label(scene, "Reward", normal, ui["reward"]);
   CoinLabel(scene, normal, ui["rewardIcon"]);
+  Label(scene, "RewardCaption", normal, ui["rewardCaption"]);
 
   finish.endlessReward = Group(scene, "Endless", root, ui["results"]);
   Engine::GameObject* endless = finish.endlessReward->gameObject();
@@ -68,11 +71,13 @@ void LayOutFinish(Engine::Scene& scene, Screens::Finish& finish, const ContentRe
   t.maxDistance = Label(scene, "Best", endless, ui["maxDistance"]);
   t.endlessLvGet = Label(scene, "Coins", endless, ui["endlessCoins"]);
   CoinLabel(scene, endless, ui["endlessCoinsIcon"]);
+  Label(scene, "CoinsCaption", endless, ui["endlessCoinsCaption"]);
   Node* distanceBar = Group(scene, "Bar", endless, ui["bar"]);
   finish.endlessRewadProgress =
       Picture(scene, "Fill", distanceBar->gameObject(), ui["barFill"], "horizontal");
   t.disAward = Label(scene, "Reward", endless, ui["reward"]);
   CoinLabel(scene, endless, ui["rewardIcon"]);
+  Label(scene, "RewardCaption", endless, ui["rewardCaption"]);
 
   Node* buttons = Group(scene, "Buttons", root, ui["buttons"]);
   Engine::GameObject* row = buttons->gameObject();
@@ -80,15 +85,17 @@ void LayOutFinish(Engine::Scene& scene, Screens::Finish& finish, const ContentRe
   finish.buttons.start = Press(scene, "Start", row, ui["start"], [f] { f->OnBtnStart(); });
   finish.buttons.restart = Press(scene, "Restart", row, ui["restart"], [f] { f->OnRestart(); });
   Press(scene, "Video", row, ui["video"], [f] { f->OnVideo(); });
-  Press(scene, "Home", row, ui["home"], [f] { f->OnHome(); });
-  Press(scene, "Store", row, ui["store"], [f] { f->OnStore(); });
-  Press(scene, "Rate", row, ui["rate"], [f] { f->OnRate(); });
-  Press(scene, "More", row, ui["more"], [f] { f->OnMore(); });
+  UI::ControlRow& links = finish.links = UI::ControlRow(UI::ControlRow::Pack::Centred);
+  links.Add(Press(scene, "Home", row, ui["home"], [f] { f->OnHome(); }));
+  links.Add(Press(scene, "Store", row, ui["store"], [f] { f->OnStore(); }));
+  links.Add(Press(scene, "Rate", row, ui["rate"], [f] { f->OnRate(); }));
+  links.Add(AppPress(scene, "More", row, ui["more"], [f] { f->OnMore(); }));
   finish.buttons.sound = IconPress(scene, "Sound", row, ui["sound"], [f] { f->OnSound(); });
+  links.Add(finish.buttons.sound);
   finish.soundEnabled = LoadIcon(ui["soundEnabled"]);
   finish.soundDisabled = LoadIcon(ui["soundDisabled"]);
-  Press(scene, "Facebook", row, ui["facebook"], [f] { f->OnFacebook(); });
-  Press(scene, "Top", row, ui["top"], [f] { f->OnTop(); });
+  links.Add(Press(scene, "Facebook", row, ui["facebook"], [f] { f->OnFacebook(); }));
+  links.Add(Press(scene, "Top", row, ui["top"], [f] { f->OnTop(); }));
 
   Engine::GameObject* flight = CoinFlight(scene, root, ui["flight"]);
   finish.ani = flight->GetComponent<Engine::Animator>();

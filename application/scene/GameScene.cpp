@@ -73,7 +73,7 @@ struct Tuning {
   // The canvas' reference size in canvas units.
   glm::vec2 referenceResolution;
   // The web pages of the settings popup's two social links ("" for none).
-  std::string facebookPage, twitterPage;
+  std::string facebookPage, twitterPage, ratePage, moreGamesPage;
   // The game's frames per second (each frame advances the game by one frame time, whatever the
   // display does) and the most frames a driver catches up before it draws.
   int32_t frameRate, mostFramesPerDraw;
@@ -116,6 +116,9 @@ Tuning LoadTuning() {
     doc["ui"]["referenceResolution"].Fail("expected two positive sizes");
   t.facebookPage = ReadPage(doc["links"], "facebook");
   t.twitterPage = ReadPage(doc["links"], "twitter");
+  // Older content names only the social pages.
+  if (doc["links"].Has("rate")) t.ratePage = ReadPage(doc["links"], "rate");
+  if (doc["links"].Has("moreGames")) t.moreGamesPage = ReadPage(doc["links"], "moreGames");
   t.frameRate = doc["time"].Int("frameRate", 10, 1000);
   t.mostFramesPerDraw = doc["time"].Int("mostFramesPerDraw", 1, 100);
   t.stuckSeconds = doc["race"].Float("stuckSeconds", 0.5f, 60.0f);
@@ -303,6 +306,8 @@ Controller* BuildGameScene(Engine::Scene& scene) {
   const PoolWarmUp poolWarmUp = LoadPoolWarmUp();
   Corvel::Platform::Media::facebookPage = tuning.facebookPage;
   Corvel::Platform::Media::twitterPage = tuning.twitterPage;
+  Corvel::Platform::Media::ratePage = tuning.ratePage;
+  Corvel::Platform::Media::moreGamesPage = tuning.moreGamesPage;
 
   scene.MakeCurrent();
   scene.time().targetFrameRate = tuning.frameRate;

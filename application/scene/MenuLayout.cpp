@@ -5,6 +5,7 @@
 #include "application/scene/ScreenLayouts.h"
 #include "application/scene/ScreenWidgets.h"
 #include "application/screens/Menu.h"
+#include "application/ui/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -50,10 +51,12 @@ void LayOutMenu(Engine::Scene& scene, Screens::Menu& menu, const ContentReader& 
   Engine::GameObject* other = menu.other->gameObject();
   menu.title = Label(scene, "title", other, ui["title"]);
   menu.title->gameObject()->AddComponent<Engine::CanvasGroup>();
-  Press(scene, "BtnTop", other, ui["top"], [m] { m->OnTop(); });
-  Press(scene, "BtnMore", other, ui["more"], [m] { m->OnMore(); });
-  Press(scene, "BtnSettings", other, ui["settings"], [m] { m->OnSettings(); });
-  Press(scene, "BtnCalendar", other, ui["calendar"], [m] { m->OnCalendar(); });
+  menu.side = UI::ControlRow(UI::ControlRow::Pack::FromStart);  // a layout made again starts anew
+  menu.bar = UI::ControlRow(UI::ControlRow::Pack::Centred);
+  menu.side.Add(Press(scene, "BtnTop", other, ui["top"], [m] { m->OnTop(); }));
+  menu.side.Add(AppPress(scene, "BtnMore", other, ui["more"], [m] { m->OnMore(); }));
+  menu.side.Add(Press(scene, "BtnSettings", other, ui["settings"], [m] { m->OnSettings(); }));
+  menu.side.Add(Press(scene, "BtnCalendar", other, ui["calendar"], [m] { m->OnCalendar(); }));
 
   menu.buttom = Group(scene, "buttom", other, ui["buttom"]);
   Engine::GameObject* bar = menu.buttom->gameObject();
@@ -62,6 +65,10 @@ void LayOutMenu(Engine::Scene& scene, Screens::Menu& menu, const ContentReader& 
       Press(scene, "btnFacebook", bar, ui["facebook"], [m] { m->OnFacebook(); });
   menu.buttons.btnPraise = Press(scene, "btnPraise", bar, ui["praise"], [m] { m->OnRate(); });
   menu.buttons.btnSound = IconPress(scene, "btnSound", bar, ui["sound"], [m] { m->OnSound(); });
+  for (Node* b :
+       {static_cast<Node*>(menu.buttons.btnShop), static_cast<Node*>(menu.buttons.btnFacebook),
+        static_cast<Node*>(menu.buttons.btnPraise), static_cast<Node*>(menu.buttons.btnSound)})
+    menu.bar.Add(b);
   menu.spriteButtonSoundEnabled = LoadIcon(ui["soundEnabled"]);
   menu.spriteButtonSoundDisabled = LoadIcon(ui["soundDisabled"]);
 

@@ -30,9 +30,10 @@ void LayOutMore(Engine::Scene& scene, Popups::More& more, const ContentReader& u
   more.buttons.music = IconPress(scene, "Music", card, ui["music"], [m] { m->OnMusic(); });
   const UI::Icon on = LoadIcon(ui["enabled"]), off = LoadIcon(ui["disabled"]);
   more.sprites = {on, off, on, off, on, off};
-  Press(scene, "Facebook", card, ui["facebook"], [m] { m->OnFacebook(); });
-  Press(scene, "Twitter", card, ui["twitter"], [m] { m->OnTwitter(); });
-  Press(scene, "Services", card, ui["services"], [m] { m->OnServices(); });
+  more.links = UI::ControlRow(UI::ControlRow::Pack::Centred);  // a layout made again starts anew
+  more.links.Add(Press(scene, "Facebook", card, ui["facebook"], [m] { m->OnFacebook(); }));
+  more.links.Add(Press(scene, "Twitter", card, ui["twitter"], [m] { m->OnTwitter(); }));
+  more.links.Add(Press(scene, "Services", card, ui["services"], [m] { m->OnServices(); }));
 }
 
 }  // namespace Corvel::Application::SceneData

@@ -27,6 +27,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/Helpers.h"
 #include "framework/entities/Button.h"
 #include "framework/entities/Text.h"
 #include "framework/popups/Popup.h"
@@ -125,6 +126,9 @@ void LayOutMsg(Engine::Scene& scene, Screens::Msg& msg, const ContentReader& ui)
       Widgets::Press(scene, "Banner", msg.gameObject(), ui["banner"], [banner] { banner->Hide(); });
   bg->scale = {};  // a tap dismisses it; no press animation
   msg.imgBg = bg;
+  msg.place = Helpers::GetPosition(bg);
+  msg.storePlace = ui["storePos"].Vec2();
+  msg.racePlace = ui["racePos"].Vec2();
   msg.txtMsg = Widgets::Label(scene, "Text", bg->gameObject(), ui["text"]);
   msg.errorSound = UiSound(scene, "error");
 }

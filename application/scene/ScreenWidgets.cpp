@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "application/scene/SkinPainter.h"
+#include "application/ui/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/scene/GameObject.h"
@@ -186,6 +187,11 @@ Corvel::Entities::Button* Press(Engine::Scene& scene, const std::string& name,
                                 Engine::GameObject* parent, const ContentReader& entry,
                                 std::function<void()> onClick) {
   return MakePress<Corvel::Entities::Button>(scene, name, parent, entry, std::move(onClick));
+}
+
+UI::Application* AppPress(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
+                          const ContentReader& entry, std::function<void()> onClick) {
+  return MakePress<UI::Application>(scene, name, parent, entry, std::move(onClick));
 }
 
 UI::Button* IconPress(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,

@@ -31,8 +31,9 @@ class Text;
 }  // namespace Corvel
 
 namespace Corvel::Application::UI {
+class Application;
 class Button;
-}
+}  // namespace Corvel::Application::UI
 
 namespace Corvel::Application::SceneData::Widgets {
 
@@ -54,6 +55,9 @@ Corvel::Entities::Text* Label(Engine::Scene& scene, const std::string& name,
 Corvel::Entities::Button* Press(Engine::Scene& scene, const std::string& name,
                                 Engine::GameObject* parent, const ContentReader& entry,
                                 std::function<void()> onClick);
+// A button that opens another application (UI::Application), with the same look.
+UI::Application* AppPress(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
+                          const ContentReader& entry, std::function<void()> onClick);
 // The same as the game's button, whose icon node (its child "Icon") can show other pictures.
 UI::Button* IconPress(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
                       const ContentReader& entry, std::function<void()> onClick);

@@ -12,6 +12,7 @@
 #include "application/entities/Character.h"
 #include "application/screens/ScreenHelpers.h"
 #include "application/screens/SoundSwitch.h"
+#include "application/ui/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +25,7 @@
 #include "platform/AdsManager.h"
 #include "platform/AnalyticsEvents.h"
 #include "platform/I18NManager.h"
+#include "platform/Media.h"
 
 namespace Corvel::Application::Screens {
 
@@ -115,6 +117,8 @@ bool Finish::CustomShow() {
   rewardDue_ = false;
   LayOut();
   PaintSoundButton(buttons.sound, soundEnabled, soundDisabled);
+  links.Show({true, true, Platform::Media::CanOpen("rate"), UI::Application::Available(), true,
+              Platform::Media::CanOpen("facebook"), true});
   AdsManager::Instance().ReportEvent(AnalyticsEvents::EndgameShow());
   AdsManager::Instance().ReportEvent(
       AnalyticsEvents::VideoEntranceShow(AnalyticsEvents::Entrance::FINISH));
@@ -348,6 +352,7 @@ void Finish::OnStore() {
 
 void Finish::OnRate() {
   AdsManager::Instance().Rate();
+  Platform::Media::OpenRate();
   AdsManager::Instance().ReportEvent(AnalyticsEvents::EndgameRate());
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "application/ui/ControlRow.h"
 #include "framework/app/Button.h"
 #include "framework/app/Screen.h"
 
@@ -66,6 +67,9 @@ class Finish : public Screen {
 
   Buttons buttons;
   UI::Icon soundEnabled, soundDisabled;  // the sound button's two pictures
+  // The row of small buttons (home, store, rate, more games, sound, social page, leaderboard); a
+  // link that leads nowhere on this platform is left out.
+  UI::ControlRow links;
   Texts texts;
   Engine::Animator* ani = nullptr;
   Engine::AudioSource* coinSound = nullptr;

@@ -5,11 +5,13 @@
 #include "application/popups/More.h"
 #include "application/screens/ScreenHelpers.h"
 #include "application/screens/SoundSwitch.h"
+#include "application/ui/Application.h"
 #include "framework/Helpers.h"
 #include "framework/entities/Button.h"
 #include "framework/entities/Text.h"
 #include "platform/AdsManager.h"
 #include "platform/AnalyticsEvents.h"
+#include "platform/Media.h"
 
 namespace Corvel::Application::Screens {
 
@@ -41,6 +43,7 @@ bool Menu::CustomShow() {
   AdsManager::Instance().ReportEvent(AnalyticsEvents::HomepageShow());
   UpdateButtonsStates();
   UpdateGameType();
+  UpdateLinks();
   return false;
 }
 
@@ -120,6 +123,7 @@ void Menu::OnSound() {
 
 void Menu::OnRate() {
   AdsManager::Instance().Rate();
+  Platform::Media::OpenRate();
   AdsManager::Instance().ReportEvent(AnalyticsEvents::HomepageRate());
 }
 
@@ -144,6 +148,12 @@ void Menu::OnSettings() {
 
 void Menu::OnCalendar() {
   if (controller->screens.promotion) controller->ChangeState(Controller::State::PROMOTION, 0);
+}
+
+void Menu::UpdateLinks() {
+  using Platform::Media;
+  bar.Show({true, Media::CanOpen("facebook"), Media::CanOpen("rate"), true});
+  side.Show({true, UI::Application::Available(), true, true});
 }
 
 void Menu::UpdateButtonsStates() {

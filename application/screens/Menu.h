@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "application/ui/ControlRow.h"
 #include "framework/app/Button.h"
 #include "framework/app/Screen.h"
 
@@ -49,6 +50,8 @@ class Menu : public Screen {
   virtual void OnCalendar();
   void UpdateButtonsStates();
   void UpdateGameType();
+  // Leaves out the links that lead nowhere (see UI::ControlRow).
+  void UpdateLinks();
   // A menu still leaving (a race left within its first half second) is taken down at once,
   // without running what its leaving would have started, so that Show brings it in anew.
   void StopHiding();
@@ -66,6 +69,10 @@ class Menu : public Screen {
   Node* title = nullptr;
   Node* buttom = nullptr;  // the bottom bar
   Node* hint = nullptr;    // "tap to play", pulsing
+  // The bottom bar (shop, social page, rating, sound) and the column on the left (leaderboard,
+  // more games, settings, calendar): a link that leads nowhere on this platform is left out.
+  UI::ControlRow bar{UI::ControlRow::Pack::Centred};
+  UI::ControlRow side{UI::ControlRow::Pack::FromStart};
 
  private:
   void Entrance();

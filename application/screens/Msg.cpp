@@ -1,5 +1,6 @@
 #include "application/screens/Msg.h"
 
+#include "application/Controller.h"
 #include "engine/scene/GameObject.h"
 #include "framework/Helpers.h"
 #include "framework/audio/Sound.h"
@@ -12,7 +13,14 @@ using namespace Corvel::Helpers;
 void Msg::ShowMsg(const std::string& text) {
   // At once, without a show animation, so a refusal is seen the moment it happens.
   if (!states.create && !GetTween("tween.show")) Create(true);
-  if (imgBg) SetScale(imgBg, 1.0);
+  if (imgBg) {
+    SetScale(imgBg, 1.0);
+    const Controller::State state = controller ? controller->state : Controller::State::NONE;
+    shownIn_ = static_cast<int32_t>(state);
+    SetPosition(imgBg, state == Controller::State::STORE  ? storePlace
+                       : state == Controller::State::GAME ? racePlace
+                                                          : place);
+  }
   Show();
   Sound::Play(errorSound);
   msg = text;
@@ -25,5 +33,10 @@ void Msg::ShowMsg(const std::string& text) {
 }
 
 void Msg::Hide() { Corvel::Screens::Screen::Hide(); }
+
+void Msg::Tick() {
+  Screen::Tick();
+  if (states.create && controller && static_cast<int32_t>(controller->state) != shownIn_) Hide();
+}
 
 }  // namespace Corvel::Application::Screens

@@ -51,7 +51,6 @@ class ScreensFixture : public GameFixture {
     Platform::I18NManager::Reset();
     Platform::NativeClass::Install(&native);
     c = SceneData::BuildGameScene(scene);
-    SceneData::BuildScreens(scene, *c);
     scene.Start();
     Run(0.05);
     ASSERT_EQ(c->state, Controller::State::MENU);

@@ -1,7 +1,9 @@
 // The coin overlay's reward animation and the message banner.
 #include "application/screens/Msg.h"
+#include "application/screens/Store.h"
 #include "application/screens/Task.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/Storage.h"
 #include "framework/entities/Button.h"
@@ -30,6 +32,43 @@ TEST_F(TaskMsgTest, CoinAnimationGrantsAndStoresAfterOneAndAHalfSeconds) {
   EXPECT_FALSE(c->screens.task->ani->GetBool("aniPlay"));
   EXPECT_EQ(c->counter->texts.currencyGame->gameObject()->GetComponent<Engine::Text>()->text,
             std::to_string(coins + 8));
+}
+
+// The banner keeps clear of what the player reads at the top: the store's title and tabs, the
+// race's progress bar and place. It goes with the screen it was shown on.
+TEST_F(TaskMsgTest, TheBannerCoversNeitherTheStoresTitleNorTheRacesProgress) {
+  auto rectOf = [&](const std::string& path) {
+    const Engine::GameObject* o = scene.Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return Engine::RectTransform::FrameOf(*o).world();
+  };
+  auto overlap = [](const Engine::Rect& a, const Engine::Rect& b) {
+    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+  };
+  struct Case {
+    const char* where;
+    Controller::State state;
+    std::vector<std::string> clear;  // what the banner must leave uncovered
+  };
+  const std::vector<Case> cases = {
+      {"store",
+       Controller::State::STORE,
+       {"Canvas/Store/Title", "Canvas/Store/Tabs", "Canvas/Store/tabItem/Shield/Buy"}},
+      {"race", Controller::State::GAME, {"Canvas/Game/Progress", "Canvas/Game/Position"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.where);
+    c->ChangeState(k.state, 0);
+    Run(1.5);
+    if (k.state == Controller::State::STORE) c->screens.store->OnTabItem();
+    c->ShowMsg("Not enough coins");
+    Run(0.05);
+    const Engine::Rect banner = rectOf("Canvas/Msg/Banner");
+    for (const std::string& path : k.clear) EXPECT_FALSE(overlap(banner, rectOf(path))) << path;
+    c->ChangeState(Controller::State::MENU, 0);
+    Run(0.3);
+    EXPECT_FALSE(c->screens.msgUi->states.create) << "gone with its screen";
+  }
 }
 
 TEST_F(TaskMsgTest, ANewMessageReplacesTheTextOfTheShownBanner) {
