@@ -19,6 +19,14 @@ std::string OrdinalSuffix(int32_t n) {
   }
 }
 
+bool Place::RaisedSuffix() const {
+  for (char c : after) {
+    const bool punctuation = (c >= '!' && c <= '/') || (c >= ':' && c <= '@');
+    if (!punctuation) return true;
+  }
+  return false;
+}
+
 Place PlaceOf(int32_t n) {
   const std::string key = "^1" + OrdinalSuffix(n);
   std::string form = Platform::I18NManager::Instance().GetValue(key);

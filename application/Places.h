@@ -13,6 +13,12 @@ struct Place {
   std::string number;
   std::string after;  // what follows it ("st", "er", "位")
   std::string Whole() const { return before + number + after; }
+  // The place as the race display writes it: the number big and the suffix small and raised
+  // beside it. A suffix of punctuation only (the German "17.") sits on the line with the number:
+  // raised, the dot would read as a stray mark.
+  bool RaisedSuffix() const;
+  std::string Big() const { return before + number + (RaisedSuffix() ? "" : after); }
+  std::string Small() const { return RaisedSuffix() ? after : ""; }
 };
 
 // The English ordinal suffix of n: "st", "nd", "rd" or "th".

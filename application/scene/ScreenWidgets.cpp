@@ -84,7 +84,9 @@ T* MakePress(Engine::Scene& scene, const std::string& name, Engine::GameObject* 
   button->scale.onPointerUp = {1.0, 0.1};
   if (onClick) button->pointerClick.push_back(std::move(onClick));
   const bool both = entry.Has("icon") && entry.Has("text");
-  // With both, the icon sits on the left and the caption fills the rest.
+  // With both, the icon sits on the left and the caption fills the rest but a margin on the
+  // right, so a long translation shrinks inside the button instead of reaching its edge.
+  const float margin = both ? size.y * 0.2f : 0.0f;
   if (entry.Has("icon")) {
     Engine::GameObject* icon = scene.CreateObject("Icon", object);
     auto* rect = icon->AddComponent<Engine::RectTransform>();
@@ -99,8 +101,8 @@ T* MakePress(Engine::Scene& scene, const std::string& name, Engine::GameObject* 
   if (entry.Has("text")) {
     Engine::GameObject* caption = scene.CreateObject("Label", object);
     auto* rect = caption->AddComponent<Engine::RectTransform>();
-    rect->sizeDelta = both ? glm::vec2(size.x - size.y, size.y) : size;
-    if (both) rect->SetAnchoredPosition({size.y / 2.0f, 0.0f});
+    rect->sizeDelta = both ? glm::vec2(size.x - size.y - margin, size.y) : size;
+    if (both) rect->SetAnchoredPosition({(size.y - margin) / 2.0f, 0.0f});
     auto* text = caption->AddComponent<Engine::Text>();
     text->text = entry.String("text");
     text->fontSize = entry.Has("font") ? entry.Int("font", 8, 400) : int(size.y * 0.4f);

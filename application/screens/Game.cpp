@@ -151,8 +151,8 @@ void Game::UpdateRacePosition(bool update) {
   // The number big, what follows it small beside it; a language that writes something before
   // the number ("第") keeps it with the number.
   const Place place = PlaceOf(n);
-  Fill(texts.positionValue, place.before + place.number);
-  Fill(texts.positionIndex, place.after);
+  Fill(texts.positionValue, place.Big());
+  Fill(texts.positionIndex, place.Small());
   if (!update || !componentPosition) return;
   componentPosition->StopTweens();
   componentPosition->Sequence(

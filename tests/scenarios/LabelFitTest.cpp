@@ -272,6 +272,95 @@ TEST_P(LabelFitTest, TheMessageBannerCoversNoButton) {
   }
 }
 
+// No label of a screen runs into a button of that screen that it does not belong to, in any
+// language: a long translation shrinks inside its box instead of running under a round button,
+// and a popup's title leaves its close button clear. Boxes are compared as drawn (the label's ink,
+// the button's rectangle, a list's button as far as the list shows it), with a gap of a few
+// pixels; a press area filling the window is under everything and left out.
+TEST_P(LabelFitTest, NoLabelRunsIntoAnotherButtonOfItsScreen) {
+  const glm::ivec2 window = GetParam();
+  for (const std::string& language : Languages()) {
+    LabelScene s(language, window);
+    const Engine::GameObject* canvasObject = s.scene.Find("Canvas");
+    ASSERT_NE(canvasObject, nullptr);
+    const float scale = canvasObject->GetComponent<Engine::Canvas>()->scaleFactor();
+    const Engine::Rect whole = Engine::RectTransform::RootFrame(*canvasObject).world();
+    const float gap = 1.0f;  // pixels between a label's ink and a button
+    std::map<std::string, Box> buttons;
+    std::vector<std::pair<std::string, Engine::Rect>> masks;
+    struct Label {
+      std::string path, what;
+      Box ink;
+    };
+    std::vector<Label> labels;
+    auto visit = [&](const std::string& path, const Engine::GameObject& object,
+                     const Engine::RectTransform::Frame& frame) {
+      Engine::Rect r = frame.world();
+      if (object.GetComponent<Engine::RectMask>()) masks.emplace_back(path + "/", r);
+      if (object.GetComponent<Corvel::Entities::Button>() &&
+          !(r.size.x >= whole.size.x && r.size.y >= whole.size.y)) {
+        for (const auto& [prefix, m] : masks)
+          if (path.compare(0, prefix.size(), prefix) == 0) {
+            const glm::vec2 lo = glm::max(r.min, m.min), hi = glm::min(r.max(), m.max());
+            r = {lo, glm::max(hi - lo, glm::vec2(0.0f))};
+          }
+        if (r.size.x > 0.0f && r.size.y > 0.0f) buttons[path] = {r.min * scale, r.max() * scale};
+      }
+      // The translated labels: their length is the translator's.
+      auto* text = const_cast<Engine::Text*>(object.GetComponent<Engine::Text>());
+      if (!text || !object.GetComponent<Corvel::Platform::LocalizationText>()) return;
+      const std::string shown = text->text;
+      for (const std::string& candidate : Candidates(path, object, *text)) {
+        text->text = candidate;
+        std::vector<Engine::Gl::Vertex> quads;
+        Engine::Gl::AppendLabel(font, quads, *text, frame, scale);
+        Box ink;
+        for (const auto& v : quads) {
+          ink.min = glm::min(ink.min, glm::vec2(v.position));
+          ink.max = glm::max(ink.max, glm::vec2(v.position));
+        }
+        if (!ink.empty()) labels.push_back({path, candidate, ink});
+      }
+      text->text = shown;
+    };
+    Walk(*canvasObject, Engine::RectTransform::RootFrame(*canvasObject), "Canvas", visit);
+    ASSERT_GT(buttons.size(), 20u);
+    auto screenOf = [](const std::string& path) {
+      const size_t second = path.find('/', path.find('/') + 1);
+      return path.substr(0, second);
+    };
+    // Pairs never shown together: the store's tabs, and the alternatives of one place.
+    const std::pair<const char*, const char*> alternatives[] = {
+        {"Canvas/Store/tabStore/", "Canvas/Store/tabItem/"},
+        {"Canvas/Promotion/Panel/Buttons/Tomorrow", "Canvas/Promotion/Panel/Buttons/Claim"},
+        {"Canvas/Finish/Buttons/Start", "Canvas/Finish/Buttons/Restart"},
+    };
+    auto apart = [&alternatives](const std::string& a, const std::string& b) {
+      for (const auto& [x, y] : alternatives)
+        if ((a.rfind(x, 0) == 0 && b.rfind(y, 0) == 0) ||
+            (a.rfind(y, 0) == 0 && b.rfind(x, 0) == 0))
+          return true;
+      return false;
+    };
+    for (const Label& l : labels) {
+      for (const auto& [path, b] : buttons) {
+        if (screenOf(path) != screenOf(l.path) || apart(path, l.path)) continue;
+        if (l.path.compare(0, path.size() + 1, path + "/") == 0) {
+          // Its own button: the caption keeps clear of the button's edges.
+          const float margin = 4.0f * scale;
+          EXPECT_TRUE(l.ink.min.x >= b.min.x + margin && l.ink.max.x <= b.max.x - margin)
+              << language << " " << l.path << " \"" << l.what << "\" fills its button";
+          continue;
+        }
+        const bool near = l.ink.min.x < b.max.x + gap && b.min.x - gap < l.ink.max.x &&
+                          l.ink.min.y < b.max.y + gap && b.min.y - gap < l.ink.max.y;
+        EXPECT_FALSE(near) << language << " " << l.path << " \"" << l.what << "\" runs into "
+                           << path;
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, LabelFitTest,
                          ::testing::Values(glm::ivec2(750, 1334), glm::ivec2(540, 960),
                                            glm::ivec2(1080, 1920), glm::ivec2(1280, 720)),

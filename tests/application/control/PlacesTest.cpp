@@ -44,6 +44,27 @@ TEST_F(PlacesTest, EachLanguageWritesItsOwnForm) {
   }
 }
 
+// The race display raises a suffix beside the number, except punctuation, which stays on the line:
+// a raised German dot read as a stray mark ("17 ˙").
+TEST_F(PlacesTest, TheRaceDisplayRaisesWordsButNotPunctuation) {
+  struct Case {
+    const char* language;
+    int32_t n;
+    const char* big;
+    const char* small;
+  };
+  const Case cases[] = {
+      {"DE", 17, "17.", ""}, {"English", 2, "2", "nd"}, {"ES", 2, "2", "º"},
+      {"RU", 5, "5", "-й"},  {"FR", 1, "1", "er"},      {"Chinese", 1, "第1", "名"},
+  };
+  for (const Case& c : cases) {
+    Use(c.language);
+    const Place p = PlaceOf(c.n);
+    EXPECT_EQ(p.Big(), c.big) << c.language;
+    EXPECT_EQ(p.Small(), c.small) << c.language;
+  }
+}
+
 TEST_F(PlacesTest, ATranslationWithoutTheNumberFallsBackToEnglish) {
   Use("English");
   Platform::I18NManager::Instance().dic["^1rd"] = "third\r";
