@@ -7,17 +7,26 @@
 
 namespace Corvel::Application::SceneData {
 namespace {
-constexpr int32_t kMostElements = 4096;
+
+std::string PastTheLimit(int64_t total) {
+  return "the counts make " + std::to_string(total) + " elements in all, more than the " +
+         std::to_string(kMostInAll) + " that fit a player's memory";
+}
+
 }  // namespace
 
 PoolWarmUp ParsePoolWarmUp(const ContentReader& doc) {
   PoolWarmUp w;
   const ContentReader pools = doc["pools"];
+  int64_t total = 0;
   for (const std::string& name : pools.Keys()) {
     w.pools.emplace_back(name, pools.Int(name, 0, kMostElements));
     w.entries.push_back(pools[name]);
+    total += w.pools.back().second;
   }
+  if (total > kMostInAll) pools.Fail(PastTheLimit(total));
   w.figures = doc.Int("figures", 0, kMostElements);
+  w.figuresEntry = doc["figures"];
   return w;
 }
 
@@ -28,22 +37,33 @@ void WarmPools(Engine::Scene& scene, const Controller& c, const PoolWarmUp& warm
   scene.ForEachObject([&](const Engine::GameObject& object) {
     if (auto* pool = object.GetComponent<Pool>()) pools.push_back(pool);
   });
-  std::vector<bool> named(pools.size(), false);
+  // Every count is checked before any pool is warmed.
+  std::vector<int32_t> counts(pools.size(), -1);
+  int64_t total = 0;
   for (size_t i = 0; i < warmUp.pools.size(); ++i) {
     const auto& [name, count] = warmUp.pools[i];
     bool found = false;
     for (size_t p = 0; p < pools.size(); ++p) {
       if (pools[p]->gameObject()->name() != name) continue;
-      pools[p]->Warm(count);
-      named[p] = true;
+      counts[p] = count;
+      total += count;
       found = true;
     }
     if (!found) warmUp.entries[i].Fail("the game has no pool of that name");
   }
   for (Pool* pool : c.elements.figure.Pools()) {
-    for (size_t p = 0; p < pools.size(); ++p)
-      if (pools[p] == pool && !named[p]) pool->Warm(warmUp.figures);
+    for (size_t p = 0; p < pools.size(); ++p) {
+      if (pools[p] != pool || counts[p] >= 0) continue;
+      counts[p] = warmUp.figures;
+      total += warmUp.figures;
+    }
   }
+  if (total > kMostInAll && warmUp.figuresEntry)
+    warmUp.figuresEntry->Fail(PastTheLimit(total) +
+                              " (the figures count serves every figure pool "
+                              "not named in \"pools\")");
+  for (size_t p = 0; p < pools.size(); ++p)
+    if (counts[p] >= 0) pools[p]->Warm(counts[p]);
 }
 
 }  // namespace Corvel::Application::SceneData

@@ -41,7 +41,10 @@ TEST(PoolWarmUp, BadFilesAreNamedWithThePlaceAndTheProblem) {
   };
   const Case cases[] = {
       {R"({"pools": {"dust": -1}, "figures": 2})", "/pools/dust"},
-      {R"({"pools": {"dust": 5000}, "figures": 2})", "/pools/dust"},
+      {R"({"pools": {"dust": 1025}, "figures": 2})", "/pools/dust"},
+      {R"({"pools": {"a": 1024, "b": 1024, "c": 1024, "d": 1024, "e": 1024, "f": 1024, "g": 1024,
+          "h": 1024, "i": 1}, "figures": 0})",
+       "/pools: the counts make 8193 elements in all"},
       {R"({"pools": {"dust": 1.5}, "figures": 2})", "/pools/dust"},
       {R"({"pools": {"dust": 3}})", "figures"},
       {R"({"figures": 2})", "pools"},
@@ -87,6 +90,33 @@ TEST_F(WarmingPools, APoolTheGameDoesNotHaveIsAnError) {
     EXPECT_NE(std::string(e.what()).find("content/pools.json: /pools/dusst"), std::string::npos)
         << e.what();
   }
+}
+
+// The figures count is taken once for every figure pool it serves: with the named counts it must
+// stay within the limit, checked before any pool is warmed.
+TEST_F(WarmingPools, TheFiguresCountServingManyPoolsCountsForEach) {
+  try {
+    WarmPools(s.scene, *s.controller,
+              ParsePoolWarmUp(Doc(R"({"pools": {"dust": 1024}, "figures": 1024})")));
+  } catch (const ContentError& e) {
+    FAIL() << e.what();
+  }
+  // Eight figure pools, none named: 1000 + 8 x 1024 elements.
+  for (int extra = 0; extra < 6; ++extra) {
+    const std::string name = "more" + std::to_string(extra);
+    s.controller->elements.figure.Add(name, s.BlankPool("figure." + name));
+  }
+  const int32_t before = dust->parameters.capacity;
+  try {
+    WarmPools(s.scene, *s.controller,
+              ParsePoolWarmUp(Doc(R"({"pools": {"dust": 1000}, "figures": 1024})")));
+    FAIL() << "no error";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("content/pools.json: /figures: the counts make 9192"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(dust->parameters.capacity, before) << "nothing warmed";
 }
 
 // A warmed element takes its own mesh copy while it sleeps; its first wake-up keeps that copy and
