@@ -392,6 +392,8 @@ int Session::PlayWindowed(const Engine::FrameHooks& hooks, int64_t maxFrames) {
   // A counted run in the page (a test's) plays its frames as fast as the page draws, several per
   // animation frame.
   if (o_.frames || o_.seconds) window.frameEveryDraw = window.unthrottled = true;
+  // A measured one plays one game frame per animation frame (the page paces it), each timed.
+  if (o_.benchmark) window.unthrottled = false;
   // The page runs the frames after this call has handed control back to the browser (it never
   // returns here), so the figures live as long as the session and the run ends in `ended`.
   window.frameStats = o_.benchmark ? &pageStats_ : nullptr;

@@ -6,7 +6,8 @@
 // Checks (each prints one "ok" or "FAIL" line; the exit status is 1 when any failed):
 //   menu      the page loads and draws the menu with its texts
 //   touch     touches play: a tap starts a race, a drag steers, an upward swipe flies, a press on
-//             the store button opens the store; screenshots of race and store are checked
+//             the store button opens the store; screenshots of race and store are checked; a
+//             hidden page runs no frames and shows the race paused when it is back
 //   kept      the coins a race brought are there after a reload, and after the browser was
 //             killed (SIGKILL) and started again on the same profile
 //   trace     a scripted run in the page writes the same trace as the native game, line for line
@@ -279,8 +280,27 @@ async function checkTouch(address, profile) {
     check(left.x < right.x - 0.3, `a drag left moved the ball from x ${right.x} to ${left.x}`);
     const race = await shoot(page, 'race-540x960');
     check(band(race, 0, 1).colours > 40, 'the race is nearly one colour');
+    // Hiding the page (another tab, the home screen) stops the frames; back on it the race
+    // stands paused until a tap.
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    await sleep(300);
+    const hiddenAt = lastSnapshot(await readTrace(page));
+    await sleep(2000);
+    const stillHidden = lastSnapshot(await readTrace(page));
+    check(stillHidden.frame === hiddenAt.frame, `frames ran while the page was hidden (${hiddenAt.frame} -> ${stillHidden.frame})`);
+    await setHidden(false);
+    await sleep(2500);
+    const paused = (await readTrace(page)).filter((l) => l.ev === 'snapshot').slice(-2);
+    check(paused.length === 2 && paused[1].frame > stillHidden.frame && paused[1].z === paused[0].z,
+      'back on the page the race is not paused: ' + JSON.stringify(paused.map((l) => [l.frame, l.z])));
     return `store opened and closed, race started, x ${before.x.toFixed(2)} -> ${right.x.toFixed(2)} -> ` +
-      `${left.x.toFixed(2)}, a swipe flew (flies ${ground.fly} -> ${found.fly}, y ${found.y.toFixed(2)})`;
+      `${left.x.toFixed(2)}, a swipe flew (flies ${ground.fly} -> ${found.fly}, y ${found.y.toFixed(2)}), ` +
+      'hidden page stopped and paused';
   } finally {
     await browser.close();
   }
