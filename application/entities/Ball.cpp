@@ -201,7 +201,7 @@ void Ball::OnCollisionEnterWithBall(const Collision&, Ball* other) {
   const float length = glm::length(d);
   if (!(length > 0.0f)) return;  // two centres in one point give no direction
   const glm::vec3 n = d / length;
-  SetVelocity(other, n.x * 10.0, 0.0, n.z * 60.0);
+  SetVelocity(other, n.x * pushSideways, 0.0, n.z * pushAlong);
 }
 
 void Ball::OnCollisionEnterWithShape(const Collision&, Shape* shape) {

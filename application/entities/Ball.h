@@ -94,6 +94,10 @@ class Ball : public Element {
   float maxBoost = 0.0f;
   float increaseSpeed = 0.0f;
   float decreaseBoost = 0.0f;
+  // What this ball does to a slower ball it runs into: throws it at up to pushSideways across
+  // and pushAlong along the track (units per second), away from itself.
+  float pushSideways = 10.0f;
+  float pushAlong = 60.0f;
   float maxFlySpeed = 0.0f;
   float decreaseFly = 0.0f;
   float flySpeed = 0.0f;

@@ -55,6 +55,7 @@ void Bot::OnCreate() {
   minSpeed = Corvel::Math::Random(minSpeedMin, minSpeedMax);
   maxSpeed = Corvel::Math::Random(maxSpeedMin, maxSpeedMax);
   increaseSpeed = Corvel::Math::Random(increaseSpeedMin, increaseSpeedMax);
+  ownPace = Corvel::Math::Random(-pace.spread, pace.spread);
   wait = false;
   speed = minSpeed;
   if (InGame() && controller->character) {
@@ -272,11 +273,11 @@ void Bot::OnDodgeEnd() {
 // ---- speed ----
 
 void Bot::UpdateSpeed() {
+  Character* player = controller ? controller->character : nullptr;
   if (!wait) {
-    Ball::UpdateSpeed();
+    if (!KeepPace(player)) Ball::UpdateSpeed();
     return;
   }
-  Character* player = controller ? controller->character : nullptr;
   if (!player || !controller->race) return;
   const float z = WorldZ();
   const float playerZ = player->transform().position().z;
@@ -291,6 +292,19 @@ void Bot::UpdateSpeed() {
   } else {
     wait = false;  // the player is faster than this bot can ever be
   }
+}
+
+bool Bot::KeepPace(const Character* player) {
+  if (!(pace.reach > 0.0f) || !player || !player->states.create) return false;
+  const float behind = player->transform().position().z - WorldZ();
+  if (std::fabs(behind) > pace.reach) return false;
+  const float dt = StepTime();
+  boost = std::max(0.0f, float(boost) - decreaseBoost * dt);  // a boost wears off as ever
+  const float pull = std::clamp(behind * pace.pull, -pace.pullMax, pace.pullMax);
+  const float target = float(player->speed) + ownPace + pull;
+  const float step = pace.rate * dt;
+  speed = std::max(0.0f, float(speed) + std::clamp(target - float(speed), -step, step));
+  return true;
 }
 
 void Bot::UpdateVelocity() {

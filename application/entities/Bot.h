@@ -28,6 +28,8 @@ class BoxCollider;
 
 namespace Corvel::Application::Entities {
 
+class Character;
+
 class Bot : public Ball {
  public:
   // How a bot laid ahead during a run joins the field (content/bots.json "field").
@@ -46,6 +48,18 @@ class Bot : public Ball {
     // A push from a faster ball throws a bot sideways; the slide wears off at this rate (units
     // per second, per second), so a bot thrown aside keeps to the road unless thrown hard.
     float sideGrip = 0.0f;
+  };
+  // How a bot near the player keeps the race a contest (content/bots.json "pace"). Within
+  // `reach` of the player along the track, its base speed heads (at `rate`, per second squared)
+  // for the player's base speed plus its own pace, drawn from -spread to +spread when it is
+  // made, plus `pull` per unit it lies behind the player (minus per unit ahead), at most
+  // `pullMax` either way. Farther away it rolls on its own speeds. A reach of 0 switches it off.
+  struct Pace {
+    float reach = 0.0f;
+    float pull = 0.0f;
+    float pullMax = 0.0f;
+    float spread = 0.0f;
+    float rate = 0.0f;
   };
 
   // The vision never reaches further than this.
@@ -79,6 +93,8 @@ class Bot : public Ball {
   float maxSpeedMin = 0.0f, maxSpeedMax = 0.0f;
   float increaseSpeedMin = 0.0f, increaseSpeedMax = 0.0f;
   Field field;
+  Pace pace;
+  float ownPace = 0.0f;  // this bot's pace against the player's, drawn at creation
   // How fast the vision grows: this many times the bot's base speed, per second.
   float visionGrowth = 0.6f;
   bool wait = false;
@@ -92,6 +108,9 @@ class Bot : public Ball {
   glm::vec3 EYE{0.0f};
 
  private:
+  // Near the player: the base speed heads for the player's, as `pace` says (the boost wears off
+  // as in Ball::UpdateSpeed); false, and nothing changed, farther away.
+  bool KeepPace(const Character* player);
   // The completion of the dodge: vision back on, then a random drift sideways.
   void OnDodgeEnd();
   // Keeps the vision child at the bot's centre.

@@ -42,6 +42,7 @@ using Entities::Plane;
 //     decreaseBoost            how fast a boost wears off
 //     maxFlySpeed, decreaseFly extra speed at the start of a fly, and how fast it wears off
 //     boostPause               seconds without a boost before the boost sound's pitch falls back
+//   push: what the ball does to a slower ball it runs into: sideways and along (units per second)
 //   body: the rolling body: mass, friction, rollingFriction, angularDrag, restitution
 //   look: colours of the ball, its trail, the crash flash, the debris and the shield bubble
 //         (shield, see-through; shieldSize its diameter); trail time and width;
@@ -49,7 +50,7 @@ using Entities::Plane;
 //         height (rankLabelScreen, 0: they grow as they come nearer)
 struct BallTuning {
   float minSpeed, maxSpeed, increaseSpeed, minBoost, maxBoost, decreaseBoost, maxFlySpeed,
-      decreaseFly, boostPause;
+      decreaseFly, boostPause, pushSideways, pushAlong;
   BodyTuning body;
   glm::vec4 ballColor, trailColor, flashColor, debrisColor, shieldColor;
   float shieldSize;
@@ -72,6 +73,8 @@ BallTuning LoadBallTuning() {
   t.maxFlySpeed = p.Float("maxFlySpeed", 0, 100);
   t.decreaseFly = p.Float("decreaseFly", 0, 100);
   t.boostPause = p.Float("boostPause", 0, 10);
+  t.pushSideways = doc["push"].Float("sideways", 0, 100);
+  t.pushAlong = doc["push"].Float("along", 0, 200);
   t.body = LoadBody(doc["body"]);
   const ContentReader l = doc["look"];
   t.ballColor = l.Color("ball");
@@ -331,6 +334,8 @@ Entities::Character* BuildCharacter(Engine::Scene& scene, Controller* c, const B
   ball->minBoost = t.minBoost;
   ball->maxBoost = t.maxBoost;
   ball->decreaseBoost = t.decreaseBoost;
+  ball->pushSideways = t.pushSideways;
+  ball->pushAlong = t.pushAlong;
   ball->maxFlySpeed = t.maxFlySpeed;
   ball->decreaseFly = t.decreaseFly;
   ball->speed = t.minSpeed;

@@ -46,14 +46,20 @@ namespace {
 //     finalStretch                    bots still waiting this close to the finish keep waiting
 //     sideGrip                        how fast the sideways slide of a pushed bot wears off (per
 //                                     second squared)
+//   pace: how a bot near the player keeps the race a contest: within reach (units along the
+//     track) its base speed heads, at rate (per second squared), for the player's base speed plus
+//     its own pace (drawn from -spread to +spread) plus pull per unit it lies behind the player
+//     (minus per unit ahead), at most pullMax either way; reach 0 switches it off
+//   push: what a bot does to a slower ball it runs into: sideways and along (units per second)
 //   body: the rolling body: mass, friction, rollingFriction, angularDrag, restitution
 //   look: the ball's base colour (each bot repaints itself with a random colour)
 struct BotTuning {
   float minSpeedMin, minSpeedMax, maxSpeedMin, maxSpeedMax, increaseSpeedMin, increaseSpeedMax;
-  float minBoost, maxBoost, decreaseBoost;
+  float minBoost, maxBoost, decreaseBoost, pushSideways, pushAlong;
   float visionWidth, visionHeight, visionGrowth;
   float startPositionPadding, startBallsPadding, startBallsPosition;
   Entities::Bot::Field field;
+  Entities::Bot::Pace pace;
   BodyTuning body;
   glm::vec4 color;
 };
@@ -97,6 +103,14 @@ BotTuning LoadBotTuning() {
   t.field.catchIncrease = f.Float("catchIncrease", 0, 100);
   t.field.finalStretch = f.Float("finalStretch", 0, 100000);
   t.field.sideGrip = f.Float("sideGrip", 0, 1000);
+  t.pushSideways = doc["push"].Float("sideways", 0, 100);
+  t.pushAlong = doc["push"].Float("along", 0, 200);
+  const ContentReader p = doc["pace"];
+  t.pace.reach = p.Float("reach", 0, 150);
+  t.pace.pull = p.Float("pull", 0, 10);
+  t.pace.pullMax = p.Float("pullMax", 0, 50);
+  t.pace.spread = p.Float("spread", 0, 50);
+  t.pace.rate = p.Float("rate", 0, 100);
   t.body = LoadBody(doc["body"]);
   t.color = doc["look"].Color("ball");
   return t;
@@ -140,7 +154,10 @@ Engine::Prefab BotPrefab(Controller* c, const BotTuning& t, Engine::AudioSource*
             bot->minBoost = t.minBoost;
             bot->maxBoost = t.maxBoost;
             bot->decreaseBoost = t.decreaseBoost;
+            bot->pushSideways = t.pushSideways;
+            bot->pushAlong = t.pushAlong;
             bot->field = t.field;
+            bot->pace = t.pace;
             bot->visionGrowth = t.visionGrowth;
             bot->audio.destroy = destroy;
             eye->AddComponent<Entities::BotVision>()->bot = bot;

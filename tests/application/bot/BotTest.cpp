@@ -128,6 +128,44 @@ TEST(BotSpeed, AWaitingBotWakesWhenThePlayerComesNear) {
   }
 }
 
+// Near the player a racing bot's base speed heads for the player's, plus its own pace, plus a
+// pull towards the player; a boost still wears off; farther away it rises to its own cap.
+TEST(BotSpeed, NearThePlayerABotKeepsItsPace) {
+  struct Case {
+    const char* name;
+    float behind;  // player z - bot z
+    float ownPace;
+    double settles;  // the base speed after a while
+  };
+  // The player's base speed is 40; the bot's own cap 30; pull 0.25 a unit, at most 5.
+  const Case cases[] = {
+      {"level with the player, its own pace +1", 0.0f, 1.0f, 41.0},
+      {"8 behind: pulled up by 2", 8.0f, 0.0f, 42.0},
+      {"40 behind: the pull tops out at 5", 40.0f, -1.0f, 44.0},
+      {"12 ahead: held back by 3", -12.0f, 0.0f, 37.0},
+      {"beyond reach: its own cap", 70.0f, 0.0f, 30.0},
+  };
+  for (const Case& c : cases) {
+    BotScene s;
+    s.race.length = 10000;
+    s.controller->state = State::GAME;
+    s.PlacePlayer(500.0f + c.behind, 40.0);
+    Bot* bot = s.TakeBot(0.0f, 500.0f);
+    bot->wait = false;
+    bot->pace = {60.0f, 0.25f, 5.0f, 0.0f, 6.0f};
+    bot->ownPace = c.ownPace;
+    bot->maxSpeed = 30.0f;
+    bot->increaseSpeed = 2.0f;
+    bot->speed = 30.0;
+    bot->boost = 4.0;
+    bot->UpdateSpeed();
+    EXPECT_LT(bot->boost, 4.0) << c.name << ": the boost wears off";
+    EXPECT_LE(std::fabs(bot->speed - 30.0), 6.0 * 0.1) << c.name << ": no jump in one step";
+    for (int i = 0; i < 600; ++i) bot->UpdateSpeed();
+    EXPECT_NEAR(bot->speed, c.settles, 1e-3) << c.name;
+  }
+}
+
 TEST(BotSpeed, ForwardVelocityIsForcedUpToTheTargetAndPushesAreKept) {
   struct Case {
     const char* name;
@@ -196,7 +234,8 @@ TEST(BotVision, GrowsWithSpeedUpToThirtyAndRestartsFromZero) {
   bot->wait = false;
   bot->speed = 30.0;
   bot->increaseSpeed = 0.0f;
-  s.Frames(1);  // the first frame in the race switches the vision on
+  bot->pace.reach = 0.0f;  // a steady speed
+  s.Frames(1);             // the first frame in the race switches the vision on
   ASSERT_TRUE(bot->vision->enabled());
   const float before = bot->GetVisionSize();
   s.Frames(1);
