@@ -14,6 +14,8 @@
 #include "application/entities/Figure.h"
 #include "application/entities/Shape.h"
 #include "application/entities/ShapeChi.h"
+#include "application/entities/ShapeShuzi.h"
+#include "application/entities/SharedPaint.h"
 #include "application/entities/Trampoline.h"
 #include "application/generators/scenarios/Scenario.h"
 #include "application/generators/scenarios/ScenarioCatalogue.h"
@@ -299,8 +301,11 @@ PartMaker MakePart(const FigurePart& p, const FigureLook& look) {
   return m;
 }
 
+// The material the overhead beams of one scene share.
+using Paint = std::shared_ptr<Entities::SharedPaint>;
+
 Engine::GameObject* BuildPart(Engine::Scene& s, Engine::GameObject* figure, const PartMaker& m,
-                              const FigureLook& look, Controller* c, size_t i) {
+                              const FigureLook& look, Controller* c, size_t i, const Paint& beams) {
   const FigurePart& p = m.part;
   Engine::GameObject* o = nullptr;
   if (p.kind == Kind::Block) {
@@ -308,7 +313,15 @@ Engine::GameObject* BuildPart(Engine::Scene& s, Engine::GameObject* figure, cons
     o->transform().SetLocalPosition({p.at.x, p.y, p.at.y});
     o->AddComponent<Engine::MeshRenderer>(m.mesh)->material.color = look.shape;
     AddShapeBoxes(o, p.size, look.trigger);
-    AddElement<Entities::Shape>(o, c)->autocreate = true;
+    if (p.y > 0.0f) {
+      // An overhead beam: every beam shares one material, painted by the newest laid.
+      auto* beam = AddElement<Entities::ShapeShuzi>(o, c);
+      beam->autocreate = true;
+      beam->material = beams;
+      beam->material->Join(o->GetComponent<Engine::MeshRenderer>());
+    } else {
+      AddElement<Entities::Shape>(o, c)->autocreate = true;
+    }
   } else if (p.kind == Kind::Chi) {
     o = s.CreateObject("chi" + std::to_string(i), figure);
     o->transform().SetLocalPosition({p.at.x, 0.0f, p.at.y});
@@ -347,14 +360,16 @@ void SetFigure(Entities::Figure* f, const FigureLayout& layout, Controller* c) {
   f->space = layout.space;
 }
 
-Engine::Prefab MakeFigurePrefab(const FigureLayout& layout, const FigureLook& look, Controller* c) {
+Engine::Prefab MakeFigurePrefab(const FigureLayout& layout, const FigureLook& look, Controller* c,
+                                const Paint& beams) {
   std::vector<PartMaker> makers;
   for (const FigurePart& p : layout.parts) makers.push_back(MakePart(p, look));
   const std::string name = "figure." + layout.name;
-  return {name, [name, layout, look, makers, c](Engine::Scene& s) {
+  return {name, [name, layout, look, makers, c, beams](Engine::Scene& s) {
             Engine::GameObject* o = s.CreateObject(name);
             SetFigure(o->AddComponent<Entities::Figure>(), layout, c);
-            for (size_t i = 0; i < makers.size(); ++i) BuildPart(s, o, makers[i], look, c, i);
+            for (size_t i = 0; i < makers.size(); ++i)
+              BuildPart(s, o, makers[i], look, c, i, beams);
             return o;
           }};
 }
@@ -418,13 +433,14 @@ FigureLook LoadFigureLook() { return LoadLook(ContentReader::Load("figures")["lo
 
 Engine::Prefab FigurePrefab(const FigureLayout& layout, const FigureLook& look,
                             Controller* controller) {
-  return MakeFigurePrefab(layout, look, controller);
+  return MakeFigurePrefab(layout, look, controller, std::make_shared<Entities::SharedPaint>());
 }
 
 Engine::GameObject* BuildFigurePart(Engine::Scene& scene, Engine::GameObject* parent,
                                     const FigurePart& part, const FigureLook& look,
                                     Controller* controller, size_t index) {
-  return BuildPart(scene, parent, MakePart(part, look), look, controller, index);
+  return BuildPart(scene, parent, MakePart(part, look), look, controller, index,
+                   std::make_shared<Entities::SharedPaint>());
 }
 
 void BuildFigures(Engine::Scene& scene, Controller& controller) {
@@ -432,9 +448,10 @@ void BuildFigures(Engine::Scene& scene, Controller& controller) {
       LoadFigures(ContentReader::Load("figures"));  // throws before anything exists
   Controller* c = &controller;
   Engine::GameObject* holder = scene.CreateObject("Figure Pools", controller.gameObject());
+  const Paint beams = std::make_shared<Entities::SharedPaint>();
   for (const FigureLayout& layout : figures.layouts) {
     Engine::GameObject* object = scene.CreateObject("figure." + layout.name, holder);
-    Pool* pool = object->AddComponent<Pool>(MakeFigurePrefab(layout, figures.look, c));
+    Pool* pool = object->AddComponent<Pool>(MakeFigurePrefab(layout, figures.look, c, beams));
     // The pool's template: the figure's data, never laid, never active.
     Engine::GameObject* templ = scene.CreateObject(kTemplate, object);
     templ->SetActive(false);

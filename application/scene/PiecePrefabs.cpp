@@ -12,7 +12,9 @@
 #include "application/entities/Coin.h"
 #include "application/entities/Decoration.h"
 #include "application/entities/Dust.h"
+#include "application/entities/LuPai.h"
 #include "application/entities/MileSign.h"
+#include "application/entities/SharedPaint.h"
 #include "application/generators/Boost.h"
 #include "application/generators/CoinsGen.h"
 #include "application/generators/Decoration.h"
@@ -259,13 +261,22 @@ Engine::Prefab DustPrefab(Controller* c, const PieceTuning& t) {
 
 // One post of the distance sign, centred 1 above the road: a thin pole with a flag, and a trigger
 // 1.2 wide, so a ball anywhere on the road touches at most one post of a sign.
+// The poles are roadside-sign posts sharing one paint: each sign laid paints them all in the world
+// colour of the moment (the content's post colour until the first is laid).
 Engine::Prefab SignPostPrefab(Controller* c, const PieceTuning& t, Engine::AudioSource* sound) {
   auto pole = BoxMesh({0.18f, 2.0f, 0.18f}, glm::vec3(0.0f));
   auto flag = BoxMesh({0.7f, 0.45f, 0.05f}, glm::vec3(0.0f));
+  auto paint = std::make_shared<Entities::SharedPaint>();
   return {"mileSign", [=](Engine::Scene& s) {
             Engine::GameObject* o = s.CreateObject("mileSign");
             o->SetLayer(Layers::kEvent);
-            o->AddComponent<Engine::MeshRenderer>(pole)->material.color = t.postColor;
+            Engine::GameObject* p = s.CreateObject("Pole", o);
+            auto* poleRenderer = p->AddComponent<Engine::MeshRenderer>(pole);
+            poleRenderer->material.color = t.postColor;
+            paint->Join(poleRenderer);
+            auto* post = AddElement<Entities::LuPai>(p, c);
+            post->material = paint;
+            post->autocreate = true;  // it lives and dies with its sign
             auto* zone = o->AddComponent<Engine::BoxCollider>(glm::vec3(1.2f, 2.0f, 1.6f));
             zone->isTrigger = true;
             Engine::GameObject* f = s.CreateObject("Flag", o);

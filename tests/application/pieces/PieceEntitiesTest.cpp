@@ -13,6 +13,7 @@
 #include "application/entities/MileSign.h"
 #include "application/entities/Shape.h"
 #include "application/entities/ShapeChi.h"
+#include "application/entities/ShapeShuzi.h"
 #include "application/pieces/PiecesScene.h"
 #include "application/scene/FigurePrefabs.h"
 #include "application/scene/PiecePrefabs.h"
@@ -218,7 +219,8 @@ class FigureTest : public PieceEntities {
     using Kind = SceneData::FigurePart::Kind;
     layout.parts = {{Kind::Block, {-2.0f, 0.0f}, {2.0f, 2.0f, 1.0f}},
                     {Kind::Block, {2.0f, 0.0f}, {2.0f, 2.0f, 1.0f}},
-                    {Kind::Chi, {0.0f, 0.0f}, {1.0f, 1.5f, 1.0f}}};
+                    {Kind::Chi, {0.0f, 0.0f}, {1.0f, 1.5f, 1.0f}},
+                    {Kind::Block, {0.0f, 0.5f}, {4.0f, 0.5f, 1.0f}, 1.8f}};  // an overhead beam
     prefab = SceneData::FigurePrefab(layout, SceneData::LoadFigureLook(), c);
     pool = scene.CreateObject("figures")->AddComponent<Pool>(prefab);
   }
@@ -284,6 +286,48 @@ TEST_F(FigureTest, ShapesAndSpikesTakeTheColourOfTheMomentTheyAreLaid) {
   SetHue(0.6f);
   Frames(3);
   EXPECT_EQ(shape->mesh->colors.front(), first);  // kept for its whole stay
+}
+
+// Overhead beams share one material: the newest laid paints every beam in its colour, while the
+// other blocks keep their own material.
+TEST_F(FigureTest, BeamsShareOneMaterialThatTheNewestPaints) {
+  SetHue(0.1f);
+  Entities::Figure* first = Lay(50.0f);
+  auto* beam = first->gameObject()->children()[3]->GetComponent<Entities::ShapeShuzi>();
+  ASSERT_NE(beam, nullptr);
+  auto* beamLook = beam->gameObject()->GetComponent<Engine::MeshRenderer>();
+  auto* blockLook = first->gameObject()->children()[0]->GetComponent<Engine::MeshRenderer>();
+  const glm::vec4 blockTint = blockLook->material.color;
+  EXPECT_EQ(beamLook->material.color, environment->GetColor());
+  EXPECT_EQ(beam->mesh->colors.front(), environment->GetColor()) << "and the shape's own rule";
+  SetHue(0.6f);
+  Entities::Figure* second = Lay(80.0f);
+  const glm::vec4 now = environment->GetColor();
+  auto* otherLook = second->gameObject()->children()[3]->GetComponent<Engine::MeshRenderer>();
+  EXPECT_EQ(otherLook->material.color, now);
+  EXPECT_EQ(beamLook->material.color, now) << "the first beam changed with the shared material";
+  EXPECT_EQ(blockLook->material.color, blockTint) << "a plain block keeps its own";
+}
+
+// The distance sign's posts are roadside signs sharing one paint: each sign laid paints every
+// post in the world colour of the moment; the flags keep theirs.
+TEST_F(PieceEntities, SignPostsShareThePaintOfTheNewestSign) {
+  auto poleOf = [](Corvel::Node* sign) {
+    return sign->gameObject()->Find("Pole")->GetComponent<Engine::MeshRenderer>();
+  };
+  SetHue(0.2f);
+  Corvel::Node* first = controller->elements.mileSign->Create();
+  Frames(1);
+  EXPECT_EQ(poleOf(first)->material.color, environment->GetColor());
+  const glm::vec4 flag =
+      first->gameObject()->Find("Flag")->GetComponent<Engine::MeshRenderer>()->material.color;
+  SetHue(0.7f);
+  Corvel::Node* second = controller->elements.mileSign->Create();
+  Frames(1);
+  EXPECT_EQ(poleOf(second)->material.color, environment->GetColor());
+  EXPECT_EQ(poleOf(first)->material.color, environment->GetColor());
+  EXPECT_EQ(first->gameObject()->Find("Flag")->GetComponent<Engine::MeshRenderer>()->material.color,
+            flag);
 }
 
 TEST_F(FigureTest, SpikeGoesUpAndDownForever) {
