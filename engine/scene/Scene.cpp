@@ -15,6 +15,7 @@ uint64_t g_made = 0;
 Scene::Scene() : tweens_(std::make_unique<TweenManager>()), id_(++g_made) {
   g_alive.push_back(this);
   g_current = this;
+  switched_.reserve(kSwitchRoom);  // the log of switches never grows while the game plays
 }
 
 Scene::~Scene() {

@@ -80,6 +80,10 @@ void ColliderRegistry::Discover(const Scene& scene) {
   for (auto* list : {&liveColliders_, &wokenColliders_, &merged_})
     list->reserve(std::max(colliders_.size(), bodies_.size()));
   for (auto* list : {&liveBodies_, &wokenBodies_}) list->reserve(bodies_.size());
+  for (const Found& f : fresh_)
+    holders_.push_back((f.collider ? f.collider->gameObject() : f.body->gameObject()));
+  std::sort(holders_.begin(), holders_.end());
+  holders_.erase(std::unique(holders_.begin(), holders_.end()), holders_.end());
   // The new records are looked at by this sync.
   for (size_t i = firstCollider; i < colliders_.size(); ++i) WakeCollider(static_cast<int>(i));
   for (size_t i = firstBody; i < bodies_.size(); ++i) WakeBody(static_cast<int>(i));
@@ -105,6 +109,8 @@ void ColliderRegistry::Wake(const GameObject& o) {
   while (!walk_.empty()) {
     const GameObject* g = walk_.back();
     walk_.pop_back();
+    for (const GameObject* child : g->children()) walk_.push_back(child);
+    if (!std::binary_search(holders_.begin(), holders_.end(), g)) continue;
     for (const auto& c : g->components()) {
       const auto* collider = dynamic_cast<const Collider*>(c.get());
       if (!collider) continue;
@@ -116,7 +122,6 @@ void ColliderRegistry::Wake(const GameObject& o) {
       auto it = bodyOf_.find(g);
       if (it != bodyOf_.end()) WakeBody(it->second);
     }
-    for (const GameObject* child : g->children()) walk_.push_back(child);
   }
 }
 

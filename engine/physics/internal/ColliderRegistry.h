@@ -138,7 +138,8 @@ class ColliderRegistry {
   std::vector<int> liveBodies_;
   std::vector<int> wokenBodies_;
   std::vector<int> merged_;
-  std::vector<const GameObject*> walk_;  // scratch stack of a switched subtree
+  std::vector<const GameObject*> walk_;     // scratch stack of a switched subtree
+  std::vector<const GameObject*> holders_;  // the objects with a collider or body, sorted
   uint64_t switchesRead_ = 0;
 };
 

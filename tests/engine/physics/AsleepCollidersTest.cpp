@@ -92,7 +92,7 @@ TEST_F(AsleepCollidersTest, ComeBackThroughEveryKindOfSwitch) {
   // More switches than the log keeps between two syncs: the ones that count are among the first.
   ball->SetActive(true);
   inner->SetActive(true);
-  for (int i = 0; i < 5000; ++i) shelf->SetActive(i % 2 == 0);
+  for (int i = 0; i < 10000; ++i) shelf->SetActive(i % 2 == 0);
   EXPECT_EQ(found(), (Names{"ball", "crate", "inner"})) << "switches dropped from a full log";
 }
 
