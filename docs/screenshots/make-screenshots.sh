@@ -18,12 +18,16 @@ shot store --script "$here/store-script.jsonl" --frames 130                # the
 shot store-items --script "$here/store-items-script.jsonl" --frames 150    # shields and flies
 shot store-balls --script "$here/store-balls-script.jsonl" --frames 580    # the skins, one just bought
 shot settings --script "$here/settings-script.jsonl" --frames 130          # the settings, music off
-# The daily calendar on the third day (two earlier visits a day apart), before and after the claim.
-for t in 1800000000 1800000061 1800090061; do
-  "$game" --headless --seed 1 --clock $t --data-dir "$data/calendar" --frames 30
+# The daily calendar on the third day (days 1 and 2 claimed on two earlier days), before and after
+# the claim.
+"$game" --headless --seed 1 --clock 1800000000 --data-dir "$data/calendar" --frames 30
+for t in 1800000061 1800090061; do
+  "$game" --headless --seed 1 --clock $t --data-dir "$data/calendar" --frames 200 \
+    --script "$here/claim-today-script.jsonl"
 done
 cp -r "$data/calendar" "$data/calendar-claimed"
 shot calendar --clock 1800180061 --frames 80                         # today highlighted, days 1 and 2 ticked
 shot calendar-claimed --clock 1800180061 --script "$here/claim-script.jsonl" --frames 125  # day 3 claimed
 shot gift --script "$here/gift-script.jsonl" --frames 250            # the coin gift with its video offer
 shot leaderboard --script "$here/leaderboard-script.jsonl" --frames 100  # the player's records
+shot quit --script "$here/quit-script.jsonl" --frames 100          # back in the menu: quit the game?
