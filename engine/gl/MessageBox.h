@@ -6,7 +6,8 @@
 namespace Engine::Gl {
 
 // Shows `message` under `title` and waits until the player closes the box. Returns false when
-// no box can be shown: no display, or the offscreen or dummy video driver of tests and servers.
+// no box can be shown: no display (or one without the core X fonts the box draws with), or the
+// offscreen or dummy video driver of tests and servers.
 bool ShowErrorBox(const std::string& title, const std::string& message);
 
 }  // namespace Engine::Gl
