@@ -1,7 +1,10 @@
-// Any bytes as the saved-progress database: opening either loads it, or moves it aside and
-// starts empty; either way the store then saves and loads again.
+// Any bytes as the saved-progress database and its write-ahead log: opening either loads them,
+// or moves them aside and goes on with what could be read; either way the store then saves and
+// loads again. The input's first two bytes give the database file's length in 16-byte units
+// (little-endian); what follows it is the log ("-wal"), when there is any.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -31,9 +34,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
     std::filesystem::remove_all(entry.path(), ec);
+  if (size < 2) return 0;
+  const size_t body = size - 2;
+  const size_t length = std::min(body, (size_t{data[0]} | (size_t{data[1]} << 8)) * 16);
+  const std::string db = dir + "/" + Engine::Prefs::kFileName;
   {
-    std::ofstream out(dir + "/" + Engine::Prefs::kFileName, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream out(db, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data + 2), static_cast<std::streamsize>(length));
+  }
+  if (length < body) {
+    std::ofstream out(db + "-wal", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data + 2 + length),
+              static_cast<std::streamsize>(body - length));
   }
   Engine::Prefs prefs;
   std::string error;
