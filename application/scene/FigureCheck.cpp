@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <map>
 #include <span>
+#include <unordered_map>
 #include <utility>
 
 namespace Corvel::Application::SceneData {
@@ -158,6 +160,9 @@ class Sweep {
     edges_.clear();
     for (const Box& b : boxes_)
       if (b.blocks) edges_.push_back(b.stop0), edges_.push_back(b.stop1);
+    flown_.clear();
+    flights_.clear();
+    flightOf_.clear();
     std::sort(edges_.begin(), edges_.end());
     edges_.erase(std::unique(edges_.begin(), edges_.end()), edges_.end());
     freeZ_.clear();
@@ -167,6 +172,9 @@ class Sweep {
     speed_ = speed;
     pinch_ = {};
     thrown_.clear();
+    flown_.clear();
+    flights_.clear();
+    flightOf_.clear();
   }
 
   const std::vector<Box>& boxes() const { return boxes_; }
@@ -270,11 +278,10 @@ class Sweep {
 
   // The free stretches at z, worked out once per z for the figure as laid.
   std::span<const Span> Free(float z) {
-    for (size_t i = 0; i < freeZ_.size(); ++i)
-      if (freeZ_[i] == z) return frees_[i];
-    if (frees_.size() == freeZ_.size()) frees_.emplace_back();
-    std::vector<Span>& free = frees_[freeZ_.size()];
-    freeZ_.push_back(z);
+    const auto [at, fresh] = freeZ_.try_emplace(z, freeZ_.size());
+    if (!fresh) return frees_[at->second];
+    if (frees_.size() < freeZ_.size()) frees_.emplace_back();
+    std::vector<Span>& free = frees_[at->second];
     FreeInto(z, 0.0f, free);
     return free;
   }
@@ -355,11 +362,12 @@ class Sweep {
     return false;
   }
 
+  // The flights are worked out per piece as laid and per speed: both clear them.
   Flight& FlightOff(const Box& ramp, int moment) {
-    for (Flight& f : flights_)
-      if (f.z0 == ramp.z0 && f.z1 == ramp.z1 && f.y0 == ramp.y0 && f.y1 == ramp.y1 &&
-          f.speed == speed_ && f.moment == moment)
-        return f;
+    const auto key = std::make_pair(&ramp, moment);
+    if (const auto known = flightOf_.find(key); known != flightOf_.end())
+      return flights_[known->second];
+    flightOf_.emplace(key, flights_.size());
     Flight& f = flights_.emplace_back();
     f.z0 = ramp.z0, f.z1 = ramp.z1, f.y0 = ramp.y0, f.y1 = ramp.y1, f.speed = speed_;
     f.moment = moment;
@@ -368,11 +376,16 @@ class Sweep {
   }
 
   // The ball leaves the ramp's top at lateral x; true when on every path it may take it clears
-  // every shape, lands on free road and goes on from there.
+  // every shape, lands on free road and goes on from there. The verdict depends only on the ramp
+  // and x at the speed checked, so each is worked out once.
   bool Flies(const Box& ramp, float x, int depth) {
-    for (int moment = 0; moment < kMoments; ++moment)
-      if (!FliesOn(FlightOff(ramp, moment), x, depth)) return false;
-    return true;
+    const auto key = std::make_pair(&ramp, x);
+    if (const auto known = flown_.find(key); known != flown_.end()) return known->second;
+    bool flies = true;
+    for (int moment = 0; moment < kMoments && flies; ++moment)
+      flies = FliesOn(FlightOff(ramp, moment), x, depth);
+    flown_[key] = flies;
+    return flies;
   }
 
   bool FliesOn(Flight& flight, float x, int depth) {
@@ -399,7 +412,8 @@ class Sweep {
                                 " (" + Place(b->y1) + " high)");
           return false;
         }
-      if (k > 0 && bottom <= Support(under, z) + kEps) {
+      // The ball lands once past the top it left (it only moves forward).
+      if (k > 0 && z > flight.z1 && bottom <= Support(under, z) + kEps) {
         // Landing on a ramp that rises ahead (or just before its foot, within the ball's
         // reach of it), the ball rides up the rest of it and is thrown
         // again from its top.
@@ -447,7 +461,9 @@ class Sweep {
   float speed_ = 1.0f;
   Pinch pinch_;
   std::string thrown_;
-  std::vector<float> freeZ_;
+  std::map<std::pair<const Box*, float>, bool> flown_;
+  std::map<std::pair<const Box*, int>, size_t> flightOf_;  // where in flights_ each flight is
+  std::unordered_map<float, size_t> freeZ_;  // where in frees_ the stretches at each z are
   std::deque<std::vector<Span>> frees_;
   std::vector<Span> taken_;
   std::deque<Level> levels_;

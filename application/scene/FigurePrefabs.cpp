@@ -6,8 +6,10 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include "application/Controller.h"
 #include "application/entities/Chi.h"
@@ -405,10 +407,16 @@ void CheckFigures(const ContentReader& doc, const ContentReader& scenarios) {
     where.push_back(layouts[i].name);
   }
   const size_t singles = jobs.size();
+  // A pair two slots can lay the same way is proved once, named after the first slot.
+  std::set<std::tuple<size_t, size_t, bool>> paired;
   for (const Slot& slot : slots)
     for (size_t a : slot.figures) {
-      jobs.emplace_back([&check, &layouts, &slot, a] {
-        for (size_t b : slot.figures)
+      std::vector<size_t> seconds;
+      for (size_t b : slot.figures)
+        if (paired.emplace(a, b, slot.turning).second) seconds.push_back(b);
+      if (seconds.empty()) continue;
+      jobs.emplace_back([&check, &layouts, &slot, a, seconds] {
+        for (size_t b : seconds)
           if (std::string p = check.PairProblem(layouts[a], layouts[b], slot.turning); !p.empty())
             return "laid by " + slot.name + " before " + layouts[b].name + ": " + p;
         return std::string();
