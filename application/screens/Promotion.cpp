@@ -62,6 +62,7 @@ void Promotion::LetPointerThrough(bool through) {
 bool Promotion::CustomShow() {
   closing_ = false;
   LetPointerThrough(false);
+  SetFade(this, 1.0);
   Create(true);
   OnShow();
   if (Node* panel = background) {
@@ -165,6 +166,7 @@ bool Promotion::CustomHide() {
   }
   panel->StopTweens();
   panel->Sequence({Fade(panel, 0.5, 0.0)});
+  Sequence({Fade(this, 0.5, 0.0)});  // the shade lifts with the panel
   panel->Sequence({Swing(Move(panel, 1.0, 0.0, SlideHeight(), 0.0)),
                    Tweener_Misc::Finish(panel, [this] { Destroy(true); })});
   return true;
