@@ -388,6 +388,7 @@ int PrefsDatabase::Salvage(const std::string& path, Values* values) {
       if (next == std::numeric_limits<sqlite3_int64>::min()) next = 0;
       if (next > std::numeric_limits<sqlite3_int64>::max() - jump) break;
       next += jump;
+      if (jump > std::numeric_limits<sqlite3_int64>::max() / 2) break;
       jump *= 2;
     }
   } else if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &rows.s, nullptr) ==

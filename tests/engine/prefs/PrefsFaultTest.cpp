@@ -255,6 +255,27 @@ TEST_F(PrefsFaultTest, ADamagedFileGivesBackEveryReadableRowAndIsKeptAsFound) {
   }
 }
 
+// A table whose root page is noise: every scan fails wherever it starts, and the store gives up
+// after a bounded number of tries, keeps the file aside and starts empty.
+TEST_F(PrefsFaultTest, ATableThatCannotBeReadAtAllEndsTheSearch) {
+  const std::string db = DatabasePath();
+  {
+    RawDatabase raw(db);
+    ASSERT_EQ(raw.Exec(std::string("PRAGMA journal_mode=DELETE;") + kTable + Rows(0, 400)), "");
+  }
+  {
+    std::fstream file(db, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(4096 + 0);  // page 2: the table's root
+    file << std::string(4096, '\x7f');
+  }
+  const std::string found = ReadFile(db);
+  Prefs prefs;
+  OpenStore(prefs);
+  EXPECT_FALSE(prefs.Has("k1"));
+  EXPECT_TRUE(prefs.TakeRecoveryNotice());
+  EXPECT_TRUE(ReadFile(db + ".damaged-1") == found);
+}
+
 // A backup of the file put back beside the log of a later game: the file with that log does not
 // hold together, and the rows come back from what can be read of both.
 TEST_F(PrefsFaultTest, ARestoredBackupWithAStaleLogComesBack) {
