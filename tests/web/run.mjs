@@ -187,6 +187,34 @@ function band(image, top, bottom) {
   return { white: white / total, dark: dark / total, colours: colours.size };
 }
 
+// The middle (in CSS pixels) of the pixels of about colour `rgb` inside a region given as shares
+// of the picture [left, top, right, bottom]: where a button of that colour is, wherever the
+// layout puts it.
+function findColour(image, region, rgb, scale = 1, tolerance = 40) {
+  const [l, t, r, b] = region;
+  let sx = 0, sy = 0, n = 0;
+  for (let y = Math.floor(image.height * t); y < image.height * b; y++) {
+    for (let x = Math.floor(image.width * l); x < image.width * r; x++) {
+      const i = (y * image.width + x) * 3;
+      if (Math.abs(image.px[i] - rgb[0]) + Math.abs(image.px[i + 1] - rgb[1]) +
+          Math.abs(image.px[i + 2] - rgb[2]) < tolerance) {
+        sx += x; sy += y; n++;
+      }
+    }
+  }
+  if (n < 50) throw new Failed(`no button of colour ${rgb} in ${region}`);
+  return [Math.round(sx / n / scale), Math.round(sy / n / scale)];
+}
+const STORE_YELLOW = [255, 199, 51];
+const WHITE = [255, 255, 255];
+// The store button of the menu's bottom bar, and the store's back button (top left).
+async function storeButton(page, name, scale = 1) {
+  return findColour(await shoot(page, name), [0, 0.85, 1, 1], STORE_YELLOW, scale);
+}
+async function backButton(page, name, scale = 1) {
+  return findColour(await shoot(page, name), [0, 0, 0.25, 0.12], WHITE, scale, 12);
+}
+
 async function shoot(page, name) {
   const file = path.join(out, name + '.png');
   await page.screenshot({ path: file });
@@ -210,7 +238,9 @@ async function touch(page, points, { holdMs = 40, stepMs = 16 } = {}) {
   }
   await page.touchscreen.touchEnd();
 }
-const tap = (page, x, y) => touch(page, [[x, y]], { holdMs: 60 });
+// A tap is held a quarter of a second: a loaded machine's page may run one game frame per tenth
+// of a second, and a press and release within one frame do not make a button press.
+const tap = (page, x, y) => touch(page, [[x, y]], { holdMs: 250 });
 
 // ---- the checks ------------------------------------------------------------------------------
 const PHONE = { width: 540, height: 960 };
@@ -240,15 +270,15 @@ async function checkTouch(address, profile) {
   try {
     const page = await openPage(browser, address + 'index.html?trace=1&nocache', PHONE);
     await settled(page);
-    // The store button, bottom left: a press opens the store.
-    await tap(page, 86, 877);
+    // The store button, in the bottom bar: a press opens the store.
+    await tap(page, ...(await storeButton(page, 'menu-before-store')));
     await waitForTrace(page, 'the store opening', stateIs('STORE'), 15000);
     await sleep(800);
     const store = await shoot(page, 'store-540x960');
     check(band(store, 0, 1).colours > 30, 'the store is nearly one colour');
     check(hasText(store, 0, 0.5), 'no text in the store');
     // Its back button, top left, returns to the menu.
-    await tap(page, 57, 61);
+    await tap(page, ...(await backButton(page, 'store-back')));
     await waitForTrace(page, 'the store closing', (l) => l.ev === 'state' && l.from === 'STORE', 15000);
     await sleep(800);
     // A tap in the middle starts the race.
@@ -413,12 +443,10 @@ async function measureRace(address, profile) {
       const tag = `${size.width}x${size.height}`;
       const page = await openPage(browser, address + 'index.html?trace=1&nocache', size);
       await settled(page);
-      await shoot(page, 'menu-' + tag);
-      await tap(page, Math.round(86 * size.width / 540), Math.round(877 * size.height / 960));
+      await tap(page, ...(await storeButton(page, 'menu-' + tag, size.scale || 1)));
       await waitForTrace(page, 'the store', stateIs('STORE'), 15000);
       await sleep(800);
-      await shoot(page, 'store-' + tag);
-      await tap(page, Math.round(57 * size.width / 540), Math.round(61 * size.height / 960));
+      await tap(page, ...(await backButton(page, 'store-' + tag, size.scale || 1)));
       await sleep(1000);
       await tap(page, size.width / 2, size.height * 0.45);
       await waitForTrace(page, 'the race', stateIs('GAME'), 15000);
