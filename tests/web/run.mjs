@@ -10,6 +10,7 @@
 //             hidden page runs no frames and shows the race paused when it is back
 //   kept      the coins a race brought are there after a reload, and after the browser was
 //             killed (SIGKILL) and started again on the same profile
+//   offline   after a first visit the page starts again with the network off (service worker)
 //   trace     a scripted run in the page writes the same trace as the native game, line for line
 // --measure also prints the figures of an autoplayed race (frame times) and writes screenshots
 // at 390x844 and 540x960.
@@ -382,6 +383,25 @@ async function checkKept(address, profile) {
   }
 }
 
+async function checkOffline(address, profile) {
+  // The first visit leaves an offline copy: the same browser starts the game with no network.
+  const browser = await launch(profile, PHONE);
+  try {
+    const page = await openPage(browser, address + 'index.html', PHONE);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(async () => {
+      const names = await caches.keys();
+      return names.length === 1 && (await (await caches.open(names[0])).keys()).length >= 8;
+    }, { timeout: 30000, polling: 250 });
+    await page.setOfflineMode(true);
+    await page.reload();
+    await page.waitForFunction('window.Module && window.Module.shownAt', { timeout: 90000 });
+    return 'started again with the network off';
+  } finally {
+    await browser.close();
+  }
+}
+
 async function checkTrace(address, profile) {
   // The script: a race recorded by the native game's built-in player.
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'rollway-web-'));
@@ -483,7 +503,7 @@ async function measureRace(address, profile) {
 }
 
 // ---- main ------------------------------------------------------------------------------------
-const checks = { menu: checkMenu, touch: checkTouch, kept: checkKept, trace: checkTrace };
+const checks = { menu: checkMenu, touch: checkTouch, kept: checkKept, offline: checkOffline, trace: checkTrace };
 if (measure) checks.measure = measureRace;
 check(fs.existsSync(path.join(site, 'rollway.wasm')), `no built page in ${site} (run scripts/web --build-only)`);
 const { server, address } = await startServer();
