@@ -173,7 +173,7 @@ void Autoplay::Race(int64_t frame) {
   if (swipe_ > 0) {  // an upward swipe in progress: three drags then the release
     ++swipe_;
     if (swipe_ <= 4)
-      Drag({finger_.x, finger_.y + 90.0f});
+      Drag({finger_.x, finger_.y + kSwipeRise * control->CanvasScale()});
     else
       Release(), swipe_ = 0;
     return;
@@ -213,7 +213,9 @@ void Autoplay::Race(int64_t frame) {
     return;
   }
   if (!anchored_) {  // the first drag past the threshold anchors the finger to the ball
-    Drag({finger_.x + 12.0f, finger_.y});
+    // 12 pixels of a 540-pixel-wide window, in proportion in any other (a larger window's finger
+    // travels as far on the screen).
+    Drag({finger_.x + w * 12.0f / 540.0f, finger_.y});
     intent_ = finger_.x;
     anchored_ = true;
     return;
@@ -228,7 +230,7 @@ void Autoplay::Race(int64_t frame) {
     px = meant + human_->Wobble(pace_ * control->scale * pixels);
     intent_ = meant;
   }
-  if (std::abs(px - finger_.x) > 0.5f) Drag({px, finger_.y});
+  if (std::abs(px - finger_.x) > w * 0.5f / 540.0f) Drag({px, finger_.y});
 }
 
 void Autoplay::Screens(int64_t frame) {

@@ -33,6 +33,9 @@ glm::vec3 UnturnedHalfSize(const Engine::Collider& c);
 
 class Autoplay {
  public:
+  // Each of a swipe's three drags rises this far, in canvas units: the same swipe in every window.
+  static constexpr float kSwipeRise = 125.0f;
+
   Autoplay(Engine::Scene& scene, Corvel::Application::Controller& controller)
       : scene_(scene), controller_(controller), store_(scene, controller) {}
 

@@ -49,7 +49,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     return app.add_option(flag, value, help)->type_name("PATH")->check(NonEmptyPath(what));
   };
   path("--script", o.script, "JSON Lines of timed inputs to play", "a script file");
-  path("--record", o.record, "Write the run's inputs as a script", "a file to write");
+  auto* record =
+      path("--record", o.record, "Write the run's inputs as a recording", "a file to write");
+  path("--replay", o.replay,
+       "Replay a recording headless, as its first line describes the run (seed, clock, size, "
+       "saved progress); never touches the saved progress",
+       "a recording")
+      ->excludes(record);
   path("--trace", o.trace, "Write a JSON Lines trace of the run", "a file to write");
   path("--dump-scene", o.dumpScene, "Write the object tree at the end as JSON", "a file to write");
   path("--data-dir", o.dataDir, "Folder of the saved progress (default: the player's own)",
@@ -59,7 +65,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
   app.add_option("--lang", o.lang, "Language (a locale such as de_DE or a language file's name)")
       ->type_name("LANG");
   app.add_option_function<std::string>(
-         "--size", [&o](const std::string& s) { ParseSize(s, o.width, o.height); },
+         "--size",
+         [&o](const std::string& s) {
+           ParseSize(s, o.width, o.height);
+           o.sizeSet = true;
+         },
          "Window size in pixels")
       ->type_name("WxH")
       ->check(Size())

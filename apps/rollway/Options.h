@@ -26,6 +26,9 @@ struct Options {
   std::string lang;
   int width = 540;
   int height = 960;
+  bool sizeSet = false;  // --size was given
+  // A recording to replay headless with what its first line says (seed, clock, size, progress).
+  std::string replay;
   bool fullscreen = false;
   std::string screenshot;
   bool benchmark = false;  // an autoplayed, unthrottled windowed run that prints its frame times

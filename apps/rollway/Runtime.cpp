@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "application/Control.h"
 #include "application/Controller.h"
+#include "application/Counter.h"
 #include "application/popups/Leaderboard.h"
 #include "application/popups/Quit.h"
 #include "application/scene/Content.h"
@@ -21,6 +23,7 @@
 #include "apps/rollway/LanguageFiles.h"
 #include "apps/rollway/OutputPaths.h"
 #include "apps/rollway/QuitSignals.h"
+#include "apps/rollway/Recording.h"
 #include "apps/rollway/SceneDump.h"
 #include "apps/rollway/Script.h"
 #include "apps/rollway/ScriptPlayer.h"
@@ -72,7 +75,7 @@ int WriteFailed(const std::string& message) {
 // One run of the game: its files, its scene, the loop and what is written at its end.
 class Session {
  public:
-  explicit Session(const Options& o) : o_(o), prefs_(Engine::Prefs::Instance()) {}
+  explicit Session(Options o) : o_(std::move(o)), prefs_(Engine::Prefs::Instance()) {}
   ~Session() {
     // Nothing the run owns may be called after it.
     prefs_.SetObserver(nullptr, nullptr);
@@ -83,6 +86,8 @@ class Session {
   int Run();
 
  private:
+  // --replay: the recording's first line becomes the run's options; false on a bad recording.
+  bool TakeRecording(std::string& error);
   bool CheckFiles(std::string& error);
   bool OpenFiles(std::string& error);
   // Remembers `path` for RemoveCreated when nothing is there yet.
@@ -94,6 +99,14 @@ class Session {
   void PrepareScene();
   void WireTraceAndNativeSide();
   void WireRecording();
+  // The recording's first line: what the run starts from.
+  void WriteRecordingHeader();
+  // Window pixels per canvas unit of the game's screen now (recordings are in canvas units).
+  double PixelsPerUnit() const;
+  void Resize(int32_t width, int32_t height);
+  // Books one input in the recording, under the frame that acts on it (the one about to run, or
+  // running).
+  void Record(ScriptStep step);
   int64_t FrameBudget() const;
   Engine::FrameHooks MakeHooks();
   int PlayWindowed(const Engine::FrameHooks& hooks, int64_t maxFrames);
@@ -102,9 +115,15 @@ class Session {
   // Escape, a pad's B or a script's back step: recorded, then one step back in the game. While a
   // rewarded video plays it does nothing (the video takes every input).
   void Back();
+  // P or a pad's Start, and the window's focus: recorded, then handed to the game's pause.
+  void Pause();
+  void Focus(bool focused);
 
-  const Options& o_;
+  Options o_;
   Engine::Prefs& prefs_;
+  RecordingHeader replayed_;  // --replay: what the recording says
+  uint64_t seed_ = 0;
+  double startClock_ = 0.0;
   std::string dataDir_;
   std::vector<std::string> created_;  // files and folders this run made, in that order
   ScriptSummary scriptSummary_;
@@ -125,21 +144,68 @@ class Session {
 #endif
 };
 
+bool Session::TakeRecording(std::string& error) {
+  if (!o_.script.empty() || o_.autoplay || o_.benchmark || o_.seed || o_.clock) {
+    error =
+        "--replay takes its inputs, seed and clock from the recording: leave out --script, "
+        "--autoplay, --benchmark, --seed and --clock";
+    return false;
+  }
+  if (!CheckScript(o_.replay, scriptSummary_, error)) return false;
+  if (scriptSummary_.header.is_null()) {
+    error = o_.replay +
+            ": not a recording (its first line does not describe the run); play it with --script";
+    return false;
+  }
+  if (!ReadRecordingHeader(scriptSummary_.header, replayed_, error)) {
+    error = o_.replay + ":1: " + error;
+    return false;
+  }
+  o_.script = o_.replay;
+  o_.headless = true;
+  o_.seed = replayed_.seed;
+  o_.clock = replayed_.clock;
+  if (!o_.sizeSet) {
+    o_.width = replayed_.width;
+    o_.height = replayed_.height;
+  }
+  o_.videoResult = replayed_.videoResult;
+  o_.videoSeconds = replayed_.videoSeconds;
+  o_.signIn = replayed_.signIn;
+  if (o_.lang.empty() && !replayed_.lang.empty()) o_.lang = replayed_.lang;
+  const std::string version = ROLLWAY_VERSION;
+  const std::string content = ContentHash(Engine::Resources::ContentDir());
+  std::string other;
+  if (replayed_.version != version)
+    other = "by rollway " + replayed_.version + " (this is " + version + ")";
+  if (replayed_.content != content)
+    other += std::string(other.empty() ? "" : " and ") + "with other game data (content " +
+             replayed_.content + ", this game's " + content + ")";
+  if (!other.empty())
+    std::fprintf(stderr,
+                 "rollway: warning: %s was recorded %s: replaying it anyway, with this game; it "
+                 "may go another way than it did when it was recorded\n",
+                 o_.replay.c_str(), other.c_str());
+  return true;
+}
+
 // Every input and output is checked before any file is touched.
 bool Session::CheckFiles(std::string& error) {
   dataDir_ = o_.dataDir.empty() ? Engine::Prefs::DefaultDataDir() : o_.dataDir;
-  if (!o_.script.empty() && !CheckScript(o_.script, scriptSummary_, error)) return false;
+  if (o_.replay.empty() && !o_.script.empty() && !CheckScript(o_.script, scriptSummary_, error))
+    return false;
   const std::string database =
       (std::filesystem::path(dataDir_) / Engine::Prefs::kFileName).string();
   const std::vector<NamedPath> outputs = {{"--trace", o_.trace},
                                           {"--record", o_.record},
                                           {"--dump-scene", o_.dumpScene},
                                           {"--screenshot", o_.headless ? "" : o_.screenshot}};
-  const std::vector<NamedPath> inputs = {{"--script", o_.script},
-                                         {"saved progress", database},
-                                         {"saved progress", database + "-wal"},
-                                         {"saved progress", database + "-shm"},
-                                         {"saved progress", database + "-journal"}};
+  std::vector<NamedPath> inputs = {{"--script", o_.script}};
+  if (o_.replay.empty())
+    inputs.insert(inputs.end(), {{"saved progress", database},
+                                 {"saved progress", database + "-wal"},
+                                 {"saved progress", database + "-shm"},
+                                 {"saved progress", database + "-journal"}});
   return CheckOutputs(outputs, inputs, {{"content", Engine::Resources::ContentDir()}}, error);
 }
 
@@ -173,20 +239,28 @@ bool Session::OpenFiles(std::string& error) {
     prefs_.OpenInMemory();
     return true;
   }
-  const std::string database =
-      (std::filesystem::path(dataDir_) / Engine::Prefs::kFileName).string();
-  // The data folder is made with every missing folder above it.
-  std::vector<std::string> missing;
-  for (std::filesystem::path dir = dataDir_; !dir.empty() && dir != dir.root_path();
-       dir = dir.parent_path())
-    missing.push_back(dir.string());
-  for (auto it = missing.rbegin(); it != missing.rend(); ++it) NoteNew(*it);
-  for (const char* suffix : {"", "-wal", "-shm"}) NoteNew(database + suffix);
-  NoteNew((std::filesystem::path(dataDir_) / Engine::Prefs::kLockName).string());
-  if (!prefs_.Open(dataDir_, &error)) {
-    // Another copy plays on the folder, or its files take no write: a window's player sees why.
-    if (!o_.headless) Engine::Gl::ShowErrorBox("Rollway", error);
-    return false;
+  if (!o_.replay.empty()) {
+    // A replay starts from the progress the recording started from, in memory: the player's own
+    // saves are never read or touched.
+    prefs_.OpenInMemory();
+    for (const auto& [key, value] : replayed_.progress) prefs_.SetInt(key, value);
+    prefs_.Save();
+  } else {
+    const std::string database =
+        (std::filesystem::path(dataDir_) / Engine::Prefs::kFileName).string();
+    // The data folder is made with every missing folder above it.
+    std::vector<std::string> missing;
+    for (std::filesystem::path dir = dataDir_; !dir.empty() && dir != dir.root_path();
+         dir = dir.parent_path())
+      missing.push_back(dir.string());
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) NoteNew(*it);
+    for (const char* suffix : {"", "-wal", "-shm"}) NoteNew(database + suffix);
+    NoteNew((std::filesystem::path(dataDir_) / Engine::Prefs::kLockName).string());
+    if (!prefs_.Open(dataDir_, &error)) {
+      // Another copy plays on the folder, or its files take no write: a window's player sees why.
+      if (!o_.headless) Engine::Gl::ShowErrorBox("Rollway", error);
+      return false;
+    }
   }
   // Without a trace nothing is built for it: the game stores values every few frames.
   prefs_.SetObserver(
@@ -209,14 +283,15 @@ void Session::StartClockAndRandom() {
   Engine::Clock::Fix(startClock);
   // A measured run times the same race each time unless a seed is given.
   const uint64_t clockSeed = static_cast<uint64_t>(startClock * 1000.0);
-  Engine::Random::Seed(o_.seed ? *o_.seed : o_.benchmark ? kBenchmarkSeed : clockSeed);
+  startClock_ = startClock;
+  seed_ = o_.seed ? *o_.seed : o_.benchmark ? kBenchmarkSeed : clockSeed;
+  Engine::Random::Seed(seed_);
 }
 
 void Session::PrepareScene() {
   scene_.MakeCurrent();
   scene_.screenWidth = o_.width;
   scene_.screenHeight = o_.height;
-  scene_.time().targetFrameRate = 60;
 }
 
 // The phone's native side: a desktop stand-in that answers as a phone would and books every call
@@ -273,13 +348,16 @@ void Session::WireTraceAndNativeSide() {
 
 // Every input that reaches the game is recorded as a script line, so the run can be replayed.
 void Session::WireRecording() {
-  auto recordStep = [this](ScriptStep step) {
+  auto recordStep = [this](const ScriptStep& step) { Record(step); };
+  // Pointer positions as the frame takes them, in canvas units (double precision, so a replay in
+  // the same window gets back the very pixels).
+  scene_.input().onTake = [this, recordStep](const Engine::PointerEvent& e) {
     if (!record_.open()) return;
-    step.frame = trace_.currentFrame;
-    record_.WriteLine(FormatScriptStep(step));
-  };
-  scene_.input().onPush = [recordStep](const Engine::PointerEvent& e) {
-    recordStep(FromPointerEvent(e));
+    ScriptStep step = FromPointerEvent(e);
+    const double k = PixelsPerUnit();
+    step.x = static_cast<double>(e.position.x) / k;
+    step.y = static_cast<double>(e.position.y) / k;
+    recordStep(step);
   };
   auto deliver = [this, recordStep](const std::string& message) {
     ScriptStep step;
@@ -303,7 +381,72 @@ void Session::WireRecording() {
   player_ = std::make_unique<ScriptPlayer>(scene_, std::move(source), deliver);
   player_->onOpen = recordStep;
   player_->onBack = [this] { Back(); };
+  player_->onPause = [this] { Pause(); };
+  player_->onFocus = [this](bool focused) { Focus(focused); };
+  player_->onResize = [this](int32_t w, int32_t h) {
+    // A replay in a window of another size keeps the recorded changes in proportion.
+    const double kx = static_cast<double>(o_.width) / replayed_.width;
+    const double ky = static_cast<double>(o_.height) / replayed_.height;
+    Resize(static_cast<int32_t>(std::lround(w * kx)), static_cast<int32_t>(std::lround(h * ky)));
+  };
+  // A recording (whatever flag plays it) says where the pointer was in canvas units.
+  if (!scriptSummary_.header.is_null()) player_->pixelsPerUnit = [this] { return PixelsPerUnit(); };
   if (script_) player_->name = o_.script;
+}
+
+double Session::PixelsPerUnit() const {
+  // The scale the game itself measures the pointer with.
+  return controller_ && controller_->control ? controller_->control->CanvasScale() : 1.0;
+}
+
+void Session::WriteRecordingHeader() {
+  if (!record_.open()) return;
+  RecordingHeader h;
+  h.version = ROLLWAY_VERSION;
+  h.content = ContentHash(Engine::Resources::ContentDir());
+  h.seed = seed_;
+  h.clock = startClock_;
+  h.frameRate = scene_.time().targetFrameRate;
+  h.width = scene_.screenWidth;
+  h.height = scene_.screenHeight;
+  h.videoResult = o_.videoResult;
+  h.videoSeconds = o_.videoSeconds;
+  h.signIn = o_.signIn;
+  h.lang = Engine::Resources::DeviceLanguage();
+  for (const std::string& key : prefs_.Keys()) h.progress[key] = prefs_.GetInt(key);
+  record_.WriteLine(FormatRecordingHeader(h));
+}
+
+void Session::Record(ScriptStep step) {
+  if (!record_.open()) return;
+  step.frame = scene_.time().frameCount;
+  record_.WriteLine(FormatScriptStep(step));
+}
+
+void Session::Resize(int32_t width, int32_t height) {
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::Resize;
+  step.width = width;
+  step.height = height;
+  Record(step);
+  scene_.screenWidth = width;
+  scene_.screenHeight = height;
+}
+
+void Session::Pause() {
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::Pause;
+  Record(step);
+  if (controller_->screens.pause) controller_->screens.pause->Toggle();
+}
+
+void Session::Focus(bool focused) {
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::Focus;
+  step.focused = focused;
+  Record(step);
+  // A race pauses when the window loses focus.
+  if (!focused && controller_->screens.pause) controller_->screens.pause->PauseGame();
 }
 
 int64_t Session::FrameBudget() const {
@@ -339,12 +482,9 @@ Engine::FrameHooks Session::MakeHooks() {
 }
 
 void Session::Back() {
-  if (record_.open()) {
-    ScriptStep step;
-    step.kind = ScriptStep::Kind::Back;
-    step.frame = trace_.currentFrame;
-    record_.WriteLine(FormatScriptStep(step));
-  }
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::Back;
+  Record(step);
   if (native_->VideoShowing()) return;
   Corvel::Application::Screens::GoBack(*controller_);
 }
@@ -362,13 +502,11 @@ int Session::PlayWindowed(const Engine::FrameHooks& hooks, int64_t maxFrames) {
     Back();
     return true;
   };
-  // A race pauses when the window loses focus; P and a pad's Start pause and go on.
-  window.onFocus = [controller = controller_](bool focused) {
-    if (!focused && controller->screens.pause) controller->screens.pause->PauseGame();
-  };
-  window.onPauseKey = [controller = controller_] {
-    if (controller->screens.pause) controller->screens.pause->Toggle();
-  };
+  // A race pauses when the window loses focus; P and a pad's Start pause and go on. Each is
+  // recorded, and so is every change of the window's size.
+  window.onFocus = [this](bool focused) { Focus(focused); };
+  window.onPauseKey = [this] { Pause(); };
+  window.onResize = [this](int width, int height) { Resize(width, height); };
   window.drawRate = o_.fps;
   // A screenshot of a counted run shows the same frame every time: one game frame per drawn
   // frame, so the last drawn frame is the last game frame, as in a headless trace.
@@ -417,8 +555,21 @@ void Session::PrintBenchmark(const Engine::Gl::FrameStats& stats) const {
 // Closes the run's files; a write that failed on the way turns a clean run into status 1.
 int Session::End(int status) {
   gameTrace_->End(lastFrame_);
-  scene_.input().onPush = nullptr;
+  scene_.input().onTake = nullptr;
+  if (record_.open() && scene_.time().frameCount > 0) {
+    // The recording ends where the run did: a replay runs the same frames.
+    ScriptStep quit;
+    quit.kind = ScriptStep::Kind::Quit;
+    quit.frame = scene_.time().frameCount - 1;
+    record_.WriteLine(FormatScriptStep(quit));
+  }
   const bool recorded = record_.Close();
+  if (!o_.replay.empty() && controller_ && controller_->counter)
+    std::printf("rollway: replayed %s: %lld frames, ended in %s with %d coins at level %d\n",
+                o_.replay.c_str(), static_cast<long long>(scene_.time().frameCount),
+                Corvel::Application::StateName(controller_->state),
+                controller_->counter->values.currency,
+                controller_->counter->values.track.current + 1);
   Corvel::Platform::NativeClass::Install(nullptr);
   Corvel::Platform::Services::Install(nullptr);
   Corvel::Platform::Services::Reset();
@@ -443,6 +594,7 @@ int Session::Run() {
   if (!o_.contentDir.empty()) Engine::Resources::SetContentDir(o_.contentDir);
   if (!o_.lang.empty()) CheckLanguageOption(o_.lang);
   std::string error;
+  if (!o_.replay.empty() && !TakeRecording(error)) return BadInput(error);
   if (!CheckFiles(error)) return BadInput(error);
   if (!OpenFiles(error)) return StopOnBadInput(error);
   StartClockAndRandom();
@@ -475,6 +627,7 @@ int Session::Run() {
 
   const Engine::FrameHooks hooks = MakeHooks();
   const int64_t maxFrames = FrameBudget();
+  WriteRecordingHeader();
 #ifdef __EMSCRIPTEN__
   if (!o_.headless) return PlayWindowed(hooks, maxFrames);  // the page's run ends on its own
 #endif

@@ -20,12 +20,21 @@ bool Fail(std::string& error, const std::string& file, size_t line, const std::s
   return false;
 }
 
-bool ReadCoordinate(const Json& j, const char* key, float& out) {
+bool ReadCoordinate(const Json& j, const char* key, double& out) {
   auto it = j.find(key);
   if (it == j.end() || !it->is_number()) return false;
   const double v = it->get<double>();
   if (!std::isfinite(v) || std::fabs(v) > kMaxScriptCoordinate) return false;
-  out = static_cast<float>(v);
+  out = v;
+  return true;
+}
+
+bool ReadSide(const Json& j, const char* key, int32_t& out) {
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_number_integer()) return false;
+  const int64_t v = it->get<int64_t>();
+  if (v < 1 || v > 100000) return false;
+  out = static_cast<int32_t>(v);
   return true;
 }
 
@@ -111,6 +120,15 @@ bool ScriptReader::Next(ScriptStep& s, std::string& error) {
     if (j.is_discarded() || !j.is_object()) return Fail(error, file, lineNo, "not a JSON object");
     if (!repeated.empty())
       return Fail(error, file, lineNo, "the key \"" + repeated + "\" is given twice");
+    const bool first = first_;
+    first_ = false;
+    if (auto r = j.find("recording"); r != j.end()) {
+      if (!first)
+        return Fail(error, file, lineNo, "a recording's description must be its first line");
+      if (!r->is_object()) return Fail(error, file, lineNo, "\"recording\" must be an object");
+      header_ = *r;
+      continue;
+    }
     auto f = j.find("frame");
     // Whole numbers from 0 up are read unsigned; anything else (negative, fractional) is refused.
     if (f == j.end() || !f->is_number_unsigned() || f->get<uint64_t>() > kMaxScriptFrame)
@@ -169,6 +187,19 @@ bool ScriptReader::Next(ScriptStep& s, std::string& error) {
       }
     } else if (what == "back") {
       s.kind = ScriptStep::Kind::Back;
+    } else if (what == "pause") {
+      s.kind = ScriptStep::Kind::Pause;
+    } else if (what == "focus") {
+      s.kind = ScriptStep::Kind::Focus;
+      auto v = j.find("focused");
+      if (v == j.end() || !v->is_boolean())
+        return Fail(error, file, lineNo, "\"focus\" needs \"focused\": true or false");
+      s.focused = v->get<bool>();
+    } else if (what == "resize") {
+      s.kind = ScriptStep::Kind::Resize;
+      if (!ReadSide(j, "width", s.width) || !ReadSide(j, "height", s.height))
+        return Fail(error, file, lineNo,
+                    "\"resize\" needs whole numbers \"width\" and \"height\" from 1 to 100000");
     } else if (what == "quit") {
       s.kind = ScriptStep::Kind::Quit;
     } else {
@@ -189,6 +220,7 @@ bool CheckScript(const std::string& path, ScriptSummary& summary, std::string& e
     ++summary.steps;
     summary.lastFrame = step.frame;
   }
+  summary.header = reader->header();
   return error.empty();
 }
 
@@ -239,6 +271,18 @@ std::string FormatScriptStep(const ScriptStep& s) {
     case ScriptStep::Kind::Back:
       j["do"] = "back";
       break;
+    case ScriptStep::Kind::Pause:
+      j["do"] = "pause";
+      break;
+    case ScriptStep::Kind::Focus:
+      j["do"] = "focus";
+      j["focused"] = s.focused;
+      break;
+    case ScriptStep::Kind::Resize:
+      j["do"] = "resize";
+      j["width"] = s.width;
+      j["height"] = s.height;
+      break;
     case ScriptStep::Kind::Quit:
       j["do"] = "quit";
       break;
@@ -251,7 +295,7 @@ Engine::PointerEvent ToPointerEvent(const ScriptStep& step) {
   const T type = step.kind == ScriptStep::Kind::Press  ? T::Press
                  : step.kind == ScriptStep::Kind::Drag ? T::Drag
                                                        : T::Release;
-  return {type, {step.x, step.y}};
+  return {type, {static_cast<float>(step.x), static_cast<float>(step.y)}};
 }
 
 ScriptStep FromPointerEvent(const Engine::PointerEvent& event) {

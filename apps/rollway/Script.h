@@ -9,13 +9,19 @@
 //   {"frame": 50, "do": "open", "popup": "promotion", "value": 300}  (the coin popup, an amount)
 //   {"frame": 50, "do": "open", "popup": "leaderboard"}  (as the leaderboard buttons do)
 //   {"frame": 60, "do": "back"}                          (Escape, a gamepad's B)
+//   {"frame": 61, "do": "pause"}                         (P, a gamepad's Start)
+//   {"frame": 62, "do": "focus", "focused": false}       (the window lost or regained the focus)
+//   {"frame": 63, "do": "resize", "width": 1080, "height": 1920}   (the game's screen, pixels)
 //   {"frame": 99, "do": "quit"}
-// Blank lines are allowed. Any other line is an error naming the file and line. Frames run from
-// 0 to kMaxScriptFrame; x and y lie within kMaxScriptCoordinate pixels of the origin.
+// A recording (--record) starts with a line describing the run ({"recording": {...}}, see
+// Recording.h); its pointer positions are in canvas units instead of window pixels. Blank lines
+// are allowed. Any other line is an error naming the file and line. Frames run from 0 to
+// kMaxScriptFrame; x and y lie within kMaxScriptCoordinate of the origin.
 #include <cstdint>
 #include <fstream>
 #include <istream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,15 +31,17 @@
 namespace Rollway {
 
 struct ScriptStep {
-  enum class Kind { Press, Drag, Release, Click, Native, Open, Back, Quit };
+  enum class Kind { Press, Drag, Release, Click, Native, Open, Back, Pause, Focus, Resize, Quit };
   int64_t frame = 0;
   Kind kind = Kind::Press;
-  float x = 0.0f;
-  float y = 0.0f;
-  std::string target;   // click: path of a button object
-  std::string message;  // native: the message delivered to the game
-  std::string popup;    // open: "present", "promotion" or "leaderboard"
-  int32_t value = 0;    // open: the gift's form (present) or the coin amount (promotion)
+  double x = 0.0;  // window pixels, or canvas units in a recording
+  double y = 0.0;
+  bool focused = true;            // focus
+  int32_t width = 0, height = 0;  // resize
+  std::string target;             // click: path of a button object
+  std::string message;            // native: the message delivered to the game
+  std::string popup;              // open: "present", "promotion" or "leaderboard"
+  int32_t value = 0;              // open: the gift's form (present) or the coin amount (promotion)
 };
 
 constexpr int64_t kMaxScriptFrame = 1'000'000'000;
@@ -53,6 +61,8 @@ class ScriptReader {
   // problem" in `error`).
   bool Next(ScriptStep& step, std::string& error);
   size_t line() const { return line_; }
+  // The recording's description ({"recording": ...} on the first line), null when there is none.
+  const nlohmann::json& header() const { return header_; }
 
  private:
   bool ReadLine(std::string& line, std::string& error);
@@ -62,12 +72,15 @@ class ScriptReader {
   std::string file_;
   size_t line_ = 0;
   int64_t lastFrame_ = 0;
+  bool first_ = true;
+  nlohmann::json header_;
 };
 
 // What a check of a whole script found: its steps and the frame of the last one.
 struct ScriptSummary {
   size_t steps = 0;
   int64_t lastFrame = 0;
+  nlohmann::json header;  // a recording's description, null for a script without one
 };
 // Reads the whole file once, keeping nothing but the summary; false with the first problem.
 bool CheckScript(const std::string& path, ScriptSummary& summary, std::string& error);

@@ -40,9 +40,16 @@ void ScriptPlayer::Apply(int64_t frame) {
     switch (s.kind) {
       case K::Press:
       case K::Drag:
-      case K::Release:
-        scene_.input().Push(ToPointerEvent(s));
+      case K::Release: {
+        Engine::PointerEvent e = ToPointerEvent(s);
+        if (pixelsPerUnit) {
+          // In double precision, so a replay in the recorded window gets back the very pixels.
+          const double k = pixelsPerUnit();
+          e.position = {static_cast<float>(s.x * k), static_cast<float>(s.y * k)};
+        }
+        scene_.input().Push(e);
         break;
+      }
       case K::Click:
         Click(s);
         break;
@@ -58,6 +65,15 @@ void ScriptPlayer::Apply(int64_t frame) {
         break;
       case K::Back:
         if (onBack) onBack();
+        break;
+      case K::Pause:
+        if (onPause) onPause();
+        break;
+      case K::Focus:
+        if (onFocus) onFocus(s.focused);
+        break;
+      case K::Resize:
+        if (onResize) onResize(s.width, s.height);
         break;
       case K::Quit:
         quit_ = true;

@@ -3,7 +3,7 @@
 // input queue, a click presses and releases at the centre of the named button, a native message is
 // handed to the game's native-side receiver, an open step opens a popup of the game's controller
 // (the coin gifts, or the leaderboard through the same call its buttons make), back is the Escape
-// key, quit ends the run.
+// key, pause the P key, focus and resize what the window told the game; quit ends the run.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -40,8 +40,14 @@ class ScriptPlayer {
   bool quitRequested() const { return quit_; }
   bool finished();
 
-  // What a back step does (the game's Escape).
+  // What a back step does (the game's Escape); a pause step (P); a focus step; a resize step.
   std::function<void()> onBack;
+  std::function<void()> onPause;
+  std::function<void(bool focused)> onFocus;
+  std::function<void(int32_t width, int32_t height)> onResize;
+  // Set for a recording, whose pointer positions are canvas units: window pixels per canvas unit
+  // now (the replay's own window), so the positions land where they did in the recorded window.
+  std::function<double()> pixelsPerUnit;
   // Told of every open step as it is applied (the run records it).
   std::function<void(const ScriptStep&)> onOpen;
   // What warnings about a step that cannot be played call the script (its file, when read from

@@ -20,12 +20,17 @@ class Input {
     queue_.push_back(e);
     if (onPush) onPush(e);
   }
-  // Sees every event pushed (the command line records a run's inputs with it).
+  // Sees every event pushed.
   std::function<void(const PointerEvent&)> onPush;
+  // Sees every event as the frame that acts on it takes it (the command line records a run's
+  // inputs with it, each under the frame it acts in).
+  std::function<void(const PointerEvent&)> onTake;
   // Hands out the queued events and empties the queue.
   void Drain(std::vector<PointerEvent>& out) {
     out.swap(queue_);
     queue_.clear();
+    if (onTake)
+      for (const PointerEvent& e : out) onTake(e);
   }
   bool pending() const { return !queue_.empty(); }
 
