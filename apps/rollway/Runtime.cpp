@@ -152,12 +152,12 @@ bool Session::TakeRecording(std::string& error) {
     return false;
   }
   if (!CheckScript(o_.replay, scriptSummary_, error)) return false;
-  if (scriptSummary_.header.is_null()) {
+  if (scriptSummary_.header.empty()) {
     error = o_.replay +
             ": not a recording (its first line does not describe the run); play it with --script";
     return false;
   }
-  if (!ReadRecordingHeader(scriptSummary_.header, replayed_, error)) {
+  if (!ReadRecordingHeader(nlohmann::json::parse(scriptSummary_.header), replayed_, error)) {
     error = o_.replay + ":1: " + error;
     return false;
   }
@@ -390,7 +390,7 @@ void Session::WireRecording() {
     Resize(static_cast<int32_t>(std::lround(w * kx)), static_cast<int32_t>(std::lround(h * ky)));
   };
   // A recording (whatever flag plays it) says where the pointer was in canvas units.
-  if (!scriptSummary_.header.is_null()) player_->pixelsPerUnit = [this] { return PixelsPerUnit(); };
+  if (!scriptSummary_.header.empty()) player_->pixelsPerUnit = [this] { return PixelsPerUnit(); };
   if (script_) player_->name = o_.script;
 }
 

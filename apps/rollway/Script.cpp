@@ -220,7 +220,7 @@ bool CheckScript(const std::string& path, ScriptSummary& summary, std::string& e
     ++summary.steps;
     summary.lastFrame = step.frame;
   }
-  summary.header = reader->header();
+  if (!reader->header().is_null()) summary.header = reader->header().dump();
   return error.empty();
 }
 

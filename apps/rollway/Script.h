@@ -80,7 +80,7 @@ class ScriptReader {
 struct ScriptSummary {
   size_t steps = 0;
   int64_t lastFrame = 0;
-  nlohmann::json header;  // a recording's description, null for a script without one
+  std::string header;  // a recording's description as JSON text, "" for a script without one
 };
 // Reads the whole file once, keeping nothing but the summary; false with the first problem.
 bool CheckScript(const std::string& path, ScriptSummary& summary, std::string& error);
