@@ -74,16 +74,18 @@ void WindowedDriver::TakeSize(Scene& scene) {
 }
 
 bool WindowedDriver::RunAndDraw(Scene& scene, FrameLoop& loop, StepClock& clock, double& last) {
-  const double start = Now();
-  const int owed = options_.frameEveryDraw ? 1 : clock.Advance(start - last);
-  last = start;
+  // The pacing reads the (possibly pretend) clock once a drawn frame; the statistics the real one.
+  const double now = Now();
+  const double start = Seconds();
+  const int owed = options_.frameEveryDraw ? 1 : clock.Advance(now - last);
+  last = now;
   TakeSize(scene);
   const double step = scene.time().frameStep();
   for (int i = 0; i < owed; ++i) {
     keys_.Update(step, glm::vec2(frameSize_), mouseHeld_ || fingerHeld_, scene.input());
     if (!loop.Step()) return false;
   }
-  times_.totalFrame += Now() - start;
+  times_.totalFrame += Seconds() - start;
   Draw(scene, start);
   return true;
 }
@@ -98,7 +100,7 @@ void WindowedDriver::Draw(Scene& scene, double start) {
   // may otherwise still be drawing it while the next one starts.
   if (options_.frameStats) {
     glFinish();
-    options_.frameStats->Add(Now() - start);
+    options_.frameStats->Add(Seconds() - start);
     options_.frameStats->AddOverdraw(renderer_.lastOverdraw());
   }
   ++times_.frames;
