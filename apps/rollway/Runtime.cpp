@@ -418,6 +418,9 @@ void Session::WriteRecordingHeader() {
 }
 
 void Session::Record(ScriptStep step) {
+  // What the window hands over between two frames acts in the next: what it does is traced there
+  // too, as a replay that plays it before that frame traces it.
+  trace_.currentFrame = scene_.time().frameCount;
   if (!record_.open()) return;
   step.frame = scene_.time().frameCount;
   record_.WriteLine(FormatScriptStep(step));

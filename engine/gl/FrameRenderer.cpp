@@ -67,7 +67,7 @@ void FrameRenderer::EnsureTargets(glm::ivec2 size) {
   }
 }
 
-void FrameRenderer::Render(Scene& scene, glm::ivec2 size) {
+void FrameRenderer::Render(Scene& scene, glm::ivec2 size, const FrameBlend* blend) {
   size = glm::max(size, glm::ivec2(1));
   frameSize_ = size;
   current_ = 0;
@@ -97,7 +97,9 @@ void FrameRenderer::Render(Scene& scene, glm::ivec2 size) {
     glBeginQuery(kFragmentQuery, fragmentQuery_);
   }
   if (camera) {
+    world_.SetBlend(blend);
     world_.Draw(*render, *camera, glm::vec2(size));
+    world_.SetBlend(nullptr);
     if (post) ApplyPost(effects_);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : targets_[current_].fbo);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/FrameBlend.h"
 #include "engine/gl/FontAtlas.h"
 #include "engine/gl/FontTexture.h"
 #include "engine/gl/GpuBuffers.h"
@@ -38,8 +39,9 @@ class FrameRenderer {
   bool Init(std::string& error);
 
   // Draws the scene at `size` pixels (the window's size when drawn straight into it). A scene
-  // without a render system or camera shows black (plus its UI).
-  void Render(Scene& scene, glm::ivec2 size);
+  // without a render system or camera shows black (plus its UI). With `blend` the world is drawn
+  // between the last two game frames (see FrameBlend).
+  void Render(Scene& scene, glm::ivec2 size, const FrameBlend* blend = nullptr);
   // Shows the last frame in the window's frame buffer (`windowSize` pixels): a copy scaled to fit
   // when it was drawn off screen, nothing when it was drawn there already.
   void Present(glm::ivec2 windowSize);

@@ -83,16 +83,21 @@ bool WindowedDriver::RunAndDraw(Scene& scene, FrameLoop& loop, StepClock& clock,
   const double step = scene.time().frameStep();
   for (int i = 0; i < owed; ++i) {
     keys_.Update(step, glm::vec2(frameSize_), mouseHeld_ || fingerHeld_, scene.input());
+    // The drawn frame blends the last game frame with the one before it.
+    if (i == owed - 1) blend_.Remember(scene);
     if (!loop.Step()) return false;
   }
   times_.totalFrame += Seconds() - start;
-  Draw(scene, start);
+  // One game frame a drawn frame shows each as it is (a measured run, a screenshot's frame).
+  const bool blended = !options_.frameEveryDraw && loop.frames() > 1;
+  if (blended) blend_.Show(scene, clock.alpha());
+  Draw(scene, start, blended ? &blend_ : nullptr);
   return true;
 }
 
-void WindowedDriver::Draw(Scene& scene, double start) {
+void WindowedDriver::Draw(Scene& scene, double start, const FrameBlend* blend) {
   const double drawn = Seconds();
-  renderer_.Render(scene, frameSize_);
+  renderer_.Render(scene, frameSize_, blend);
   renderer_.Present(frameSize_);
   const double rendered = Seconds();
   window_.Swap();

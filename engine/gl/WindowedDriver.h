@@ -2,7 +2,8 @@
 // The desktop main loop. The game runs in fixed frames (Time::frameStep()), paced by the real
 // time through a StepClock: before each drawn frame the driver reads the window's events, runs the
 // game frames the time since the last draw owes (none on a display faster than the game, a bounded
-// number after a hitch), then draws and presents with vsync (capped at WindowOptions::drawRate
+// number after a hitch), then draws, blending the last two game frames by how far the real time
+// is past the last one (FrameBlend), and presents with vsync (capped at WindowOptions::drawRate
 // when set). The game is paused (no frames run, and the time spent away is not owed afterwards)
 // while the window is minimised or out of focus; losing focus also tells the game
 // (WindowOptions::onFocus) so it can show its pause. The mouse and touch become the engine's
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/app/FrameBlend.h"
 #include "engine/app/Runner.h"
 #include "engine/app/StepClock.h"
 #include "engine/gl/FrameRenderer.h"
@@ -58,7 +60,7 @@ class WindowedDriver : public Driver {
   void Wait(Scene& scene);
   // Runs the game frames owed, then draws and presents the result; false when the run ends.
   bool RunAndDraw(Scene& scene, FrameLoop& loop, StepClock& clock, double& last);
-  void Draw(Scene& scene, double start);
+  void Draw(Scene& scene, double start, const FrameBlend* blend);
   void TakeSize(Scene& scene);  // the drawable size becomes the game's screen
   void OnWindowEvent(const SDL_WindowEvent& e, Input& input);
   void OnMouse(const SDL_Event& e, Input& input);
@@ -80,6 +82,7 @@ class WindowedDriver : public Driver {
   int64_t finger_ = 0;
   FrameTimes times_;
   glm::ivec2 frameSize_{0};
+  FrameBlend blend_;  // a display faster than the game draws between its frames
 };
 
 int RunWindowed(Scene& scene, const WindowOptions& options, const FrameHooks& hooks);

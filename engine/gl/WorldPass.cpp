@@ -78,11 +78,32 @@ bool WorldPass::Init(std::string& error) {
          blendedProgram_.Build(Shaders::kWorldVertex, Shaders::WorldFragment(true).c_str(), error);
 }
 
+FrameBlend::Pose WorldPass::Placed(const Transform& t) const {
+  if (blend_) return blend_->Of(t);
+  FrameBlend::Pose p;
+  p.matrix = t.localToWorld();
+  p.position = t.position();
+  p.rotation = t.rotation();
+  return p;
+}
+
+glm::mat4 WorldPass::ViewMatrix(const Camera& camera) const {
+  if (!blend_ || !camera.gameObject()) return camera.ViewMatrix();
+  const FrameBlend::Pose p = blend_->Of(camera.transform());
+  glm::mat4 m = glm::mat4_cast(p.rotation);
+  m[3] = glm::vec4(p.position, 1.0f);
+  return glm::inverse(m);  // as the camera's own: its scale never distorts the view
+}
+
+glm::mat4 WorldPass::ViewProjection(const Camera& camera, glm::vec2 size) const {
+  return camera.ProjectionMatrix(size.y > 0.0f ? size.x / size.y : 1.0f) * ViewMatrix(camera);
+}
+
 void WorldPass::SetUniforms(Program& program, const RenderSettings& s, const Camera& camera,
                             glm::vec2 size) {
   program.Use();
-  program.Set("uViewProjection", camera.ViewProjection(size));
-  program.Set("uEye", camera.transform().position());
+  program.Set("uViewProjection", ViewProjection(camera, size));
+  program.Set("uEye", Placed(camera.transform()).position);
   program.Set("uCurvature",
               glm::vec2(s.GetGlobalFloat("_Curvature_x"), s.GetGlobalFloat("_Curvature_y")));
   program.Set("uBendScale", Shaders::kBendScale);
@@ -100,8 +121,9 @@ void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size)
   SetUniforms(blendedProgram_, render.settings(), camera, size);
   SetUniforms(opaqueProgram_, render.settings(), camera, size);
   program_ = &opaqueProgram_;
-  const glm::vec3 eye = camera.transform().position();
-  Collect(render, eye, camera.transform().forward(), NearReach(camera, size),
+  const FrameBlend::Pose view = Placed(camera.transform());
+  const glm::vec3 eye = view.position;
+  Collect(render, eye, view.rotation * glm::vec3(0.0f, 0.0f, 1.0f), NearReach(camera, size),
           std::max(camera.solidFade, 0.0f));
 
   glEnable(GL_DEPTH_TEST);
@@ -145,7 +167,7 @@ void WorldPass::Collect(RenderSystem& render, const glm::vec3& eye, const glm::v
       item.gloss = m->material.GetFloat("_Glossiness",
                                         m->mesh->vertexCount() >= kGlossyVertexCount ? 0.6f : 0.0f);
       item.lit = m->material.shader.find("Unlit") == std::string::npos;
-      item.instance.model = m->transform().localToWorld();
+      item.instance.model = Placed(m->transform()).matrix;
       const float distance = SolidDistance(*m->mesh, item.instance.model, eye, reach + fade);
       if (distance <= reach) continue;
       item.instance.color = m->material.color;
@@ -193,7 +215,7 @@ void WorldPass::DrawSprites() {
     if (s->flipX) std::swap(uv0.x, uv1.x);
     if (s->flipY) std::swap(uv0.y, uv1.y);
     AppendQuad(vertices_, Rect{-b * 0.5f, b}, s->color * s->material.color, uv0, uv1);
-    const glm::mat4& m = s->transform().localToWorld();
+    const glm::mat4 m = Placed(s->transform()).matrix;
     for (Vertex& v : vertices_) v.position = glm::vec3(m * glm::vec4(v.position, 1.0f));
     DrawDynamic(vertices_, textures_.Get(s->sprite->texture), Shaders::kColorTexture, false);
   }
@@ -206,7 +228,7 @@ void WorldPass::DrawTrails(const glm::vec3& eye) {
 }
 
 void WorldPass::DrawParticles(const Camera& camera) {
-  const glm::mat4 view = camera.ViewMatrix();
+  const glm::mat4 view = ViewMatrix(camera);
   const glm::vec3 right{view[0][0], view[1][0], view[2][0]};
   const glm::vec3 up{view[0][1], view[1][1], view[2][1]};
   vertices_.clear();
@@ -215,12 +237,12 @@ void WorldPass::DrawParticles(const Camera& camera) {
 }
 
 void WorldPass::DrawTexts(const Camera& camera, glm::vec2 size) {
-  const glm::mat4 view = camera.ViewMatrix();
-  const glm::mat4 viewProjection = camera.ViewProjection(size);
+  const glm::mat4 view = ViewMatrix(camera);
+  const glm::mat4 viewProjection = ViewProjection(camera, size);
   // Nearest first: where two labels would cover each other, the nearer one is kept.
   textOrder_.clear();
   for (const TextMesh* t : texts_) {
-    const glm::vec3 at = t->transform().position();
+    const glm::vec3 at = Placed(t->transform()).position;
     textOrder_.push_back({(view * glm::vec4(at, 1.0f)).z, t});
   }
   std::stable_sort(textOrder_.begin(), textOrder_.end(),
@@ -249,7 +271,7 @@ void WorldPass::DrawTexts(const Camera& camera, glm::vec2 size) {
     style.outline = t->outline;
     style.outlineColor = t->outlineColor;
     font_.AppendText(vertices_, t->text, Rect{}, style);
-    const glm::mat4& m = t->transform().localToWorld();
+    const glm::mat4 m = Placed(t->transform()).matrix;
     for (size_t i = first; i < vertices_.size(); ++i)
       vertices_[i].position = glm::vec3(m * glm::vec4(vertices_[i].position, 1.0f));
     if (!screenShare) continue;

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/app/FrameBlend.h"
 #include "engine/gl/FontAtlas.h"
 #include "engine/gl/GpuBuffers.h"
 #include "engine/gl/Program.h"
@@ -37,11 +38,19 @@ class WorldPass {
 
   bool Init(std::string& error);
   void Draw(RenderSystem& render, const Camera& camera, glm::vec2 size);
+  // Draws the world between two game frames (null: where it is); set before Draw.
+  void SetBlend(const FrameBlend* blend) { blend_ = blend; }
 
   int drawCalls() const { return drawCalls_; }
   int instances() const { return instances_; }
 
  private:
+  // Where a transform, or the camera, is drawn: blended between two game frames when a blend is
+  // set.
+  FrameBlend::Pose Placed(const Transform& t) const;
+  glm::mat4 ViewMatrix(const Camera& camera) const;
+  glm::mat4 ViewProjection(const Camera& camera, glm::vec2 size) const;
+  const FrameBlend* blend_ = nullptr;
   struct Item {
     MeshPtr mesh;
     int slice = 0;  // opaque: the depth slice, near ones first

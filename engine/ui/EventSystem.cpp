@@ -137,7 +137,9 @@ void EventSystem::Drag(glm::vec2 pos) {
   lastPosition_ = pos;
   GameObject* hit = Topmost(pos);
   UpdateHover(hit, MakeData(pos, delta, hit));
-  if (!dragging_ && glm::length(pos - pressPosition_) >= dragThreshold) {
+  const auto& canvases = raycaster_.OrderedCanvases(scene_);
+  const float scale = canvases.empty() ? 1.0f : canvases.front()->scaleFactor();
+  if (!dragging_ && glm::length(pos - pressPosition_) >= dragThreshold * scale) {
     dragging_ = true;
     if (drag_ && press_ && drag_.handler != press_.handler) {
       const Handler cancelled = press_;

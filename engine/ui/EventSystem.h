@@ -40,7 +40,9 @@ class EventSystem : public SceneSystem {
 
   static EventSystem* Of(const Scene& scene) { return scene.GetSystem<EventSystem>(); }
 
-  float dragThreshold = 10.0f;  // pixels
+  // In canvas units (pixels when there is no canvas), so a drag starts after the same travel in
+  // every window size: 14 units are 10 pixels of a 540 x 960 window.
+  float dragThreshold = 14.0f;
 
   void OnInput(Scene& scene) override;
   void OnLateFrame(Scene& scene) override;

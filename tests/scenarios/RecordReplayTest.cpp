@@ -163,3 +163,23 @@ TEST(RecordReplay, AReplaySaysWhenTheRecordingCameFromAnotherGameAndRefusesABadO
 }
 
 }  // namespace
+
+namespace {
+
+// The benchmark's two window sizes: the built-in player races the same race in both.
+TEST(RecordReplay, TheBuiltInPlayerRacesTheSameRaceInTheUsualAndTheDoubledWindow) {
+  std::vector<Scenarios::RunResult> runs;
+  for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+    Scenarios::ScenarioRun run;
+    run.options.autoplay = true;
+    run.options.frames = 3000;
+    run.options.width = w;
+    run.options.height = h;
+    runs.push_back(run.Run());
+    ASSERT_EQ(runs.back().status, 0) << w << "x" << h;
+  }
+  EXPECT_EQ(runs[0].trace, runs[1].trace);
+  EXPECT_GE(runs[0].Events("state").size(), 3u) << "a race was run";
+}
+
+}  // namespace
