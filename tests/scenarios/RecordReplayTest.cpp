@@ -1,6 +1,7 @@
 // A run's recorded inputs, replayed as a script, give the same trace.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -179,7 +180,9 @@ TEST(RecordReplay, TheBuiltInPlayerRacesTheSameRaceInTheUsualAndTheDoubledWindow
     ASSERT_EQ(runs.back().status, 0) << w << "x" << h;
   }
   EXPECT_EQ(runs[0].trace, runs[1].trace);
-  EXPECT_GE(runs[0].Events("state").size(), 3u) << "a race was run";
+  const std::vector<std::string> states = runs[0].States();
+  EXPECT_NE(std::find(states.begin(), states.end(), "MENU>GAME"), states.end()) << "a race ran";
+  EXPECT_GE(runs[0].Events("snapshot").size(), 40u);
 }
 
 }  // namespace
