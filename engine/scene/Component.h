@@ -34,7 +34,7 @@ class Component {
   virtual std::string ClassName() const { return "Component"; }
 
   bool enabled() const { return enabled_; }
-  // Noted in the scene's log of switches (Scene::switched) when it becomes enabled.
+  // Noted in the scene's log of switches (Scene::switched) when it changes.
   virtual void SetEnabled(bool e);
 
  private:

@@ -16,7 +16,7 @@ Transform& Component::transform() const { return owner_->transform(); }
 void Component::SetEnabled(bool e) {
   if (e == enabled_) return;
   enabled_ = e;
-  if (e && owner_ && owner_->scene()) owner_->scene()->NoteSwitch(owner_);
+  if (owner_ && owner_->scene()) owner_->scene()->NoteSwitch(owner_);
 }
 
 GameObject::GameObject(Scene* scene, std::string name)
@@ -33,7 +33,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_) return;
   activeSelf_ = active;
-  if (active && scene_) scene_->NoteSwitch(this);
+  if (scene_) scene_->NoteSwitch(this);
   if (!scene_ || !scene_->started()) return;
   if (active) {
     if (!parent_ || parent_->awake_) Activate();

@@ -99,9 +99,9 @@ class Scene {
   // Components are never removed while the scene lives, so a reader that remembers how far it got
   // looks only at the new ones.
   const std::vector<Component*>& attached() const { return attached_; }
-  // Objects switched on or re-parented, and objects whose component was enabled, in the order
-  // it happened (an object may appear more than once): what may have come back to life lies in
-  // a logged object's subtree (switching off is not logged). A reader remembers how many entries it
+  // Objects switched on or off or re-parented, and objects whose component was enabled or
+  // disabled, in the order it happened (an object may appear more than once). Whatever it
+  // depends on lies in the switched object's subtree. A reader remembers how many entries it
   // has read in all (`switchBase() + i` for entry i); the log is emptied when it reaches its room,
   // so a reader whose count is below `switchBase()` missed some and must look at everything.
   const std::vector<GameObject*>& switched() const { return switched_; }
