@@ -47,6 +47,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/Pool.h"
+#include "framework/Settings.h"
 #include "framework/entities/Text.h"
 #include "framework/post/Grayscale.h"
 #include "platform/Media.h"
@@ -77,6 +78,8 @@ struct Tuning {
   // The game's frames per second (each frame advances the game by one frame time, whatever the
   // display does) and the most frames a driver catches up before it draws.
   int32_t frameRate, mostFramesPerDraw;
+  // The settings object's switches: a store emptied at every launch; one finger at a time.
+  bool disableStorage, disableMultitouch;
   // How long the player's ball may be held in place in a race before it counts as a crash.
   float stuckSeconds;
 };
@@ -119,6 +122,8 @@ Tuning LoadTuning() {
   // Older content names only the social pages.
   if (doc["links"].Has("rate")) t.ratePage = ReadPage(doc["links"], "rate");
   if (doc["links"].Has("moreGames")) t.moreGamesPage = ReadPage(doc["links"], "moreGames");
+  t.disableStorage = doc["settings"].Bool("disableStorage");
+  t.disableMultitouch = doc["settings"].Bool("disableMultitouch");
   t.frameRate = doc["time"].Int("frameRate", 10, 1000);
   t.mostFramesPerDraw = doc["time"].Int("mostFramesPerDraw", 1, 100);
   t.stuckSeconds = doc["race"].Float("stuckSeconds", 0.5f, 60.0f);
@@ -313,6 +318,11 @@ Controller* BuildGameScene(Engine::Scene& scene) {
   scene.time().targetFrameRate = tuning.frameRate;
   scene.time().mostFramesPerDraw = tuning.mostFramesPerDraw;
   EnsureSystems(scene);
+
+  // The settings object comes first, so it wakes before anything reads the store.
+  auto* settings = scene.CreateObject("Settings")->AddComponent<Corvel::Settings>();
+  settings->disableStorage = tuning.disableStorage;
+  settings->disableMultitouch = tuning.disableMultitouch;
 
   Engine::GameObject* root = scene.CreateObject("Controller");
   auto* controller = root->AddComponent<Controller>();

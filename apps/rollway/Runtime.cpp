@@ -495,6 +495,7 @@ void Session::Back() {
 int Session::PlayWindowed(const Engine::FrameHooks& hooks, int64_t maxFrames) {
   Engine::OpenALDevice::Install(scene_);  // the speakers; silent with one log line when none open
   Engine::Gl::WindowOptions window;
+  window.title = "Rollway";
   window.width = o_.width;
   window.height = o_.height;
   window.fullscreen = o_.fullscreen;

@@ -5,8 +5,8 @@
 // with one (or when the frame is kept for reading back after it was shown) it is drawn off screen
 // and Present() copies it to the window.
 //
-// Post effects: the grayscale shader ("Corvel/PostProcessing/Grayscale", parameter
-// "intensity") is built in; an effect with any other shader passes the frame through unchanged.
+// Post effects: the grayscale shader (PostEffect::kGrayscaleShader, parameter "intensity") is
+// built in; an effect with any other shader passes the frame through unchanged.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
@@ -27,7 +27,7 @@ namespace Engine::Gl {
 
 class FrameRenderer {
  public:
-  static constexpr const char* kGrayscaleShader = "Corvel/PostProcessing/Grayscale";
+  static constexpr const char* kGrayscaleShader = PostEffect::kGrayscaleShader;
 
   // Made (and destroyed) with the GL context current.
   FrameRenderer();

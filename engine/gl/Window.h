@@ -17,7 +17,7 @@ struct WindowOptions {
   int width = 540;  // the window's size in screen points; portrait by default
   int height = 960;
   bool fullscreen = false;
-  std::string title = "Rollway";
+  std::string title;       // the program names its window
   int64_t maxFrames = -1;  // < 0: until the window closes or a hook quits
   std::string screenshot;  // when set, the last frame is written there as PNG
   // What the player does reaches the game between two game frames, just before the next one

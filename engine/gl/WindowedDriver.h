@@ -17,6 +17,8 @@
 // GL context failed; 2 when the screenshot could not be written.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/app/FrameBlend.h"
 #include "engine/app/Runner.h"
@@ -79,7 +81,9 @@ class WindowedDriver : public Driver {
   bool focused_ = true;
   bool mouseHeld_ = false;
   bool fingerHeld_ = false;
-  int64_t finger_ = 0;
+  int64_t finger_ = 0;  // the finger that leads the pointer
+  // The fingers down that count, in the order they touched, with their last positions.
+  std::vector<std::pair<int64_t, glm::vec2>> fingers_;
   FrameTimes times_;
   glm::ivec2 frameSize_{0};
   FrameBlend blend_;  // a display faster than the game draws between its frames

@@ -2,6 +2,8 @@
 // engine's pointer events, the keyboard pointer's gestures and the game's back and pause.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "engine/gl/WindowedDriver.h"
 #include "engine/scene/Scene.h"
 
@@ -68,6 +70,7 @@ void WindowedDriver::OnWindowEvent(const SDL_WindowEvent& e, Input& input) {
     if (mouseHeld_ || fingerHeld_ || keys_.active())
       input.Push({Type::Release, input.pointerPosition});
     mouseHeld_ = fingerHeld_ = false;
+    fingers_.clear();
     keys_.Reset();
   }
 }
@@ -92,18 +95,35 @@ void WindowedDriver::OnMouse(const SDL_Event& e, Input& input) {
 }
 
 void WindowedDriver::OnFinger(const SDL_TouchFingerEvent& e, Input& input) {
-  // One finger steers; the others are ignored until it lifts.
+  // Without multi-touch one finger steers and the others are ignored until it lifts. With it, the
+  // newest finger leads: it takes the pointer from the one before (a release there, a press
+  // here), and when the leader lifts, the newest finger still down takes the pointer back.
   const glm::vec2 points = glm::vec2(window_.pointSize());
   const glm::vec2 p = ToPixels(e.x * points.x, e.y * points.y);
-  if (e.type == SDL_FINGERDOWN && !fingerHeld_ && !mouseHeld_) {
+  auto held = std::find_if(fingers_.begin(), fingers_.end(),
+                           [&e](const auto& finger) { return finger.first == e.fingerId; });
+  if (e.type == SDL_FINGERDOWN) {
+    if (mouseHeld_ || held != fingers_.end() || (fingerHeld_ && !input.multiTouch)) return;
+    if (fingerHeld_) input.Push({Type::Release, fingers_.back().second});
+    fingers_.emplace_back(e.fingerId, p);
     fingerHeld_ = true;
     finger_ = e.fingerId;
     input.Push({Type::Press, p});
-  } else if (fingerHeld_ && e.fingerId == finger_) {
-    if (e.type == SDL_FINGERMOTION) input.Push({Type::Drag, p});
-    if (e.type == SDL_FINGERUP) {
-      fingerHeld_ = false;
-      input.Push({Type::Release, p});
+    return;
+  }
+  if (held == fingers_.end()) return;
+  held->second = p;
+  const bool leads = e.fingerId == finger_;
+  if (e.type == SDL_FINGERMOTION) {
+    if (leads) input.Push({Type::Drag, p});
+  } else if (e.type == SDL_FINGERUP) {
+    fingers_.erase(held);
+    if (!leads) return;
+    input.Push({Type::Release, p});
+    fingerHeld_ = !fingers_.empty();
+    if (fingerHeld_) {
+      finger_ = fingers_.back().first;
+      input.Push({Type::Press, fingers_.back().second});
     }
   }
 }

@@ -14,6 +14,11 @@ class GameObject;
 
 class PostEffect : public Behaviour {
  public:
+  // The shader the backend has built in: the frame faded to grey by the float parameter
+  // "intensity" (0 full colour, 1 fully grey). An effect with any other shader passes the frame
+  // through unchanged.
+  static constexpr const char* kGrayscaleShader = "Engine/Grayscale";
+
   std::string ClassName() const override { return "PostEffect"; }
 
   Material material;

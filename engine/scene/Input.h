@@ -34,6 +34,10 @@ class Input {
   }
   bool pending() const { return !queue_.empty(); }
 
+  // Whether every finger on a touch screen counts (the newest leads the pointer), or only the
+  // first until it lifts.
+  bool multiTouch = true;
+
   // The pointer's state after the events handed out so far.
   glm::vec2 pointerPosition{0.0f};
   bool pointerHeld = false;

@@ -1,8 +1,8 @@
 #pragma once
 // The screen effect that fades the picture to grey: 0 full colour, 1 fully grey. It sits on the
-// game camera's object. The renderer draws the frame through `material` (shader
-// "Corvel/PostProcessing/Grayscale", float parameter "intensity") while the intensity is not 0,
-// and copies the frame unchanged when it is 0.
+// game camera's object. The renderer draws the frame through `material` (the engine's built-in
+// grayscale shader, float parameter "intensity") while the intensity is not 0, and copies the
+// frame unchanged when it is 0.
 #include <string>
 
 #include "engine/render/PostEffect.h"
@@ -12,7 +12,7 @@ namespace Corvel::Post {
 
 class Grayscale : public Engine::PostEffect {
  public:
-  static constexpr const char* kShader = "Corvel/PostProcessing/Grayscale";
+  static constexpr const char* kShader = Engine::PostEffect::kGrayscaleShader;
   static constexpr const char* kParameter = "intensity";
 
   std::string ClassName() const override { return "Corvel.Post.Grayscale"; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -85,6 +86,58 @@ TEST_F(WindowedDriverTest, AScreenshotOntoAFullDiskFailsTheRun) {
   const std::string path = ::testing::TempDir() + "gl-driver-small.png";
   EXPECT_TRUE(WritePng(path, {4, 4}, px, error)) << error;
   EXPECT_GT(std::filesystem::file_size(path), 8u);
+}
+
+// A touch screen's fingers become the pointer: with multi-touch off only the first finger counts
+// until it lifts; with it on, the newest finger leads and the pointer goes back to the one still
+// down when it lifts.
+TEST_F(WindowedDriverTest, FingersLeadThePointerAsTheMultiTouchSwitchSays) {
+  auto finger = [](Uint32 type, SDL_FingerID id, float x) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = 0.5f;
+    SDL_PushEvent(&e);
+  };
+  struct Case {
+    const char* name;
+    bool multiTouch;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {"one finger at a time", false, {"press 6", "drag 12", "release 12"}},
+      {"the newest finger leads",
+       true,
+       {"press 6", "release 6", "press 30", "release 30", "press 12", "release 12"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene.input().multiTouch = c.multiTouch;
+    std::vector<std::string> seen;
+    scene.input().onPush = [&](const PointerEvent& e) {
+      const char* kind = e.type == PointerEvent::Type::Press  ? "press "
+                         : e.type == PointerEvent::Type::Drag ? "drag "
+                                                              : "release ";
+      seen.push_back(kind + std::to_string(int(std::lround(e.position.x))));
+    };
+    WindowOptions o = options;
+    o.maxFrames = 60;  // a busy machine runs several frames per look at the events
+    FrameHooks hooks;
+    hooks.beforeFrame = [&](int64_t f) {
+      if (f == 1) finger(SDL_FINGERDOWN, 1, 0.1f);  // x 6 of 60 pixels
+      if (f == 2) finger(SDL_FINGERDOWN, 2, 0.5f);  // a second finger at x 30
+      if (f == 3) {
+        finger(SDL_FINGERMOTION, 1, 0.2f);
+        finger(SDL_FINGERUP, 2, 0.5f);
+      }
+      if (f == 4) finger(SDL_FINGERUP, 1, 0.2f);
+    };
+    ASSERT_EQ(RunWindowed(scene, o, hooks), 0);
+    scene.input().onPush = nullptr;
+    EXPECT_EQ(seen, c.events);
+  }
 }
 
 // Queues an Escape press as the keyboard would deliver it; the driver reads it next frame.

@@ -139,9 +139,14 @@ TEST_F(StoreTest, PressingTheWornOrAnOwnedSkin) {
 }
 
 TEST_F(StoreTest, EpicSkinsAreListedOnlyOnceOwnedInTheirPlace) {
+  // The skins of the content: every normal one is listed, an epic one only once owned.
+  size_t normalSkins = 0, epicSkins = 0;
+  for (const Store::Reference& r : store().GetReferences())
+    ++(r.category == Store::Reference::Category::EPIC ? epicSkins : normalSkins);
+  ASSERT_GE(epicSkins, 2u);
   OpenBalls();
   for (int32_t epic : {1016, 1017, 1018, 1019}) EXPECT_EQ(RowOf(epic), nullptr) << epic;
-  EXPECT_EQ(Listed().size(), 16u);
+  EXPECT_EQ(Listed().size(), normalSkins);
   store().OnBack();
   Run(0.1);
 
@@ -150,12 +155,12 @@ TEST_F(StoreTest, EpicSkinsAreListedOnlyOnceOwnedInTheirPlace) {
   store().Reset();
   OpenBalls();
   const std::vector<int32_t> listed = Listed();
-  ASSERT_EQ(listed.size(), 17u);
+  ASSERT_EQ(listed.size(), normalSkins + 1);
   EXPECT_EQ(listed.back(), 1017);
   EXPECT_EQ(store().GetReferenceByIndex(1000)->state, State::SELECTED);
   const auto count = store().GetElementsCount(Store::Reference::Category::EPIC);
   EXPECT_EQ(count.normal.size(), 1u);
-  EXPECT_EQ(count.locked.size(), 3u);
+  EXPECT_EQ(count.locked.size(), epicSkins - 1);
 }
 
 // The epic skins are given for levels won (content: 5, 10, 15 and 20): winning a race that

@@ -24,7 +24,7 @@ class GrayscaleTest : public ::testing::Test {
 };
 
 TEST_F(GrayscaleTest, WakesWithTheGrayscaleMaterialAndDrawsNothingAtZero) {
-  EXPECT_EQ(effect->material.shader, "Corvel/PostProcessing/Grayscale");
+  EXPECT_EQ(effect->material.shader, Engine::PostEffect::kGrayscaleShader);
   EXPECT_FLOAT_EQ(Parameter(), 0.0f);
   EXPECT_FALSE(effect->Active()) << "the frame is copied unchanged";
 }
