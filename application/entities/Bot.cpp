@@ -35,6 +35,21 @@ constexpr float kShorten = 5.0f;
 // A bot removed closer than this ahead of the camera is out of the race.
 constexpr float kOutOfRace = 90.0f;
 
+// The z of an obstacle shape's front face: where its box begins along the road (its origin when
+// it has no box). A long shape reaches well before its origin, and a bot has to be past it there.
+float FrontZ(const Corvel::Node* shape, float z) {
+  const auto* box = shape ? shape->gameObject()->GetComponent<Engine::BoxCollider>() : nullptr;
+  if (!box) return z;
+  const Engine::Transform& t = shape->gameObject()->transform();
+  const glm::vec3 half = box->size * t.lossyScale() * 0.5f;
+  const glm::mat3 r = glm::mat3_cast(t.rotation());
+  // The box's reach along z whichever way it is turned; its centre may sit off the origin.
+  const float reach = std::fabs(r[0].z) * std::fabs(half.x) +
+                      std::fabs(r[1].z) * std::fabs(half.y) + std::fabs(r[2].z) * std::fabs(half.z);
+  const float centre = (t.rotation() * (box->center * t.lossyScale())).z;
+  return std::min(z, z + centre - reach);
+}
+
 }  // namespace
 
 float Bot::WorldZ() const { return transform().position().z; }
@@ -47,6 +62,7 @@ void Bot::OnCreate() {
   constexpr auto kMostLanes = static_cast<size_t>(2.0f * kRoad / kLaneStep) + 2;
   lanes_.reserve(kMostLanes);
   within_.reserve(kMostLanes);
+  clear_.reserve(kMostLanes);
   LE.reserve(kMostLanes);
   // And for the shapes one look ahead finds (a busy stretch holds a few dozen).
   constexpr size_t kMostShapes = 256;
@@ -93,8 +109,8 @@ void Bot::AlignVision() {
 void Bot::OnVisionEnable() {
   if (!vision || vision->enabled()) return;
   vision->SetEnabled(true);
-  vision->size.z = 0.0f;
-  vision->center = glm::vec3(0.0f);
+  vision->size.z = std::clamp(visionRestart, 0.0f, kMaxVision);
+  vision->center = glm::vec3(0.0f, 0.0f, vision->size.z * 0.5f);
 }
 
 void Bot::OnVisionDisable() {
@@ -137,8 +153,10 @@ void Bot::OnTriggerEnterWithShape(Collider* collider, Shape* shape) {
   if (!collider || !collider->isTrigger || !shape) return;
   const glm::vec3 s = shape->transform().position();
   const float z = WorldZ();
-  if (!(z < s.z - kArriveBefore)) return;
-  if (!(GetVisionSize() >= (s.z - z) - 1.0f)) return;
+  // Measured to the shape's front face, so a long shape is seen before the bot runs into it.
+  const float front = FrontZ(shape, s.z);
+  if (!(z < front - kArriveBefore)) return;
+  if (!(GetVisionSize() >= (front - z) - 1.0f)) return;
   UpdateLogic(s.x, s.y, s.z, shape);
 }
 
@@ -176,12 +194,30 @@ bool Bot::Probe(float xs, float obstacleZ, bool& nearer) {
   return found_.empty();
 }
 
+bool Bot::SlideClear(float x0, float z0, float x1, float z1) {
+  if (!(dodge.pathHalfWidth > 0.0f) || !(dodge.pathStep > 0.0f)) return true;
+  Engine::Scene* scene = gameObject()->scene();
+  Engine::PhysicsWorld* world = scene ? scene->GetSystem<Engine::PhysicsWorld>() : nullptr;
+  if (!world) return true;
+  const float y = transform().position().y;
+  const float along = std::max(0.0f, z1 - z0);
+  const int steps = std::max(1, int(std::ceil(along / dodge.pathStep)));
+  const glm::vec3 half(dodge.pathHalfWidth, 1.0f, std::max(dodge.pathHalfWidth, dodge.pathStep));
+  for (int i = 1; i <= steps; ++i) {
+    const float t = float(i) / float(steps);
+    const glm::vec3 center(x0 + (x1 - x0) * t, y - 0.5f, z0 + along * t);
+    world->OverlapBoxAmong(shapes_, center, half, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), found_);
+    if (!found_.empty()) return false;
+  }
+  return true;
+}
+
 void Bot::UpdateLogic(float x, float /*y*/, float z, Node* node) {
   std::vector<float>& lanes = lanes_;
   lanes.clear();
   const glm::vec3 p = transform().position();
   deltaX = x - p.x;
-  deltaZ = z - p.z - kArriveBefore;
+  deltaZ = FrontZ(node, z) - p.z - kArriveBefore;
   deltaZtime = deltaZ * (1.0f / float(GetSpeed()));
   X1 = p.x;
   lastPX = x;
@@ -216,12 +252,14 @@ void Bot::UpdateLogic(float x, float /*y*/, float z, Node* node) {
         (xs < x ? leftFree : rightFree) = true;
       }
   }
+  // Nowhere to go: look shorter, so the obstacle enters the box again on a later frame.
+  auto lookAgainLater = [this] {
+    if (!vision) return;
+    vision->size.z -= kShorten;
+    vision->center = glm::vec3(0.0f, 0.0f, vision->size.z * 0.5f);
+  };
   if (lanes.empty()) {
-    // Nowhere to go: look shorter, so the obstacle enters the box again on a later frame.
-    if (vision) {
-      vision->size.z -= kShorten;
-      vision->center = glm::vec3(0.0f, 0.0f, vision->size.z * 0.5f);
-    }
+    lookAgainLater();
     return;
   }
   LE = lanes;
@@ -233,12 +271,24 @@ void Bot::UpdateLogic(float x, float /*y*/, float z, Node* node) {
   const bool dir = f && f->animationDirection;
   const float span = moving ? 10.0f : 2.0f;
 
-  auto pick = [&lanes, &within = within_](float lo, float hi) {
+  // The lanes from lo to hi (all of them when none lies there); of those the ones the bot can
+  // slide to unhindered, else any free lane it can slide to, else the first choice as it is.
+  const float slideEnd = p.z + deltaZ;
+  bool hindered = false;
+  auto pick = [&, &within = within_, &clear = clear_](float lo, float hi) {
     within.clear();
     for (float v : lanes)
       if (v >= lo && v <= hi) within.push_back(v);
     if (within.empty()) within = lanes;
-    return within[size_t(Corvel::Math::Random(0, int32_t(within.size()) - 1))];
+    clear.clear();
+    for (float v : within)
+      if (SlideClear(p.x, p.z, v, slideEnd)) clear.push_back(v);
+    if (clear.empty())
+      for (float v : lanes)
+        if (SlideClear(p.x, p.z, v, slideEnd)) clear.push_back(v);
+    hindered = clear.empty();
+    const std::vector<float>& from = hindered ? within : clear;
+    return from[size_t(Corvel::Math::Random(0, int32_t(from.size()) - 1))];
   };
   if ((!moving && rightFree && deltaX < 0.0f) || (moving && rightFree && !dir)) {
     float h = 10.0f;
@@ -255,8 +305,14 @@ void Bot::UpdateLogic(float x, float /*y*/, float z, Node* node) {
   }
 
   if (GetTween("move")) return;  // a dodge is under way; the new lane waits for no one
+  // Every slide would meet a shape on the way (one nearer than the obstacle): while the
+  // obstacle is still far, keep on course and decide again nearer, past what is in the way.
+  if (hindered && deltaZ > dodge.decideAgainBeyond) {
+    lookAgainLater();
+    return;
+  }
   StopTween("move.custom");
-  float time = moving ? deltaZtime * 0.5f : deltaZtime;
+  float time = (moving ? deltaZtime * 0.5f : deltaZtime) * dodge.slideShare;
   if (!std::isfinite(time) || time < 0.0f) time = 0.0f;
   Sequence({MoveBy(this, time, X2 - X1, 0.0, 0.0), Finish(this, [this] { OnDodgeEnd(); }),
             Name(this, "move")});

@@ -5,10 +5,12 @@
 // It sees obstacles through its vision box: a trigger box that reaches from the bot's centre L
 // units forward along the track (L up to 30) and grows with the bot's speed. When an obstacle
 // shape enters the box close enough ahead, the bot probes the road sideways for free lanes, picks
-// one (away from a static obstacle, or following a sliding figure's direction) and slides there
-// with a tween, so it arrives just before it reaches the obstacle; afterwards it drifts a random
-// distance sideways. Lateral movement is a tween of the position, never a force: the body only
-// carries the forward speed forced by the ball model and the pushes of other balls.
+// one (away from a static obstacle, or following a sliding figure's direction, preferring lanes
+// it can slide to without touching another shape on the way) and slides there with a tween, so
+// it arrives just before the obstacle's front face; afterwards it drifts a random distance
+// sideways. Its vision comes back on a few units long after a dodge, so it sees the next block
+// of a close slalom in time. Lateral movement is a tween of the position, never a force: the body
+// only carries the forward speed forced by the ball model and the pushes of other balls.
 //
 // The vision box sits on its own child object with a kinematic body on the vision layer, which
 // meets only obstacle shapes. The box is a sensor: the physics world tests it against the shapes
@@ -62,6 +64,22 @@ class Bot : public Ball {
     float rate = 0.0f;
   };
 
+  // How a bot slides out of an obstacle's way (content/bots.json "dodge"). Of the lanes its rule
+  // offers it takes one it can slide to without touching a shape on the way: the straight slide
+  // from where it is to the lane, just before the obstacle, is tested every `pathStep` units
+  // along the road with a box reaching `pathHalfWidth` to each side of the ball's centre. When no
+  // offered lane has a clear slide, any free lane with one; when none has, the rule's lane as
+  // ever; but while the obstacle is more than `decideAgainBeyond` ahead, such a bot keeps its
+  // course and decides again nearer (its vision shortened as when no lane is free). A half
+  // width of 0 switches the test off. The slide takes `slideShare` of the time left
+  // before the obstacle (a sliding figure's, half of that), so a bot that speeds up meanwhile
+  // still arrives in time.
+  struct Dodge {
+    float pathHalfWidth = 0.0f;
+    float pathStep = 0.5f;
+    float slideShare = 1.0f;
+    float decideAgainBeyond = 0.0f;
+  };
   // The vision never reaches further than this.
   static constexpr float kMaxVision = 30.0f;
   // The playable half width probed for lanes.
@@ -78,7 +96,7 @@ class Bot : public Ball {
   void UpdateSpeed() override;
   void UpdateMove() override {}
 
-  // Switches the vision on from length 0 (nothing when it is on already).
+  // Switches the vision on from length `visionRestart` (nothing when it is on already).
   virtual void OnVisionEnable();
   virtual void OnVisionDisable();
   // The vision length L.
@@ -94,9 +112,12 @@ class Bot : public Ball {
   float increaseSpeedMin = 0.0f, increaseSpeedMax = 0.0f;
   Field field;
   Pace pace;
+  Dodge dodge;
   float ownPace = 0.0f;  // this bot's pace against the player's, drawn at creation
   // How fast the vision grows: this many times the bot's base speed, per second.
   float visionGrowth = 0.6f;
+  // The length the vision starts from whenever it comes back on.
+  float visionRestart = 0.0f;
   bool wait = false;
   float X1 = 0.0f;
   float X2 = 0.0f;
@@ -125,9 +146,13 @@ class Bot : public Ball {
   // query of the whole world.
   bool Probe(float xs, float obstacleZ, bool& nearer);
 
+  // Whether the straight slide from (x0, z0) to (x1, z1) touches none of the shapes GatherShapes
+  // found (always true with the path test switched off).
+  bool SlideClear(float x0, float z0, float x1, float z1);
   // UpdateLogic's scratch lists, kept so a decision allocates nothing once they have grown.
   std::vector<float> lanes_;
   std::vector<float> within_;
+  std::vector<float> clear_;
   std::vector<Engine::Collider*> shapes_;  // GatherShapes' finds
   std::vector<Engine::Collider*> found_;   // one probe's
 };

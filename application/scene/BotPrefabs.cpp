@@ -31,7 +31,7 @@ namespace {
 //     increaseSpeedMin..increaseSpeedMax     how fast it rises (per second squared)
 //   boost: what a boost pad gives a bot (range) and how fast that wears off
 //   vision: width (x) and height (y) of the vision box; its length grows by growth x the bot's
-//     speed per second (up to 30), from 0 again after every dodge
+//     speed per second (up to 30), from restart again whenever it comes back on (after every dodge)
 //   grid: the starting grid laid while the menu is shown
 //     startPositionPadding   z of the first grid bot
 //     startBallsPadding      z spacing of the grid (positive, or the grid would never end)
@@ -50,16 +50,23 @@ namespace {
 //     track) its base speed heads, at rate (per second squared), for the player's base speed plus
 //     its own pace (drawn from -spread to +spread) plus pull per unit it lies behind the player
 //     (minus per unit ahead), at most pullMax either way; reach 0 switches it off
+//   dodge: how a bot slides out of an obstacle's way: pathHalfWidth (how far to each side of the
+//     ball's centre its slide to a lane must be free of shapes; 0 switches the test off), pathStep
+//     (how often along the road the slide is tested), decideAgainBeyond (while the obstacle is
+//     further than this and every slide is hindered, the bot keeps its course and decides again
+//     nearer), slideShare (the share of the time left
+//     before the obstacle the slide takes)
 //   push: what a bot does to a slower ball it runs into: sideways and along (units per second)
 //   body: the rolling body: mass, friction, rollingFriction, angularDrag, restitution
 //   look: the ball's base colour (each bot repaints itself with a random colour)
 struct BotTuning {
   float minSpeedMin, minSpeedMax, maxSpeedMin, maxSpeedMax, increaseSpeedMin, increaseSpeedMax;
   float minBoost, maxBoost, decreaseBoost, pushSideways, pushAlong;
-  float visionWidth, visionHeight, visionGrowth;
+  float visionWidth, visionHeight, visionGrowth, visionRestart;
   float startPositionPadding, startBallsPadding, startBallsPosition;
   Entities::Bot::Field field;
   Entities::Bot::Pace pace;
+  Entities::Bot::Dodge dodge;
   BodyTuning body;
   glm::vec4 color;
 };
@@ -89,6 +96,7 @@ BotTuning LoadBotTuning() {
   t.visionWidth = v.Float("width", 0.1f, 9);
   t.visionHeight = v.Float("height", 0.1f, 10);
   t.visionGrowth = v.Float("growth", 0.01f, 100);
+  t.visionRestart = v.Float("restart", 0, 30);
   const ContentReader g = doc["grid"];
   t.startPositionPadding = g.Float("startPositionPadding", 0, 120);
   t.startBallsPadding = g.Float("startBallsPadding", 1, 120);
@@ -111,6 +119,11 @@ BotTuning LoadBotTuning() {
   t.pace.pullMax = p.Float("pullMax", 0, 50);
   t.pace.spread = p.Float("spread", 0, 50);
   t.pace.rate = p.Float("rate", 0, 100);
+  const ContentReader d = doc["dodge"];
+  t.dodge.pathHalfWidth = d.Float("pathHalfWidth", 0, 4.5f);
+  t.dodge.pathStep = d.Float("pathStep", 0.05f, 30);
+  t.dodge.slideShare = d.Float("slideShare", 0.05f, 1);
+  t.dodge.decideAgainBeyond = d.Float("decideAgainBeyond", 0, 30);
   t.body = LoadBody(doc["body"]);
   t.color = doc["look"].Color("ball");
   return t;
@@ -158,7 +171,9 @@ Engine::Prefab BotPrefab(Controller* c, const BotTuning& t, Engine::AudioSource*
             bot->pushAlong = t.pushAlong;
             bot->field = t.field;
             bot->pace = t.pace;
+            bot->dodge = t.dodge;
             bot->visionGrowth = t.visionGrowth;
+            bot->visionRestart = t.visionRestart;
             bot->audio.destroy = destroy;
             eye->AddComponent<Entities::BotVision>()->bot = bot;
             return o;

@@ -225,7 +225,7 @@ TEST(BotSpeed, ASidewaysPushWearsOffWithTheGrip) {
 
 // ---- vision ----
 
-TEST(BotVision, GrowsWithSpeedUpToThirtyAndRestartsFromZero) {
+TEST(BotVision, GrowsWithSpeedUpToThirtyAndRestartsShort) {
   BotScene s;
   s.Floor(1000.0f);
   s.controller->state = State::GAME;
@@ -254,6 +254,11 @@ TEST(BotVision, GrowsWithSpeedUpToThirtyAndRestartsFromZero) {
   EXPECT_FALSE(bot->vision->enabled());
   bot->OnVisionEnable();
   EXPECT_TRUE(bot->vision->enabled());
+  EXPECT_FLOAT_EQ(bot->GetVisionSize(), bot->visionRestart);
+  EXPECT_EQ(bot->vision->center, glm::vec3(0.0f, 0.0f, bot->visionRestart * 0.5f));
+  bot->visionRestart = 0.0f;
+  bot->OnVisionDisable();
+  bot->OnVisionEnable();
   EXPECT_FLOAT_EQ(bot->GetVisionSize(), 0.0f);
   EXPECT_EQ(bot->vision->center, glm::vec3(0.0f));
 }
@@ -321,7 +326,7 @@ class BotDodge : public ::testing::Test {
     bot->speed = 25.0;
     bot->boost = 0.0;
     bot->OnVisionEnable();
-    bot->SetVisionSize(vision);
+    bot->SetVisionSize(vision - bot->GetVisionSize());
     return bot;
   }
   static std::vector<float> Expected(float from, float step, int n) {
@@ -349,8 +354,9 @@ TEST_F(BotDodge, StaticObstacleOnTheLeftSendsTheBotToTheNearRightLanes) {
     EXPECT_NEAR(bot->LE.back(), 4.45f, 1e-4f);
 
     EXPECT_FLOAT_EQ(bot->deltaX, -1.0f);
-    EXPECT_FLOAT_EQ(bot->deltaZ, 18.5f);
-    EXPECT_FLOAT_EQ(bot->deltaZtime, 18.5f * (1.0f / 25.0f));
+    // To 1.5 before the block's front face (its depth is 1).
+    EXPECT_FLOAT_EQ(bot->deltaZ, 18.0f);
+    EXPECT_FLOAT_EQ(bot->deltaZtime, 18.0f * (1.0f / 25.0f));
     EXPECT_GE(bot->X2, 0.55f - 1e-4f);
     EXPECT_LE(bot->X2, 2.55f + 1e-4f);
     EXPECT_NE(std::find(right.begin(), right.end(), bot->X2), right.end());
@@ -514,13 +520,14 @@ TEST_F(BotDodge, SightingNeedsATriggerFarEnoughAheadWithinTheVision) {
     float shapeZ, vision;
     bool decides;
   };
-  // The bot is at z 10.
+  // The bot is at z 10; the block's front face lies 0.5 before its centre.
   const Case cases[] = {
       {"trigger ahead within the vision", true, 30.0f, 30.0f, true},
       {"solid collider only", false, 30.0f, 30.0f, false},
-      {"not more than 1.5 ahead", true, 11.5f, 30.0f, false},
-      {"beyond the vision plus 1", true, 30.0f, 18.9f, false},
-      {"at the vision plus 1", true, 30.0f, 19.0f, true},
+      {"front not more than 1.5 ahead", true, 12.0f, 30.0f, false},
+      {"front just more than 1.5 ahead", true, 12.1f, 30.0f, true},
+      {"front beyond the vision plus 1", true, 30.0f, 18.4f, false},
+      {"front at the vision plus 1", true, 30.0f, 18.5f, true},
   };
   for (const Case& c : cases) {
     BotScene s;
@@ -540,16 +547,22 @@ TEST_F(BotDodge, SightingNeedsATriggerFarEnoughAheadWithinTheVision) {
 
 // ---- through the physics world ----
 
+// A bot at x 0, z 10 rolling down a long floor in a race at a steady speed.
+Bot* RollingBot(BotScene& s, double speed) {
+  s.Floor(400.0f);
+  s.controller->state = State::GAME;
+  s.PlacePlayer(0.0f, 0.0);
+  Bot* bot = s.TakeBot(0.0f, 10.0f);
+  bot->wait = false;
+  bot->speed = speed;
+  bot->maxSpeed = float(speed);
+  return bot;
+}
+
 TEST(BotRun, ABotRollingAtAnObstacleSeesItAndGoesAround) {
   for (uint64_t seed = 1; seed <= 5; ++seed) {
     BotScene s(seed);
-    s.Floor(400.0f);
-    s.controller->state = State::GAME;
-    s.PlacePlayer(0.0f, 0.0);
-    Bot* bot = s.TakeBot(0.0f, 10.0f);
-    bot->wait = false;
-    bot->speed = 25.0;
-    bot->maxSpeed = 25.0f;
+    Bot* bot = RollingBot(s, 25.0);
     s.Obstacle(0.0f, 60.0f, 1.0f);
     bool dodged = false;
     for (int i = 0; i < 240 && bot->states.create; ++i) {
@@ -560,6 +573,38 @@ TEST(BotRun, ABotRollingAtAnObstacleSeesItAndGoesAround) {
     ASSERT_TRUE(bot->states.create) << "seed " << seed << ": crashed into the obstacle";
     EXPECT_GT(bot->transform().position().z, 70.0f) << seed;
   }
+}
+
+// A slalom: blocks close behind one another on alternate sides. A bot that looks again from
+// nothing after each dodge sees the next block too late, and one that slides across the road to
+// a far lane meets a nearer block on the way; with its vision back on a few units long and its
+// slides kept clear of the blocks it weaves through.
+TEST(BotRun, ABotWeavesThroughASlalomItUsedToCrashInto) {
+  struct Block {
+    float x, z, width;
+  };
+  const std::vector<Block> slalom = {{-1.0f, 60.0f, 1.5f},
+                                     {1.2f, 64.0f, 1.5f},
+                                     {-1.0f, 68.0f, 1.5f},
+                                     {1.2f, 72.0f, 1.5f},
+                                     {-1.0f, 76.0f, 1.5f}};
+  auto run = [&slalom](uint64_t seed, bool asBefore) {
+    BotScene s(seed);
+    Bot* bot = RollingBot(s, 30.0);
+    if (asBefore) {
+      bot->visionRestart = 0.0f;
+      bot->dodge.pathHalfWidth = 0.0f;
+    }
+    for (const Block& b : slalom) s.Obstacle(b.x, b.z, b.width);
+    for (int i = 0; i < 240 && bot->states.create; ++i) s.scene.Frame(1.0 / 60.0);
+    return bot->states.create && bot->transform().position().z > 90.0f;
+  };
+  int passedBefore = 0;
+  for (uint64_t seed = 1; seed <= 10; ++seed) {
+    EXPECT_TRUE(run(seed, false)) << "seed " << seed << ": crashed in the slalom";
+    passedBefore += int(run(seed, true));
+  }
+  EXPECT_LT(passedBefore, 10) << "the slalom no longer tells the old dodge from the new";
 }
 
 }  // namespace
