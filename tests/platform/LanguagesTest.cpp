@@ -45,7 +45,7 @@ TEST(ShippedLocales, ChooseTheLanguageALocaleSpeaks) {
       {"ru_RU.KOI8-R", "RU"},
       {"RU", "RU"},
       // everything else
-      {"it_IT.UTF-8", "English"},
+      {"xx_XX.UTF-8", "English"},  // a language no file is for
       {"en_US", "English"},
       {"C", "English"},
       {"C.UTF-8", "English"},

@@ -181,7 +181,7 @@ TEST(CheckContent, EveryLanguageFileOfTheContentIsChecked) {
 
 // A --lang that chooses no language plays on in the fallback language, and says which there are.
 TEST(CheckContent, AnUnknownLanguageIsWarnedAboutNamingTheLanguages) {
-  for (const char* lang : {"klingon", "it_IT", "DE", "pt_BR.UTF-8"}) {
+  for (const char* lang : {"klingon", "xx_XX", "DE", "pt_BR.UTF-8"}) {
     SCOPED_TRACE(lang);
     Scenarios::ScenarioRun run;
     run.options.lang = lang;

@@ -155,8 +155,13 @@ TEST_F(StoreTest, EpicSkinsAreListedOnlyOnceOwnedInTheirPlace) {
   store().Reset();
   OpenBalls();
   const std::vector<int32_t> listed = Listed();
+  // In the content's order, the owned epic skin in its place among the normal ones.
+  std::vector<int32_t> expected;
+  for (const Store::Reference& r : store().GetReferences())
+    if (r.category != Store::Reference::Category::EPIC || r.Index == 1017)
+      expected.push_back(r.Index);
   ASSERT_EQ(listed.size(), normalSkins + 1);
-  EXPECT_EQ(listed.back(), 1017);
+  EXPECT_EQ(listed, expected);
   EXPECT_EQ(store().GetReferenceByIndex(1000)->state, State::SELECTED);
   const auto count = store().GetElementsCount(Store::Reference::Category::EPIC);
   EXPECT_EQ(count.normal.size(), 1u);
