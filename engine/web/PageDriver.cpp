@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/app/FrameBlend.h"
 #include "engine/app/StepClock.h"
 #include "engine/core/Log.h"
 #include "engine/gl/FrameRenderer.h"
@@ -59,7 +60,7 @@ class PageDriver {
   glm::vec2 ToPixels(double x, double y) const;
   // Runs one game frame; false when the run is over.
   bool RunOne();
-  void Draw();
+  void Draw(const FrameBlend* blend = nullptr);
   void Hide();
   void LetGo();
   void PersistSaves();
@@ -70,6 +71,7 @@ class PageDriver {
   FrameLoop loop_;
   std::function<void(int)> ended_;
   StepClock clock_;
+  FrameBlend blend_;
   double last_ = -1.0;  // when the previous animation frame began (< 0: none yet)
   std::unique_ptr<Gl::FrameRenderer> renderer_;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
@@ -170,12 +172,20 @@ void PageDriver::OnAnimationFrame() {
     } while (options_.unthrottled && emscripten_get_now() / 1000.0 - start < kUnthrottledBudget);
   } else {
     // The frames the real time owes (none on a screen faster than the game).
+    // The drawn frame blends the last game frame with the one before it, so a screen faster
+    // than the game shows motion between them instead of the same frame twice.
     const int owed = clock_.Advance(last_ < 0.0 ? clock_.step() : start - last_);
-    while (ran < owed && RunOne()) ++ran;
+    while (ran < owed) {
+      if (ran == owed - 1) blend_.Remember(scene_);
+      if (!RunOne()) break;
+      ++ran;
+    }
   }
   last_ = start;
-  if (ran == 0 && shown_) return;  // nothing new to show
-  Draw();
+  const bool blended = !options_.frameEveryDraw && loop_.frames() > 1;
+  if (ran == 0 && shown_ && !blended) return;  // nothing new to show
+  if (blended) blend_.Show(scene_, clock_.alpha());
+  Draw(blended ? &blend_ : nullptr);
   if (options_.frameStats) {
     glFinish();
     options_.frameStats->Add(emscripten_get_now() / 1000.0 - start);
@@ -188,8 +198,8 @@ bool PageDriver::RunOne() {
   return loop_.Step();
 }
 
-void PageDriver::Draw() {
-  renderer_->Render(scene_, size_);
+void PageDriver::Draw(const FrameBlend* blend) {
+  renderer_->Render(scene_, size_, blend);
   renderer_->Present(size_);
   if (!shown_) {
     shown_ = true;

@@ -4,7 +4,8 @@
 //
 // - Frames: the page calls back once per animation frame, at whatever rate the screen has. The
 //   game still advances in frames of its own fixed length: each callback runs the frames the
-//   real time owes (the same StepClock as the desktop window), then draws once. With
+//   real time owes (the same StepClock as the desktop window), then draws once, blended between
+//   the last two game frames (FrameBlend) so a 90 or 120 Hz screen shows smooth motion. With
 //   WindowOptions::frameEveryDraw each callback runs exactly one game frame instead (measured
 //   runs), or as many as fit in a few milliseconds when WindowOptions::unthrottled is set too.
 // - Size: the canvas is given the pixels of its place on the page times the device pixel ratio,
