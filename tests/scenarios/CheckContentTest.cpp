@@ -22,6 +22,16 @@ fs::path EditedContent(const fs::path& dir, const std::string& file,
   return copy;
 }
 
+// Runs `run`, which must end with status 0, and gives back every line it logged.
+std::string LoggedRun(Scenarios::ScenarioRun& run) {
+  std::string log;
+  const auto previous = Engine::Log::SetSink(
+      [&log](Engine::Log::Level, std::string_view line) { log += std::string(line) + "\n"; });
+  EXPECT_EQ(run.Run().status, 0);
+  Engine::Log::SetSink(previous);
+  return log;
+}
+
 // The check makes no data folder and leaves a saved progress untouched: the game it builds keeps
 // its progress in memory.
 TEST(CheckContent, TheShippedContentIsValidAndTheCheckTouchesNoSavedProgress) {
@@ -146,11 +156,7 @@ TEST(CheckContent, ABrokenLanguageFileIsWarnedAboutButPasses) {
   }
   Engine::Resources::SetContentDir(content.string());
   run.options.checkContent = true;
-  std::string err;
-  const auto previous = Engine::Log::SetSink(
-      [&err](Engine::Log::Level, std::string_view line) { err += std::string(line) + "\n"; });
-  EXPECT_EQ(run.Run().status, 0);
-  Engine::Log::SetSink(previous);
+  const std::string err = LoggedRun(run);
   EXPECT_NE(err.find("English.txt': not UTF-8 text"), std::string::npos) << err;
   EXPECT_NE(err.find("English.txt': no line for 'BALLS', 'BEST', "), std::string::npos) << err;
   EXPECT_NE(err.find(" more (shown untranslated)"), std::string::npos) << err;
@@ -167,11 +173,7 @@ TEST(CheckContent, EveryLanguageFileOfTheContentIsChecked) {
   std::ofstream(content / "i18n" / "IT.txt", std::ios::binary) << "WIN=VITTORIA\n";
   Engine::Resources::SetContentDir(content.string());
   run.options.checkContent = true;
-  std::string err;
-  const auto previous = Engine::Log::SetSink(
-      [&err](Engine::Log::Level, std::string_view line) { err += std::string(line) + "\n"; });
-  EXPECT_EQ(run.Run().status, 0);
-  Engine::Log::SetSink(previous);
+  const std::string err = LoggedRun(run);
   EXPECT_NE(err.find("IT.txt': no line for "), std::string::npos) << err;
   EXPECT_NE(err.find("locales.json: /locales/tlh: \"Klingon\" names no language file"),
             std::string::npos)
@@ -186,11 +188,7 @@ TEST(CheckContent, AnUnknownLanguageIsWarnedAboutNamingTheLanguages) {
     Scenarios::ScenarioRun run;
     run.options.lang = lang;
     run.options.frames = 2;
-    std::string err;
-    const auto previous = Engine::Log::SetSink(
-        [&err](Engine::Log::Level, std::string_view line) { err += std::string(line) + "\n"; });
-    EXPECT_EQ(run.Run().status, 0);
-    Engine::Log::SetSink(previous);
+    const std::string err = LoggedRun(run);
     const bool known = std::string(lang) == "DE" || std::string(lang) == "pt_BR.UTF-8";
     EXPECT_EQ(err.find("--lang '" + std::string(lang) + "' names no language of the game") !=
                   std::string::npos,
