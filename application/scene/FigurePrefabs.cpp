@@ -24,6 +24,7 @@
 #include "application/scene/Content.h"
 #include "application/scene/Layers.h"
 #include "application/scene/PrefabKit.h"
+#include "application/scene/ScenarioPrefabs.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -193,10 +194,11 @@ std::vector<Slot> ApplySlots(const ContentReader& scenarios, std::vector<FigureL
   std::vector<bool> named(layouts.size(), false);
   for (FigureLayout& f : layouts) f.plain = f.turned = false, f.lanes.clear();
   const ContentReader list = scenarios["slots"];
+  const Generators::ScenarioRules rules = ReadScenarioRules(scenarios);
   for (size_t i = 0; i < list.Size(); ++i) {
     const ContentReader entry = list.At(i);
     const std::unique_ptr<Generators::Scenario> kind =
-        Generators::MakeScenario(entry.String("class"));
+        Generators::MakeScenario(entry.String("class"), rules);
     if (!kind || !kind->LaysFigures() || !entry.Has("pools")) continue;
     Slot slot{entry.String("name"), kind->TurnsOnTheRight(), {}};
     const ContentReader pools = entry["pools"];

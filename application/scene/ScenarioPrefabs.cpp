@@ -1,5 +1,6 @@
 #include "application/scene/ScenarioPrefabs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -63,13 +64,153 @@ std::string Describe(const Scenario::Lane& lane) {
   return "x from " + Describe(lane.min) + " to " + Describe(lane.max);
 }
 
-ScenarioEntry ReadEntry(const ContentReader& node, const Controller::Elements::Figure& figures) {
+// content/scenarios.json's rules: one per figure scenario class, keyed by the class name.
+//   x        the lateral draw: a number (that position), {"between": [lo, hi]} (a float drawn
+//            between them), {"chance": p, "then": X, "else": Y} (p percent), {"pick": [{"upTo":
+//            20, "x": X}, ...]} (a whole number drawn from 0 to 100 picks the first entry it does
+//            not exceed; the last upTo is 100); "chance" and "pick" may first draw a "base",
+//            which their branches name as "base" or "-base";
+//   figure   "byPosition" (a pool whose figure accepts x, the default) or "anyPool" (blindly);
+//   turned   a figure laid at x >= 0 is turned to face back;
+//   slide    how a sliding figure moves: "none" (the default), "flipping" or "plain";
+//   markers  ["start", "finish"]: the event markers that frame the stretch.
+constexpr float kRoadEdge = 10.0f;  // no lateral position lies beyond this
+
+void OnlyKeys(const ContentReader& node, const std::vector<std::string>& allowed) {
+  for (const std::string& key : node.Keys())
+    if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
+      std::string list;
+      for (const std::string& a : allowed) list += (list.empty() ? "\"" : ", \"") + a + "\"";
+      node[key].Fail("unknown key (expected " + list + ")");
+    }
+}
+
+Generators::LateralDraw ReadDraw(const ContentReader& node, bool inBase) {
+  using Draw = Generators::LateralDraw;
+  Draw d;
+  const nlohmann::ordered_json& json = node.json();
+  if (json.is_number()) {
+    d.kind = Draw::Kind::AT;
+    d.at = node.Number(-kRoadEdge, kRoadEdge);
+    return d;
+  }
+  if (json.is_string()) {
+    const std::string word = node.String();
+    if (word != "base" && word != "-base")
+      node.Fail("expected a number, \"base\", \"-base\" or an object, got \"" + word + "\"");
+    if (!inBase) node.Fail("\"" + word + "\" names no base: only a draw with a \"base\" has one");
+    d.kind = word == "base" ? Draw::Kind::BASE : Draw::Kind::MINUS_BASE;
+    return d;
+  }
+  if (!json.is_object())
+    node.Fail(
+        "expected a number, \"base\", \"-base\" or an object with \"between\", \"chance\" "
+        "or \"pick\"");
+  if (node.Has("between")) {
+    OnlyKeys(node, {"between"});
+    const ContentReader range = node["between"];
+    const std::vector<float> ends = range.Floats(-kRoadEdge, kRoadEdge);
+    if (ends.size() != 2) range.Fail("expected [low, high]");
+    if (ends[1] < ends[0]) range.Fail("high must not be below low");
+    d.kind = Draw::Kind::BETWEEN;
+    d.low = ends[0];
+    d.high = ends[1];
+    return d;
+  }
+  const bool hasBase = node.Has("base");
+  if (hasBase) d.base.push_back(ReadDraw(node["base"], inBase));
+  const bool inner = inBase || hasBase;
+  if (node.Has("chance")) {
+    OnlyKeys(node, {"base", "chance", "then", "else"});
+    d.kind = Draw::Kind::CHANCE;
+    d.chance = node["chance"].Number(0.0, 100.0);
+    d.parts.push_back(ReadDraw(node["then"], inner));
+    d.parts.push_back(ReadDraw(node["else"], inner));
+    return d;
+  }
+  if (node.Has("pick")) {
+    OnlyKeys(node, {"base", "pick"});
+    d.kind = Draw::Kind::PICK;
+    const ContentReader entries = node["pick"];
+    if (entries.Size() == 0) entries.Fail("expected at least one entry");
+    for (size_t i = 0; i < entries.Size(); ++i) {
+      const ContentReader entry = entries.At(i);
+      OnlyKeys(entry, {"upTo", "x"});
+      const int32_t upTo = entry.Int("upTo", 0, 100);
+      if (!d.upTo.empty() && upTo <= d.upTo.back())
+        entry["upTo"].Fail("must be above the entry before's (" + std::to_string(d.upTo.back()) +
+                           ")");
+      d.upTo.push_back(upTo);
+      d.parts.push_back(ReadDraw(entry["x"], inner));
+    }
+    if (d.upTo.back() != 100)
+      entries.At(entries.Size() - 1)["upTo"].Fail("the last entry must reach 100");
+    return d;
+  }
+  node.Fail("expected \"between\", \"chance\" or \"pick\"");
+}
+
+}  // namespace
+
+Generators::ScenarioRules ReadScenarioRules(const ContentReader& doc) {
+  Generators::ScenarioRules rules;
+  const ContentReader table = doc["rules"];
+  const std::vector<std::string> names = table.Keys();
+  const Generators::ScenarioRules none;
+  for (const std::string& name : names) {
+    const ContentReader node = table[name];
+    if (name.empty()) node.Fail("a rule needs a class name");
+    if (Generators::MakeScenario(name, none))
+      node.Fail(name + " lays no figures: it is not a rule of the table");
+    OnlyKeys(node, {"x", "figure", "turned", "slide", "markers"});
+    Generators::ScenarioRule rule;
+    rule.className = name;
+    rule.lateral = ReadDraw(node["x"], false);
+    if (node.Has("figure")) {
+      const std::string figure = node.String("figure");
+      if (figure != "byPosition" && figure != "anyPool")
+        node["figure"].Fail("expected \"byPosition\" or \"anyPool\", got \"" + figure + "\"");
+      rule.byPosition = figure == "byPosition";
+    }
+    if (node.Has("turned")) rule.turned = node.Bool("turned");
+    if (node.Has("slide")) {
+      const std::string slide = node.String("slide");
+      if (slide == "none")
+        rule.slide = Scenario::Motion::NONE;
+      else if (slide == "flipping")
+        rule.slide = Scenario::Motion::FLIPPING;
+      else if (slide == "plain")
+        rule.slide = Scenario::Motion::PLAIN;
+      else
+        node["slide"].Fail("expected \"none\", \"flipping\" or \"plain\", got \"" + slide + "\"");
+    }
+    if (node.Has("markers")) {
+      const ContentReader markers = node["markers"];
+      for (size_t i = 0; i < markers.Size(); ++i) {
+        const std::string marker = markers.At(i).String();
+        if (marker == "start")
+          rule.startMarker = true;
+        else if (marker == "finish")
+          rule.finishMarker = true;
+        else
+          markers.At(i).Fail("expected \"start\" or \"finish\", got \"" + marker + "\"");
+      }
+    }
+    rules.push_back(std::move(rule));
+  }
+  return rules;
+}
+
+namespace {
+
+ScenarioEntry ReadEntry(const ContentReader& node, const Controller::Elements::Figure& figures,
+                        const Generators::ScenarioRules& rules) {
   ScenarioEntry s{node.String("name"), node.String("class"), {}, 0, 0, node};
   // A probe of the class tells what it needs.
-  const std::unique_ptr<Scenario> kind = Generators::MakeScenario(s.className);
+  const std::unique_ptr<Scenario> kind = Generators::MakeScenario(s.className, rules);
   if (!kind) {
     std::string known;
-    for (const std::string& n : Generators::ScenarioClassNames())
+    for (const std::string& n : Generators::ScenarioClassNames(rules))
       known += (known.empty() ? "" : ", ") + n;
     node["class"].Fail("unknown scenario class \"" + s.className + "\" (known: " + known + ")");
   }
@@ -122,9 +263,10 @@ void CheckLanes(const Scenario& scenario, const ContentReader& at) {
 }
 
 Scenario* Make(Engine::Scene& scene, Controller& c, Engine::GameObject* holder,
-               Generators::Scenarious* scheduler, const ScenarioEntry& entry) {
+               Generators::Scenarious* scheduler, const ScenarioEntry& entry,
+               const Generators::ScenarioRules& rules) {
   Engine::GameObject* object = scene.CreateObject(entry.name, holder);
-  Scenario* s = Generators::AddScenario(object, entry.className);
+  Scenario* s = Generators::AddScenario(object, entry.className, rules);
   s->controller = &c;
   s->scenarious = scheduler;
   s->name = entry.name;
@@ -172,16 +314,17 @@ void BuildScenarios(Engine::Scene& scene, Controller& controller, const std::str
     slots.Fail("expected " + std::to_string(LevelData::kColumns) +
                " scenarios, one per column of the level table, got " +
                std::to_string(slots.Size()));
+  const Generators::ScenarioRules rules = ReadScenarioRules(doc);
   std::vector<ScenarioEntry> entries;
   const Controller::Elements::Figure& figures = controller.elements.figure;
   for (size_t i = 0; i < slots.Size(); ++i) {
-    entries.push_back(ReadEntry(slots.At(i), figures));
+    entries.push_back(ReadEntry(slots.At(i), figures, rules));
     if (!entries.back().pools.empty() && !Counted(static_cast<int>(i)))
       slots.At(i).Fail("no row of the level table counts column " + std::to_string(i) +
                        ", so its figures would never be laid");
   }
-  const ScenarioEntry blank = ReadEntry(doc["scenarioBlank"], figures);
-  const ScenarioEntry coin = ReadEntry(doc["scenarioCoin"], figures);
+  const ScenarioEntry blank = ReadEntry(doc["scenarioBlank"], figures, rules);
+  const ScenarioEntry coin = ReadEntry(doc["scenarioCoin"], figures, rules);
 
   Controller::Elements& e = controller.elements;
   if (!e.events) {
@@ -199,9 +342,9 @@ void BuildScenarios(Engine::Scene& scene, Controller& controller, const std::str
   LevelData& level = *controller.levelData;
   std::vector<Scenario*> made;
   for (const ScenarioEntry& entry : entries)
-    made.push_back(Make(scene, controller, holder, scheduler, entry));
-  Scenario* blankScenario = Make(scene, controller, holder, scheduler, blank);
-  Scenario* coinScenario = Make(scene, controller, holder, scheduler, coin);
+    made.push_back(Make(scene, controller, holder, scheduler, entry, rules));
+  Scenario* blankScenario = Make(scene, controller, holder, scheduler, blank, rules);
+  Scenario* coinScenario = Make(scene, controller, holder, scheduler, coin, rules);
   level.allScenarios = made;
   level.scenarioBlank = blankScenario;
   level.scenarioCoin = coinScenario;

@@ -1,9 +1,10 @@
 #pragma once
 // An obstacle scenario: a stretch of track of random length on which figures of one family are
 // laid one after another, each at a lateral position the scenario draws. The scheduler
-// (Scenarious) drives the current scenario; LevelData holds them all. Subclasses differ in how they
-// draw the lateral position, how they choose the figure, whether they turn it, whether a sliding
-// figure is set moving, and whether they lay event markers.
+// (Scenarious) drives the current scenario; LevelData holds them all. The figure scenarios are
+// one class, FigureScenario, run by a rule of content/scenarios.json (how it draws the lateral
+// position, chooses the figure, turns it, sets a sliding figure moving, lays event markers); the
+// blank stretch and the coin rows are classes of their own.
 #include <cstdint>
 #include <string>
 #include <vector>

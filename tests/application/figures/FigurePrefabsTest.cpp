@@ -63,7 +63,7 @@ std::string Document(const std::string& figure10) {
 void Check(const std::string& figures) {
   Corvel::Application::SceneData::CheckFigures(
       ContentReader::Parse(figures, "content/figures.json"),
-      ContentReader::Parse(R"({"slots": []})", "content/scenarios.json"));
+      ContentReader::Parse(R"({"rules": {}, "slots": []})", "content/scenarios.json"));
 }
 
 struct BrokenCase {
@@ -180,12 +180,16 @@ TEST(FigureData, TheCheckRefusesAPostOnTheGapsLineAndAcceptsTheShippedFigures) {
         ContentReader::Parse(doc.dump(), "content/figures.json"), ContentReader::Load("scenarios"));
     FAIL() << "loaded";
   } catch (const ContentError& e) {
-    EXPECT_NE(std::string(e.what()).find(
-                  "content/figures.json: /figures/firegure43: unfair figure: no way a finger "
-                  "can steer at x = -2: at 32 a second the ball must move 0.25 sideways "
-                  "between z = -0.5 and 0.5"),
+    // Whichever place of its lanes is tried first, the fault is the post behind the gap.
+    const std::string message = e.what();
+    EXPECT_NE(message.find("content/figures.json: /figures/firegure43: unfair figure: no way a "
+                           "finger can steer at x = "),
               std::string::npos)
-        << e.what();
+        << message;
+    EXPECT_NE(message.find(": at 32 a second the ball must move 0.25 sideways between z = -0.5 "
+                           "and 0.5"),
+              std::string::npos)
+        << message;
   }
 }
 

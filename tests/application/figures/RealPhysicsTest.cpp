@@ -16,6 +16,7 @@
 #include "application/scene/Content.h"
 #include "application/scene/FigureCheck.h"
 #include "application/scene/FigurePrefabs.h"
+#include "application/scene/ScenarioPrefabs.h"
 #include "tests/application/figures/RealRide.h"
 
 namespace {
@@ -221,11 +222,12 @@ std::vector<std::string> HoldingPlaces(const std::vector<FigurePart>& parts, flo
 std::set<std::string> TurningSlotsFigures() {
   const ContentReader scenarios = ContentReader::Load("scenarios");
   std::set<std::string> turning;
+  const auto rules = Corvel::Application::SceneData::ReadScenarioRules(scenarios);
   for (size_t i = 0; i < scenarios["slots"].Size(); ++i) {
     const ContentReader slot = scenarios["slots"].At(i);
     if (!slot.Has("pools")) continue;
     const std::unique_ptr<Corvel::Application::Generators::Scenario> kind =
-        Corvel::Application::Generators::MakeScenario(slot.String("class"));
+        Corvel::Application::Generators::MakeScenario(slot.String("class"), rules);
     if (!kind || !kind->TurnsOnTheRight()) continue;
     for (size_t k = 0; k < slot["pools"].Size(); ++k) turning.insert(slot["pools"].At(k).String());
   }

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "ScenarioFixture.h"
-#include "application/generators/scenarios/Scenario1.h"
-#include "application/generators/scenarios/Scenario5.h"
 
 namespace Corvel::Application::Testing {
 namespace {
@@ -37,7 +35,7 @@ TEST_F(FigureChoiceTest, ByPositionWeighsPoolsByTheirAcceptingRanges) {
   Pool* twice = FigurePool("twice", {{-4.0f, -2.0f}, {-4.0f, 4.0f}});
   Pool* anywhere = FigurePool("anywhere", {});
   Pool* right = FigurePool("right", {{2.0f, 4.0f}});
-  auto* s = MakeScenario<Generators::Scenario5>({}, 100);
+  auto* s = MakeScenario("Scenario5", {}, 100);
   struct Case {
     const char* name;
     std::vector<Pool*> pools;
@@ -75,7 +73,7 @@ TEST_F(FigureChoiceTest, ByPositionWeighsPoolsByTheirAcceptingRanges) {
 TEST_F(FigureChoiceTest, BlindChoiceIgnoresThePosition) {
   Pool* a = FigurePool("a", {{0.0f, 0.0f}});
   Pool* b = FigurePool("b", {{1.0f, 1.0f}});
-  auto* s = MakeScenario<Generators::Scenario1>({}, 100);
+  auto* s = MakeScenario("Scenario1", {}, 100);
   const auto one = Shares(s, {a}, 3.0);
   ASSERT_EQ(one.size(), 1u);
   EXPECT_NEAR(one.at("a"), 1.0, 1e-9);

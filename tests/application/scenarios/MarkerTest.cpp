@@ -5,10 +5,6 @@
 #include <vector>
 
 #include "ScenarioFixture.h"
-#include "application/generators/scenarios/Scenario5.h"
-#include "application/generators/scenarios/Scenario5A.h"
-#include "application/generators/scenarios/ScenarioArch.h"
-#include "application/generators/scenarios/ScenarioLuzhanAll.h"
 
 namespace Corvel::Application::Testing {
 namespace {
@@ -17,10 +13,9 @@ using Type = Entities::Event::Type;
 
 class MarkerTest : public ScenarioFixture {
  protected:
-  template <typename T>
-  std::vector<std::pair<float, Type>> MarkersOf() {
+  std::vector<std::pair<float, Type>> MarkersOf(const std::string& className) {
     // Figures everywhere: a run of 60 lays two of 40 (200 to 280), then restarts at 300.
-    auto* s = MakeScenario<T>({FigurePool("any", {{-4.0f, -4.0f}, {-4.0f, 4.0f}}, 10)}, 60);
+    auto* s = MakeScenario(className, {FigurePool("any", {{-4.0f, -4.0f}, {-4.0f, 4.0f}}, 10)}, 60);
     RunOnly(s);
     controller->state = Controller::State::MENU;
     scheduler->Reset();
@@ -38,15 +33,15 @@ TEST_F(MarkerTest, LowStretchesAreMarkedAtBothEnds) {
   const std::vector<std::pair<float, Type>> marked = {{200.0f, Type::SCENARIO_5_START},
                                                       {280.0f, Type::SCENARIO_5_FINISH},
                                                       {300.0f, Type::SCENARIO_5_START}};
-  EXPECT_EQ(MarkersOf<Generators::Scenario5A>(), marked);
+  EXPECT_EQ(MarkersOf("Scenario5A"), marked);
   for (Corvel::Node* n : InUse(controller->elements.events)) n->Destroy(true);
-  EXPECT_EQ(MarkersOf<Generators::ScenarioLuzhanAll>(), marked);
+  EXPECT_EQ(MarkersOf("ScenarioLuzhanAll"), marked);
   for (Corvel::Node* n : InUse(controller->elements.events)) n->Destroy(true);
   // The arches open their stretch like the others, so the camera lowered at the start is the one
   // the finish marker raises.
-  EXPECT_EQ(MarkersOf<Generators::ScenarioArch>(), marked);
+  EXPECT_EQ(MarkersOf("ScenarioArch"), marked);
   for (Corvel::Node* n : InUse(controller->elements.events)) n->Destroy(true);
-  EXPECT_TRUE(MarkersOf<Generators::Scenario5>().empty());
+  EXPECT_TRUE(MarkersOf("Scenario5").empty());
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ class ScenarioContentTest : public ScenarioFixture {
   void TestFigures() {
     controller->elements.figure.Add("firegure10", FigurePool("firegure10", {}, 2));
     controller->elements.figure.Add("firegure20", FigurePool("firegure20", {{-1.0f, 1.0f}}, 2));
+    controller->elements.figure.Add(
+        "firegure21", FigurePool("firegure21", {{-4.0f, -4.0f}, {-1.0f, 1.0f}, {4.0f, 4.0f}}, 2));
   }
   static nlohmann::ordered_json Slot(const std::string& cls, std::vector<std::string> pools) {
     nlohmann::ordered_json s = {{"name", cls}, {"class", cls}};
@@ -35,6 +37,7 @@ class ScenarioContentTest : public ScenarioFixture {
   }
   static nlohmann::ordered_json GoodDoc() {
     nlohmann::ordered_json doc;
+    doc["rules"] = ShippedDoc().json()["rules"];
     doc["slots"] = nlohmann::ordered_json::array();
     for (int i = 0; i < 15; ++i)
       doc["slots"].push_back(Slot("Scenario5", {"firegure10", "firegure20"}));
@@ -42,6 +45,9 @@ class ScenarioContentTest : public ScenarioFixture {
     doc["scenarioBlank"] = Slot("ScenarioBlank", {});
     doc["scenarioCoin"] = Slot("ScenarioCoin", {});
     return doc;
+  }
+  static SceneData::ContentReader ShippedDoc() {
+    return SceneData::ContentReader::Load("scenarios");
   }
   std::string Error(const nlohmann::ordered_json& doc) {
     try {
@@ -108,7 +114,10 @@ TEST_F(ScenarioContentTest, DataErrorsNameTheirPlace) {
   const std::vector<Case> cases = {
       {"a slot short", [](auto& d) { d["slots"].erase(0); }, "/slots: expected 15 scenarios"},
       {"unknown class", [](auto& d) { d["slots"][3]["class"] = "ScenarioNone"; },
-       "/slots/3/class: unknown scenario class \"ScenarioNone\""},
+       "/slots/3/class: unknown scenario class \"ScenarioNone\" (known: Scenario1, "},
+      {"a class whose rule is gone", [](auto& d) { d["rules"].erase("Scenario5"); },
+       "/slots/0/class: unknown scenario class \"Scenario5\""},
+      {"no rules", [](auto& d) { d.erase("rules"); }, "/: missing \"rules\""},
       {"length upside down", [](auto& d) { d["slots"][0]["distanceMax"] = 50; },
        "/slots/0/distanceMax: must not be below distanceMin"},
       {"a zero length", [](auto& d) { d["scenarioBlank"]["distanceMin"] = 0; },
@@ -125,7 +134,7 @@ TEST_F(ScenarioContentTest, DataErrorsNameTheirPlace) {
        [](auto& d) { d["slots"][4] = Slot("ScenarioQiang1", {"firegure20"}); },
        "/slots/4/pools: ScenarioQiang1 can lay a figure at x = -4, but no figure"},
       {"a middle band partly covered",
-       [](auto& d) { d["slots"][5] = Slot("Scenario2A", {"firegure20"}); },
+       [](auto& d) { d["slots"][5] = Slot("Scenario2A", {"firegure21"}); },
        "/slots/5/pools: Scenario2A can lay a figure at x from -2 to -1"},
       {"a blind pool that does not fit everywhere",
        [](auto& d) {

@@ -3,6 +3,7 @@
 // its only component, a race of a given length, the camera at z 0, figure pools made from small
 // test figures (lateral ranges, space and index chosen per test), a coin pool and a marker pool.
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,10 @@
 #include "application/entities/Figure.h"
 #include "application/generators/Generator.h"
 #include "application/generators/scenarios/Scenario.h"
+#include "application/generators/scenarios/ScenarioCatalogue.h"
 #include "application/generators/scenarios/Scenarious.h"
+#include "application/scene/Content.h"
+#include "application/scene/ScenarioPrefabs.h"
 #include "application/track/TrackFixture.h"
 #include "framework/Pool.h"
 
@@ -62,7 +66,23 @@ class ScenarioFixture : public TrackFixture {
   // A scenario of class T driven by the scheduler, laying from `pools`, of a fixed length.
   template <typename T>
   T* MakeScenario(std::vector<Pool*> pools, int32_t length, const std::string& name = "test") {
-    T* s = scene.CreateObject(name)->AddComponent<T>();
+    return Wire(scene.CreateObject(name)->AddComponent<T>(), std::move(pools), length, name);
+  }
+  // The same for a class of the rules table of content/scenarios.json.
+  Generators::Scenario* MakeScenario(const std::string& className, std::vector<Pool*> pools,
+                                     int32_t length, const std::string& name = "test") {
+    Generators::Scenario* s =
+        Generators::AddScenario(scene.CreateObject(name), className, ShippedRules());
+    if (!s) throw std::invalid_argument("no scenario class " + className);
+    return Wire(s, std::move(pools), length, name);
+  }
+  static const Generators::ScenarioRules& ShippedRules() {
+    static const Generators::ScenarioRules rules =
+        SceneData::ReadScenarioRules(SceneData::ContentReader::Load("scenarios"));
+    return rules;
+  }
+  template <typename T>
+  T* Wire(T* s, std::vector<Pool*> pools, int32_t length, const std::string& name) {
     s->controller = controller;
     s->scenarious = scheduler;
     s->elements = std::move(pools);

@@ -5,14 +5,10 @@
 #include <vector>
 
 #include "ScenarioFixture.h"
-#include "application/generators/scenarios/Scenario3.h"
-#include "application/generators/scenarios/ScenarioQiang1.h"
 #include "engine/core/Log.h"
 
 namespace Corvel::Application::Testing {
 namespace {
-
-using Generators::Scenario3;
 
 class ScenariousTest : public ScenarioFixture {
  protected:
@@ -34,7 +30,7 @@ class ScenariousTest : public ScenarioFixture {
 
 TEST_F(ScenariousTest, FirstScenarioStartsAt200AndEachNextOne20AfterTheLast) {
   Pool* pool = FigurePool("block", {}, 10);
-  auto* s = MakeScenario<Scenario3>({pool}, 60);  // two figures of 40 each per run
+  auto* s = MakeScenario("Scenario3", {pool}, 60);  // two figures of 40 each per run
   StartRun(s);
   EXPECT_EQ(scheduler->position, 0.0);
   EXPECT_EQ(s->position, 200.0);
@@ -61,7 +57,7 @@ TEST_F(ScenariousTest, ResetRestartsInMenuAndFinishAndGoesOnOtherwise) {
        {Case{Controller::State::MENU, 900.0, 200.0}, Case{Controller::State::FINISH, 900.0, 200.0},
         Case{Controller::State::GAME, 900.0, 920.0},
         Case{Controller::State::REVIVE, 150.0, 200.0}}) {
-    auto* s = MakeScenario<Scenario3>({FigurePool("block", {})}, 60);
+    auto* s = MakeScenario("Scenario3", {FigurePool("block", {})}, 60);
     StartRun(s);
     controller->state = c.state;
     scheduler->position = c.scheduler;
@@ -76,7 +72,7 @@ TEST_F(ScenariousTest, ResetRestartsInMenuAndFinishAndGoesOnOtherwise) {
 TEST_F(ScenariousTest, AScenarioEndingInAnyStateHandsOverFurtherOn) {
   for (Controller::State state : {Controller::State::GAME, Controller::State::REVIVE,
                                   Controller::State::FINISH, Controller::State::MENU}) {
-    auto* s = MakeScenario<Scenario3>({FigurePool("block", {})}, 60);
+    auto* s = MakeScenario("Scenario3", {FigurePool("block", {})}, 60);
     StartRun(s);
     controller->state = state;
     s->position = 900.0;
@@ -89,7 +85,7 @@ TEST_F(ScenariousTest, AScenarioEndingInAnyStateHandsOverFurtherOn) {
 TEST_F(ScenariousTest, NoStepBeginsInTheLast100OfTheTrack) {
   for (int32_t space : {1, 4, 10}) {
     Pool* pool = FigurePool("block" + std::to_string(space), {}, space);
-    auto* s = MakeScenario<Scenario3>({pool}, 100);
+    auto* s = MakeScenario("Scenario3", {pool}, 100);
     controller->race->distance = 2280;
     StartRun(s);
     for (float z = 0.0f; z <= 2400.0f; z += 50.0f) CatchUp(z);
@@ -105,7 +101,7 @@ TEST_F(ScenariousTest, NoStepBeginsInTheLast100OfTheTrack) {
 TEST_F(ScenariousTest, APositionWithoutAFigureIsAnEmptyStepLoggedOnce) {
   // The walls scenario only ever lays at 4 or -4; this pool accepts neither.
   Pool* pool = FigurePool("middle", {{-1.0f, 1.0f}}, 10);
-  auto* s = MakeScenario<Generators::ScenarioQiang1>({pool}, 100, "walls");
+  auto* s = MakeScenario("ScenarioQiang1", {pool}, 100, "walls");
   std::vector<std::string> lines;
   Engine::Log::SetQuiet(true);
   auto previous = Engine::Log::SetSink([&](Engine::Log::Level, std::string_view m) {
@@ -131,7 +127,7 @@ TEST_F(ScenariousTest, NothingIsLaidWithoutAScenarioOrWhenInactive) {
   CatchUp(100.0f);
 
   Pool* pool = FigurePool("block", {});
-  StartRun(MakeScenario<Scenario3>({pool}, 60));
+  StartRun(MakeScenario("Scenario3", {pool}, 60));
   scheduler->active = false;
   CatchUp(100.0f);
   EXPECT_TRUE(InUse(pool).empty());

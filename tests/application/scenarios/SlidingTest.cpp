@@ -3,13 +3,15 @@
 #include <string>
 
 #include "ScenarioFixture.h"
-#include "application/generators/scenarios/ScenarioMove.h"
+#include "application/generators/scenarios/FigureScenario.h"
 
 namespace Corvel::Application::Testing {
 namespace {
 
-class SlideProbe : public Generators::ScenarioMove {
+// A figure scenario whose figure step the test calls with each way of sliding.
+class SlideProbe : public Generators::FigureScenario {
  public:
+  SlideProbe() : FigureScenario(Generators::ScenarioRule{"SlideProbe", {}}) {}
   using Scenario::LayFigure;
   using Scenario::Motion;
 };
