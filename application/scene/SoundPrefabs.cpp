@@ -1,5 +1,7 @@
 #include "application/scene/SoundPrefabs.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,6 +36,9 @@ namespace {
 //                       hz/toHz (pitch of 'x' hits), step (beats per pattern character), gate
 //                       (0.05..1: how much of each step a note sounds), pattern (chord tones
 //                       '0'..'9', 'x' hits, '-' hold, '.' rest) and notes [[beat, beats, note]]
+//   uses                optional: which sound each use of the game plays, {"coin": "chime"};
+//                       a use not named plays the sound of its own name. The uses are those of
+//                       kRequired. Every sound must be played by some use.
 constexpr const char* kRequired[] = {"collision", "boost", "destroy", "botDestroy",
                                      "fly",       "coin",  "sign",    "button",
                                      "select",    "error", "reward",  "music"};
@@ -143,7 +148,13 @@ SoundBank::Entry ReadMusic(const Engine::ClipSynth& synth, const ContentReader& 
 
 }  // namespace
 
-const SoundBank::Entry& SoundBank::Get(const std::string& name) const {
+const std::string& SoundBank::SoundOf(const std::string& use) const {
+  const auto it = uses.find(use);
+  return it == uses.end() ? use : it->second;
+}
+
+const SoundBank::Entry& SoundBank::Get(const std::string& use) const {
+  const std::string& name = SoundOf(use);
   auto it = sounds.find(name);
   if (it == sounds.end()) throw ContentError(file + ": /sounds: no sound named \"" + name + "\"");
   return it->second;
@@ -159,8 +170,35 @@ SoundBank LoadSounds(const ContentReader& reader) {
     bank.sounds[name] = ReadSound(synth, name, sounds[name]);
   }
   bank.sounds["music"] = ReadMusic(synth, reader["music"]);
+  const auto isUse = [](const std::string& name) {
+    return std::find(std::begin(kRequired), std::end(kRequired), name) != std::end(kRequired);
+  };
+  if (reader.Has("uses")) {
+    const ContentReader uses = reader["uses"];
+    for (const std::string& use : uses.Keys()) {
+      if (!isUse(use)) {
+        std::string list;
+        for (const char* u : kRequired) list += (list.empty() ? "" : ", ") + std::string(u);
+        uses[use].Fail("not a use of the game's sounds (uses: " + list + ")");
+      }
+      const std::string sound = uses[use].String();
+      if (use == "music" || sound == "music")
+        uses[use].Fail("the music is the one under /music and plays only as the music");
+      if (!bank.sounds.count(sound)) uses[use].Fail("no sound is called \"" + sound + "\"");
+      bank.uses[use] = sound;
+    }
+  }
   for (const char* name : kRequired)
-    if (!bank.sounds.count(name)) sounds.Fail(std::string("missing the \"") + name + "\" sound");
+    if (!bank.sounds.count(bank.SoundOf(name)))
+      sounds.Fail(std::string("missing the \"") + name + "\" sound");
+  // A sound no use plays would be synthesized for nothing.
+  for (const std::string& name : sounds.Keys()) {
+    const bool played = std::any_of(std::begin(kRequired), std::end(kRequired),
+                                    [&](const char* use) { return bank.SoundOf(use) == name; });
+    if (!played)
+      sounds[name].Fail("no use plays this sound: point one at it under /uses (\"coin\": \"" +
+                        name + "\")");
+  }
   return bank;
 }
 

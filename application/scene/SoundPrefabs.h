@@ -1,7 +1,8 @@
 #pragma once
 // The game's sounds and its race music, synthesized once per run from content/sounds.json (no
-// audio file is shipped; every sound the game plays is listed there). Builders ask for a sound by
-// name and get an audio source on an object of their own:
+// audio file is shipped; every sound the game plays is listed there). Builders ask for a use of a
+// sound and get an audio source on an object of their own, with the sound the data names for
+// that use (its `uses`; by default the sound of the use's own name). The uses:
 //   ball:      "collision", "boost", "destroy", "fly"
 //   bots:      "botDestroy" (a computer ball crashing)
 //   pieces:    "coin", "sign"
@@ -26,10 +27,13 @@ struct SoundBank {
     bool loop = false;
   };
   std::map<std::string, Entry> sounds;
-  std::string file;  // the sounds document read, named by errors
+  std::map<std::string, std::string> uses;  // a use to the sound it plays, where not its own
+  std::string file;                         // the sounds document read, named by errors
 
-  // The named sound; an unknown name throws ContentError naming the sounds document.
-  const Entry& Get(const std::string& name) const;
+  // The name of the sound a use plays.
+  const std::string& SoundOf(const std::string& use) const;
+  // The sound a use plays; an unknown sound throws ContentError naming the sounds document.
+  const Entry& Get(const std::string& use) const;
 };
 
 // Reads and synthesizes a sounds document (checked: bad data throws ContentError).
@@ -40,12 +44,12 @@ SoundBank LoadSounds(const ContentReader& reader);
 // throws is retried on the next call.
 const SoundBank& Sounds();
 
-// A new object named `objectName` (empty: the sound's name) under `holder`, carrying an audio
-// source with the named sound's clip, volume and loop. Not played.
+// A new object named `objectName` (empty: the use's name) under `holder`, carrying an audio
+// source with the clip, volume and loop of the sound the use plays. Not played.
 Engine::AudioSource* AddGameSound(Engine::Scene& scene, Engine::GameObject* holder,
                                   const std::string& sound, const std::string& objectName = "");
 
-// The scene's one source of an interface sound, on an object named after the sound under the
+// The scene's one source of an interface sound, on an object named after the use under the
 // root object "UI Audio" (made on first use). Screens share it: a sound started again restarts.
 Engine::AudioSource* UiSound(Engine::Scene& scene, const std::string& sound);
 // Gives every button of the scene the shared "button" click (see Corvel::Entities::ButtonSounds).

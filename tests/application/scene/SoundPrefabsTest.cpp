@@ -100,6 +100,28 @@ TEST(SoundPrefabsTest, BadDataIsRefusedNamingThePathAndTheProblem) {
        "after the loop ends"},
       {"empty chord", [](Json& j) { j["music"]["chords"][1] = Json::array(); }, "/music/chords/1"},
       {"no tempo", [](Json& j) { j["music"]["bpm"] = 0; }, "/music/bpm"},
+      {"a sound nothing plays", [](Json& j) { j["sounds"]["chime"] = j["sounds"]["coin"]; },
+       "/sounds/chime: no use plays this sound: point one at it under /uses"},
+      {"a use that is not one",
+       [](Json& j) {
+         j["uses"] = {{"jump", "coin"}};
+       },
+       "/uses/jump: not a use of the game's sounds (uses: collision, "},
+      {"a use of a missing sound",
+       [](Json& j) {
+         j["uses"] = {{"coin", "chime"}};
+       },
+       "/uses/coin: no sound is called \"chime\""},
+      {"a use of the music",
+       [](Json& j) {
+         j["uses"] = {{"button", "music"}};
+       },
+       "/uses/button: the music is the one under /music"},
+      {"a sound a use left",
+       [](Json& j) {
+         j["uses"] = {{"coin", "sign"}};
+       },
+       "/sounds/coin: no use plays this sound"},
   };
   for (const Case& c : cases) {
     Json doc = good;
@@ -113,6 +135,21 @@ TEST(SoundPrefabsTest, BadDataIsRefusedNamingThePathAndTheProblem) {
       EXPECT_NE(message.find(c.expected), std::string::npos) << c.what << ": " << message;
     }
   }
+}
+
+// A new sound is heard once a use points at it, in place of the sound it replaces.
+TEST(SoundPrefabsTest, AUsePlaysTheSoundTheDataPointsItAt) {
+  using Json = nlohmann::ordered_json;
+  Json doc = ContentReader::Load("sounds").json();
+  doc["sounds"]["chime"] = doc["sounds"]["coin"];
+  doc["sounds"]["chime"]["voices"][0]["note"] = 90;
+  doc["sounds"].erase("coin");
+  doc["uses"] = {{"coin", "chime"}};
+  const SceneData::SoundBank bank =
+      SceneData::LoadSounds(ContentReader::Parse(doc.dump(), "content/sounds.json"));
+  EXPECT_EQ(bank.SoundOf("coin"), "chime");
+  EXPECT_EQ(bank.Get("coin").clip, bank.sounds.at("chime").clip);
+  EXPECT_EQ(bank.Get("sign").clip, bank.sounds.at("sign").clip) << "a use not named keeps its own";
 }
 
 // Every sound on an object of the scene, heard through the speakers (OpenAL's null output).
