@@ -7,6 +7,7 @@
 #include "application/Controller.h"
 #include "application/Counter.h"
 #include "application/LevelData.h"
+#include "application/daily/Daily.h"
 #include "application/entities/Character.h"
 #include "application/screens/Game.h"
 #include "engine/core/Log.h"
@@ -61,6 +62,9 @@ void Control::OnPointerDown() {
   auto& ads = Platform::AdsManager::Instance();
   if (controller->gameType == Controller::GameType::ENDLESS) {
     ads.UmEvent(Platform::AnalyticsEvents::Endless());
+  } else if (controller->gameType == Controller::GameType::DAILY && controller->daily) {
+    ads.UmEvent(Platform::AnalyticsEvents::Daily(Daily::DateOf(controller->daily->TrackDay())));
+    controller->daily->OnRaceStart();
   } else {
     ads.UmEvent(Platform::AnalyticsEvents::Normal(controller->counter->values.track.current));
   }

@@ -26,6 +26,10 @@ class Counter;
 class Curvature;
 class Race;
 class Environment;
+class Daily;
+namespace Ghosts {
+class Ghost;
+}
 class LevelData;
 namespace Generators {
 class Generator;
@@ -63,7 +67,8 @@ class Controller : public Entity {
     STORE = 5,
     PROMOTION = 6
   };
-  enum class GameType : int32_t { NORMAL = 0, ENDLESS = 1 };
+  // DAILY: the day's challenge track (application/daily/Daily.h), raced like a normal level.
+  enum class GameType : int32_t { NORMAL = 0, ENDLESS = 1, DAILY = 2 };
 
   struct Cameras {
     Corvel::Node* main = nullptr;  // the game camera; its parent object carries a node too
@@ -181,6 +186,8 @@ class Controller : public Entity {
   Screens screens;
   Popups popups;
   LevelData* levelData = nullptr;
+  Daily* daily = nullptr;          // the daily challenge's day, track stream and record
+  Ghosts::Ghost* ghost = nullptr;  // the kept best run, replayed beside the player's ball
   State state = State::NONE;
   State p = State::NONE;
   GameType gameType = GameType::NORMAL;
@@ -188,6 +195,8 @@ class Controller : public Entity {
   // Told of every change made through ChangeState, before the new state's handler runs (the
   // command line writes it to its trace).
   std::function<void(State from, State to)> onStateChanged;
+  // Told of every obstacle figure a scenario lays: its object's name and where it was put.
+  std::function<void(const std::string& figure, glm::vec3 at)> onFigureLaid;
 
   // The player's notices about saved progress (message keys).
   static constexpr const char* kNotSaving = "Progress is not being saved";

@@ -92,9 +92,11 @@ void Counter::OnFinish() {
   booked = true;
   Entities::Character* ball = controller ? controller->character : nullptr;
   const bool normal = !controller || controller->gameType == Controller::GameType::NORMAL;
+  const bool ranked = normal || controller->gameType == Controller::GameType::DAILY;
   // Only a ball that crossed the line has a place; a crashed one is destroyed.
-  place = normal && ball && ball->states.create ? ball->GetRacePosition() : 0;
-  if (place >= 1 && place <= 3) {
+  place = ranked && ball && ball->states.create ? ball->GetRacePosition() : 0;
+  // The daily challenge is raced for its own record: it raises no level.
+  if (normal && place >= 1 && place <= 3) {
     values.track.current = Add(values.track.current, 1, 0, StoredValues::kMaxLevel);
     // Some skins are given for the levels won: they join the store's list.
     if (controller && controller->screens.store)

@@ -9,8 +9,10 @@
 #include "application/LevelData.h"
 #include "application/Places.h"
 #include "application/Race.h"
+#include "application/daily/Daily.h"
 #include "application/entities/Character.h"
 #include "application/generators/Generator.h"
+#include "application/ghost/Ghost.h"
 #include "application/screens/Finish.h"
 #include "application/screens/Game.h"
 #include "application/screens/Menu.h"
@@ -78,6 +80,7 @@ void Environment::OnMenu() {
   c.generator->OnMenu();
   c.curvature->OnMenu();
   c.race->OnMenu();
+  if (c.ghost) c.ghost->OnMenu();
   FreshTrail();
   ClearGrayscale();
   NewHue();
@@ -88,6 +91,7 @@ void Environment::ChangeGameType() {
   c.levelData->OnMenu();
   c.generator->OnMenu();
   c.race->OnMenu();
+  if (c.ghost) c.ghost->OnMenu();
   c.screens.game->OnMenu();
   FreshTrail();
   ClearGrayscale();
@@ -112,12 +116,24 @@ void Environment::OnGame() {
 void Environment::OnFinish() {
   Controller* c = controller;
   c->counter->OnFinish();
+  BookChallenges();
   c->curvature->OnFinish();
   c->screens.game->Hide([c] {
     c->screens.finish->Show();
     c->screens.task->Show();
   });
   StopTweens();
+}
+
+void Environment::BookChallenges() {
+  Controller& c = *controller;
+  if (c.ghost) c.ghost->OnFinish();
+  if (c.daily && c.gameType == Controller::GameType::DAILY && c.character) {
+    const double z = GetPositionZ(c.character) - 10.0;
+    const auto distance =
+        static_cast<int32_t>(std::lround(std::clamp(z, 0.0, double(c.race->GetTrackDistance()))));
+    c.daily->OnFinish(c.counter->place, distance);
+  }
 }
 
 void Environment::OnRevive() {

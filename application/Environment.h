@@ -75,6 +75,8 @@ class Environment : public Entity {
   void NewHue();
   void FreshTrail();
   void ClearGrayscale();
+  // The run's ghost and, for the daily challenge, the day's record take the run's result.
+  void BookChallenges();
 };
 
 }  // namespace Corvel::Application

@@ -5,6 +5,7 @@
 #include "application/Controller.h"
 #include "application/Counter.h"
 #include "application/Race.h"
+#include "application/daily/Daily.h"
 #include "application/screens/Game.h"
 #include "framework/Math.h"
 
@@ -36,6 +37,14 @@ void LevelData::OnMenu() {
   lv = controller->counter->values.track.current;
   isEndless = controller->gameType == Controller::GameType::ENDLESS;
   if (isEndless) lv = kEndlessLevel;
+  trackDraws = nullptr;
+  if (controller->gameType == Controller::GameType::DAILY && controller->daily) {
+    // The day's track: its fixed level, every draw of its obstacles from the day's own stream.
+    controller->daily->OnMenu();
+    lv = controller->daily->level;
+    trackDraws = controller->daily->TrackStream();
+  }
+  Engine::Random::Redirect track(trackDraws);
   ResetGameLv();
 }
 
@@ -57,7 +66,8 @@ void LevelData::ResetGameLv() {
     appendRow(kEndlessRow);
     append(scenarioCoin);
     inTutorial = false;
-  } else if (controller->counter->values.tutorial <= 1) {
+  } else if (controller->counter->values.tutorial <= 1 &&
+             controller->gameType == Controller::GameType::NORMAL) {
     inTutorial = true;
     beginFly = false;
     for (Scenario* s :

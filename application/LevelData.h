@@ -12,6 +12,7 @@
 #include "application/Entity.h"
 #include "application/StandInScenario.h"
 #include "application/generators/scenarios/Scenario.h"
+#include "engine/core/Random.h"
 
 namespace Corvel::Application {
 
@@ -45,6 +46,9 @@ class LevelData : public Entity {
   float coinPosX = 0.0f;
   int32_t genCount = 0;
   bool isEndless = false;
+  // Where the draws that lay this run's obstacles come from: null for the game's generator, the
+  // day's stream for the daily challenge (the scenario scheduler draws through it).
+  Engine::Random::Stream* trackDraws = nullptr;
 
   // Owns scenario objects made outside the scene (placeholders); those of the game scene are
   // components of scene objects and are owned there.

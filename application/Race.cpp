@@ -4,6 +4,7 @@
 
 #include "application/Controller.h"
 #include "application/Counter.h"
+#include "application/daily/Daily.h"
 #include "application/entities/Ball.h"
 #include "application/entities/Character.h"
 #include "framework/Helpers.h"
@@ -16,6 +17,9 @@ using Corvel::Node_Position::GetPositionZ;
 void Race::OnMenu() {
   const bool endless = controller->gameType == Controller::GameType::ENDLESS;
   track = controller->counter->values.track.current + 1;
+  // The daily challenge races the size of its fixed level.
+  if (controller->gameType == Controller::GameType::DAILY && controller->daily)
+    track = controller->daily->level + 1;
   if (endless) {
     track = 241;
     count = 496;
@@ -57,7 +61,7 @@ void Race::UpdateGame() {
 void Race::UpdateRevive() { UpdatePositions(); }
 
 void Race::UpdatePositions() {
-  if (!controller || controller->gameType != Controller::GameType::NORMAL) return;
+  if (!controller || controller->gameType == Controller::GameType::ENDLESS) return;
   Entities::Character* player = controller->character;
   if (!player || !player->states.create) return;
 

@@ -23,6 +23,7 @@ Report AnalyticsEvents::HomepageStore() { return {"homepage_click", "5", ""}; }
 Report AnalyticsEvents::HomepageLeaderboard() { return {"homepage_click", "6", ""}; }
 Report AnalyticsEvents::HomepageSocial() { return {"homepage_click", "7", ""}; }
 Report AnalyticsEvents::HomepageEndless() { return {"homepage_click", "8", ""}; }
+Report AnalyticsEvents::HomepageDaily() { return {"homepage_click", "9", ""}; }
 
 Report AnalyticsEvents::EndgameShow() { return {"endgamepage_show", "", ""}; }
 Report AnalyticsEvents::EndgameRestart() { return {"endgamepage_click", "0", ""}; }
@@ -62,6 +63,9 @@ Um AnalyticsEvents::Endless() { return {"Endless", "endless"}; }
 Um AnalyticsEvents::PassLv(int32_t level) { return {"PassLv", Number(level)}; }
 Um AnalyticsEvents::GameLose(int32_t level) { return {"GameLose", Number(level)}; }
 Um AnalyticsEvents::GameLoseEndless(int32_t level) { return {"GameLoseEndless", Number(level)}; }
+Um AnalyticsEvents::Daily(int32_t date) { return {"Daily", Number(date)}; }
+Um AnalyticsEvents::DailyWin(int32_t date) { return {"DailyWin", Number(date)}; }
+Um AnalyticsEvents::DailyLose(int32_t date) { return {"DailyLose", Number(date)}; }
 Um AnalyticsEvents::CoinRevive(int32_t level) { return {"CoinRevive", Number(level)}; }
 Um AnalyticsEvents::VideoRevive(int32_t level) { return {"VideoRevive", Number(level)}; }
 

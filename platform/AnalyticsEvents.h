@@ -37,6 +37,7 @@ class AnalyticsEvents {
   static Report HomepageLeaderboard();
   static Report HomepageSocial();
   static Report HomepageEndless();
+  static Report HomepageDaily();
 
   // Finish screen.
   static Report EndgameShow();
@@ -72,6 +73,10 @@ class AnalyticsEvents {
   static Um PassLv(int32_t level);
   static Um GameLose(int32_t level);
   static Um GameLoseEndless(int32_t level);
+  // The daily challenge; `date` is the day's date as YYYYMMDD.
+  static Um Daily(int32_t date);
+  static Um DailyWin(int32_t date);
+  static Um DailyLose(int32_t date);
   static Um CoinRevive(int32_t level);
   static Um VideoRevive(int32_t level);
 

@@ -1,7 +1,9 @@
 #include "application/popups/More.h"
 
 #include "application/Controller.h"
+#include "application/ghost/Ghost.h"
 #include "application/screens/Menu.h"
+#include "framework/Storage.h"
 #include "framework/audio/Music.h"
 #include "framework/audio/Sound.h"
 #include "framework/audio/Vibration.h"
@@ -57,10 +59,24 @@ void More::OnMusic() {
   UpdateMusic();
 }
 
+void More::OnGhost() {
+  Ghosts::Ghost::SetShown(!Ghosts::Ghost::ShownByChoice());
+  Storage::Save();
+  if (controller && controller->ghost) controller->ghost->Refresh();
+  UpdateGhost();
+}
+
 void More::UpdateButtons() {
   UpdateVibration();
   UpdateSound();
   UpdateMusic();
+  UpdateGhost();
+}
+
+void More::UpdateGhost() {
+  if (buttons.ghost)
+    buttons.ghost->ShowIcon(Ghosts::Ghost::ShownByChoice() ? sprites.soundEnable
+                                                           : sprites.soundDisable);
 }
 
 void More::UpdateVibration() {

@@ -1,7 +1,7 @@
 #pragma once
-// The settings popup: switches for vibration, sound and music (independent of each other, each
-// showing its state on its icon), the game's two social pages, the leaderboard and a close
-// control. It shows and hides at once.
+// The settings popup: switches for vibration, sound, music and the ghost of the best run
+// (independent of each other, each showing its state on its icon), the game's two social pages, the
+// leaderboard and a close control. It shows and hides at once.
 #include <string>
 
 #include "application/ui/ControlRow.h"
@@ -20,6 +20,7 @@ class More : public Popup {
     UI::Button* vibration = nullptr;
     UI::Button* sound = nullptr;
     UI::Button* music = nullptr;
+    UI::Button* ghost = nullptr;
   };
 
   std::string ClassName() const override { return "More"; }
@@ -36,10 +37,13 @@ class More : public Popup {
   virtual void OnVibration();
   virtual void OnSound();
   virtual void OnMusic();
+  // Shows or hides the ghost of the best run.
+  virtual void OnGhost();
   virtual void UpdateButtons();
   virtual void UpdateVibration();
   virtual void UpdateSound();
   virtual void UpdateMusic();
+  void UpdateGhost();
 
   Sprites sprites;
   Buttons buttons;

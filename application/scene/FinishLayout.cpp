@@ -1,7 +1,8 @@
 // The results screen's layout: a dimmed backdrop that keeps the pointer off the track, the
-// heading and the outcome word at the top, the normal or endless results in the middle with their
-// reward bars, the next-race / restart button and the video offer below them, and a row of small
-// buttons (home, store, rate, more games, sound, social page, leaderboard) at the bottom.
+// heading and the outcome word at the top, the normal, endless or daily results in the middle (the
+// first two with their reward bars), the next-race / restart button and the video offer below them,
+// and a row of small buttons (home, store, rate, more games, sound, social page, leaderboard) at
+// the bottom.
 #include <string>
 
 #include "application/scene/ScreenLayouts.h"
@@ -60,9 +61,13 @@ void LayOutFinish(Engine::Scene& scene, Screens::Finish& finish, const ContentRe
   finish.progressLv3 = RewardBar(scene, "Bar3", normal, ui, 3, finish.imgLv3);
   finish.progressLv4 = RewardBar(scene, "Bar4", normal, ui, 4, finish.imgLv4);
   finish.progressLv5 = RewardBar(scene, "Bar5", normal, ui, 5, finish.imgLv5);
-  t.normalReward = Label(scene, "Reward", normal, ui["reward"]);
-  CoinLabel(scene, normal, ui["rewardIcon"]);
-  Label(scene, "RewardCaption", normal, ui["rewardCaption"]);
+  // The level reward's line, in a group of the whole results' size so the daily challenge (which
+  // has no level reward) can leave it out.
+  finish.normalRewardRow = Group(scene, "RewardRow", normal, ui["rewardRow"]);
+  Engine::GameObject* rewardRow = finish.normalRewardRow->gameObject();
+  t.normalReward = Label(scene, "Reward", rewardRow, ui["reward"]);
+  CoinLabel(scene, rewardRow, ui["rewardIcon"]);
+  Label(scene, "RewardCaption", rewardRow, ui["rewardCaption"]);
 
   finish.endlessReward = Group(scene, "Endless", root, ui["results"]);
   Engine::GameObject* endless = finish.endlessReward->gameObject();
@@ -78,6 +83,13 @@ void LayOutFinish(Engine::Scene& scene, Screens::Finish& finish, const ContentRe
   t.disAward = Label(scene, "Reward", endless, ui["reward"]);
   CoinLabel(scene, endless, ui["rewardIcon"]);
   Label(scene, "RewardCaption", endless, ui["rewardCaption"]);
+
+  // The daily challenge: the place and the coins of the normal results above its day's record.
+  finish.dailyReward = Group(scene, "Daily", root, ui["results"]);
+  Engine::GameObject* daily = finish.dailyReward->gameObject();
+  t.dailyBest = Label(scene, "Best", daily, ui["dailyBest"]);
+  t.dailyAttempts = Label(scene, "Attempts", daily, ui["dailyAttempts"]);
+  t.dailyStreak = Label(scene, "Streak", daily, ui["dailyStreak"]);
 
   Node* buttons = Group(scene, "Buttons", root, ui["buttons"]);
   Engine::GameObject* row = buttons->gameObject();

@@ -10,6 +10,7 @@
 #include "application/Environment.h"
 #include "application/LevelData.h"
 #include "application/Race.h"
+#include "application/daily/ChallengeScene.h"
 #include "application/entities/Character.h"
 #include "application/entities/Element.h"
 #include "application/popups/CurrencyPresent.h"
@@ -337,6 +338,7 @@ Controller* BuildGameScene(Engine::Scene& scene) {
   BuildTrack(scene, *controller);
   BuildBalls(scene, *controller);
   controller->character->stuckSeconds = tuning.stuckSeconds;
+  BuildChallenges(scene, *controller);  // the ghost takes the shape of the player's ball
   // Generator components run in the order they are built: the road, the bots, the obstacle
   // scenarios, then the pick-ups and decorations, which look for the obstacles already laid.
   BuildBots(scene, *controller);

@@ -1,4 +1,5 @@
-// The menu's layout: the cover that flashes over the screen, the game-type choice under the title,
+// The menu's layout: the cover that flashes over the screen, the game-type choice under the title
+// (normal and endless side by side, the daily challenge below them),
 // the pulsing hint that a touch starts the race, and (in the full menu only) the title, the small
 // buttons on the left (leaderboard, more games, settings, daily calendar) and the bottom bar with
 // the store, the social page, the rating and the sound switch.
@@ -38,8 +39,11 @@ void LayOutMenu(Engine::Scene& scene, Screens::Menu& menu, const ContentReader& 
       Press(scene, "Endless", row, ui["endless"], [m] { m->OnEndless(); });
   menu.txtNormal = Label(scene, "Text", normal->gameObject(), ui["txtNormal"]);
   menu.txtEndless = Label(scene, "Text", endless->gameObject(), ui["txtEndless"]);
+  Corvel::Entities::Button* daily = Press(scene, "Daily", row, ui["daily"], [m] { m->OnDaily(); });
+  menu.txtDaily = Label(scene, "Text", daily->gameObject(), ui["txtDaily"]);
   menu.normalLine = Picture(scene, "Line", normal->gameObject(), ui["normalLine"]);
   menu.endlessLine = Picture(scene, "Line", endless->gameObject(), ui["endlessLine"]);
+  menu.dailyLine = Picture(scene, "Line", daily->gameObject(), ui["dailyLine"]);
   menu.selColor = ui.Color("selColor");
   menu.unSelColor = ui.Color("unSelColor");
 

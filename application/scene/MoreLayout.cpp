@@ -1,5 +1,5 @@
 // The settings popup's layout: a dimmed backdrop that keeps the pointer off what lies below, a
-// card with the title and the close control, the three switches (each with its state icon), and a
+// card with the title and the close control, the four switches (each with its state icon), and a
 // row with the two social pages and the leaderboard.
 #include "application/popups/More.h"
 #include "application/scene/ScreenLayouts.h"
@@ -28,6 +28,7 @@ void LayOutMore(Engine::Scene& scene, Popups::More& more, const ContentReader& u
       IconPress(scene, "Vibration", card, ui["vibration"], [m] { m->OnVibration(); });
   more.buttons.sound = IconPress(scene, "Sound", card, ui["sound"], [m] { m->OnSound(); });
   more.buttons.music = IconPress(scene, "Music", card, ui["music"], [m] { m->OnMusic(); });
+  more.buttons.ghost = IconPress(scene, "Ghost", card, ui["ghost"], [m] { m->OnGhost(); });
   const UI::Icon on = LoadIcon(ui["enabled"]), off = LoadIcon(ui["disabled"]);
   more.sprites = {on, off, on, off, on, off};
   more.links = UI::ControlRow(UI::ControlRow::Pack::Centred);  // a layout made again starts anew

@@ -9,6 +9,7 @@
 #include "application/Counter.h"
 #include "application/Environment.h"
 #include "application/Places.h"
+#include "application/daily/Daily.h"
 #include "application/entities/Character.h"
 #include "application/screens/ScreenHelpers.h"
 #include "application/screens/SoundSwitch.h"
@@ -112,7 +113,7 @@ bool Finish::CustomShow() {
   SetActive(buttons.start, false);
   SetActive(buttons.restart, false);
   const bool endless = controller->gameType == Controller::GameType::ENDLESS;
-  levelDue_ = !endless && won();
+  levelDue_ = controller->gameType == Controller::GameType::NORMAL && won();
   distanceDue_ = endless;
   rewardDue_ = false;
   LayOut();
@@ -150,8 +151,11 @@ bool Finish::won() const {
 void Finish::LayOut() {
   const Counter::Values& v = controller->counter->values;
   const bool endless = controller->gameType == Controller::GameType::ENDLESS;
+  const bool daily = controller->gameType == Controller::GameType::DAILY;
   SetActive(normalReward, !endless);
   SetActive(endlessReward, endless);
+  SetActive(dailyReward, daily);
+  SetActive(normalRewardRow, !daily);
   coinsShown_ = v.lvAddCoin;
   if (endless) {
     const bool record = v.maxDistance == v.distance;
@@ -183,9 +187,15 @@ void Finish::LayOut() {
     bar = progressLv3;
     norProgress = imgLv3;
   }
-  SetActive(progressLv3, bar == progressLv3);
-  SetActive(progressLv4, bar == progressLv4);
-  SetActive(progressLv5, bar == progressLv5);
+  SetActive(progressLv3, !daily && bar == progressLv3);
+  SetActive(progressLv4, !daily && bar == progressLv4);
+  SetActive(progressLv5, !daily && bar == progressLv5);
+  if (daily) {
+    const Daily::Record r = controller->daily ? controller->daily->Current() : Daily::Record{};
+    if (texts.dailyBest) texts.dailyBest->SetOne(r.best);
+    if (texts.dailyAttempts) texts.dailyAttempts->SetOne(r.attempts);
+    if (texts.dailyStreak) texts.dailyStreak->SetOne(r.streak);
+  }
   const double awardLv = v.track.awardLv > 0 ? v.track.awardLv : 1;
   if (norProgress) {
     norProgress->StopTweens();
@@ -197,6 +207,8 @@ void Finish::ShowResults() {
   AdsManager::Instance().ShowDlVideo();
   if (controller->gameType == Controller::GameType::ENDLESS) {
     ShowEndless();
+  } else if (controller->gameType == Controller::GameType::DAILY) {
+    ShowDaily();
   } else {
     ShowNormal();
   }
@@ -240,6 +252,17 @@ void Finish::ShowNormal() {
     ScaleIn(texts.status, 0.0, 0.2);
     if (controller->counter->place >= 1) ScaleIn(texts.position, 0.0, 0.2);
   }
+}
+
+// The day's track can be raced again at once, won or not: only the restart is offered.
+void Finish::ShowDaily() {
+  const int32_t date = controller->daily ? Daily::DateOf(controller->daily->TrackDay()) : 0;
+  AdsManager::Instance().UmEvent(won() ? AnalyticsEvents::DailyWin(date)
+                                       : AnalyticsEvents::DailyLose(date));
+  SetActive(buttons.start, false);
+  SetActive(buttons.restart, true);
+  ScaleIn(texts.status, won() ? 3.0 : 0.0, 0.2);
+  if (controller->counter->place >= 1) DropIn(texts.position);
 }
 
 void Finish::LevelReward() {

@@ -1,10 +1,12 @@
 #pragma once
-// The results screen after a race. A normal race shows the outcome word, the place, the coins of
-// the run and the level-reward bar (granting the level reward when the bar fills); an endless run
-// shows its distance, the best distance (a new record replaces the heading), the coins and the
-// distance-reward bar. Exactly one of the next-race (after a win) and restart buttons appears,
-// once the results and any reward have played; the home, video, store, sound, leaderboard and
-// link buttons are always there.
+// The results screen after a race. The daily challenge shows the outcome word, the place, the
+// coins and the day's record (best distance, attempts, days in a row) where a normal race has its
+// level-reward bar, and always offers the restart. A normal race shows the outcome word, the place,
+// the coins of the run and the level-reward bar (granting the level reward when the bar fills); an
+// endless run shows its distance, the best distance (a new record replaces the heading), the coins
+// and the distance-reward bar. Exactly one of the next-race (after a win) and restart buttons
+// appears, once the results and any reward have played; the home, video, store, sound, leaderboard
+// and link buttons are always there.
 //
 // Every label is filled before the screen fades in, and only the results of the run's game type
 // are shown. The place is the one the run was booked on (none for a crashed run). A reward that is
@@ -39,6 +41,8 @@ class Finish : public Screen {
     Corvel::Entities::Text *title = nullptr, *status = nullptr, *position = nullptr,
                            *lvGet = nullptr, *normalReward = nullptr, *maxDistance = nullptr,
                            *curDistance = nullptr, *endlessLvGet = nullptr, *disAward = nullptr;
+    // The daily challenge's record of the day (its place and coins are the normal ones).
+    Corvel::Entities::Text *dailyBest = nullptr, *dailyAttempts = nullptr, *dailyStreak = nullptr;
   };
 
   static constexpr const char* kAniPlay = "aniPlay";
@@ -74,11 +78,13 @@ class Finish : public Screen {
   Engine::Animator* ani = nullptr;
   Engine::AudioSource* coinSound = nullptr;
   Node* normalReward = nullptr;
+  Node* normalRewardRow = nullptr;  // the level reward's line in it
   Node *progressLv3 = nullptr, *progressLv4 = nullptr, *progressLv5 = nullptr;
   Node *imgLv3 = nullptr, *imgLv4 = nullptr, *imgLv5 = nullptr;  // filled images of the bars
   Node* norProgress = nullptr;                                   // the bar in use for this race
   Node* endlessReward = nullptr;
   Node* endlessRewadProgress = nullptr;  // filled image of the distance-reward bar
+  Node* dailyReward = nullptr;           // group of the daily challenge's results
 
  private:
   // Fills every label and picks the groups and bar of the run, without animation.
@@ -86,6 +92,7 @@ class Finish : public Screen {
   void ShowResults();
   void ShowEndless();
   void ShowNormal();
+  void ShowDaily();
   void LevelReward();
   void DistanceReward();
   // Pays the level or distance reward when it is due (the reward animation's end).

@@ -85,6 +85,9 @@ void Game::OnMenu() {
     SetActive(texts.track, true);
     SetFade(texts.track, 1.0);
     Fill(texts.track, controller->counter ? controller->counter->values.track.current + 1 : 1);
+    // The daily challenge is the day's track, not a level of the player's.
+    if (controller->gameType == Controller::GameType::DAILY)
+      texts.track->SetValue(Word("DAILY CHALLENGE"));
   }
   if (progress) {
     progress->StopTweens();

@@ -110,6 +110,12 @@ void Menu::OnEndless() {
   UpdateGameType();
 }
 
+void Menu::OnDaily() {
+  controller->ChangeGameType(Controller::GameType::DAILY);
+  AdsManager::Instance().ReportEvent(AnalyticsEvents::HomepageDaily());
+  UpdateGameType();
+}
+
 void Menu::OnShop() {
   controller->ChangeState(Controller::State::STORE, 0);
   AdsManager::Instance().ReportEvent(AnalyticsEvents::HomepageStore());
@@ -161,11 +167,18 @@ void Menu::UpdateButtonsStates() {
 }
 
 void Menu::UpdateGameType() {
-  const bool endless = controller->gameType == Controller::GameType::ENDLESS;
-  SetActive(normalLine, !endless);
-  SetActive(endlessLine, endless);
-  if (txtEndless) SetColor(txtEndless, endless ? selColor : unSelColor);
-  if (txtNormal) SetColor(txtNormal, endless ? unSelColor : selColor);
+  const Controller::GameType type = controller->gameType;
+  const struct {
+    Node* line;
+    Corvel::Entities::Text* text;
+    bool selected;
+  } choices[] = {{normalLine, txtNormal, type == Controller::GameType::NORMAL},
+                 {endlessLine, txtEndless, type == Controller::GameType::ENDLESS},
+                 {dailyLine, txtDaily, type == Controller::GameType::DAILY}};
+  for (const auto& c : choices) {
+    SetActive(c.line, c.selected);
+    if (c.text) SetColor(c.text, c.selected ? selColor : unSelColor);
+  }
 }
 
 }  // namespace Corvel::Application::Screens

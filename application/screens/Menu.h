@@ -1,5 +1,6 @@
 #pragma once
-// The main menu over the waiting track. Its controls pick the game type, open the store and the
+// The main menu over the waiting track. Its controls pick the game type (normal, endless or the
+// daily challenge), open the store and the
 // settings, switch the sound and reach the platform services; a press on the play area itself
 // belongs to the touch control, which starts the race.
 //
@@ -41,6 +42,8 @@ class Menu : public Screen {
   virtual void OnMore();
   virtual void OnPlay();
   virtual void OnEndless();
+  // The daily challenge: today's track.
+  virtual void OnDaily();
   virtual void OnShop();
   virtual void OnSound();
   virtual void OnFacebook();
@@ -60,8 +63,10 @@ class Menu : public Screen {
   UI::Icon spriteButtonSoundEnabled, spriteButtonSoundDisabled;
   Node* normalLine = nullptr;
   Node* endlessLine = nullptr;
+  Node* dailyLine = nullptr;
   Corvel::Entities::Text* txtNormal = nullptr;
   Corvel::Entities::Text* txtEndless = nullptr;
+  Corvel::Entities::Text* txtDaily = nullptr;
   glm::vec4 selColor{1.0f};
   glm::vec4 unSelColor{1.0f, 1.0f, 1.0f, 0.6f};
   Node* background = nullptr;  // the cover that flashes in and fades out

@@ -46,6 +46,8 @@ glm::vec3 UnturnedHalfSize(const Engine::Collider& c) {
   return glm::vec3(0.5f);
 }
 
+bool Autoplay::DailyDue(int32_t menus) { return menus % kDailyEvery == kDailyEvery - 1; }
+
 void Autoplay::BeforeFrame(int64_t frame) {
   const auto state = static_cast<int32_t>(controller_.state);
   if (state != lastState_) {
@@ -87,6 +89,14 @@ void Autoplay::Menu(int64_t frame) {
   if (StoreVisit::Due(menus_) && frame - stateSince_ < kStoreWait &&
       scene_.Find("Canvas/Menu/other") && scene_.Find("Canvas/Menu/other")->activeInHierarchy())
     return;
+  // Every few races the day's challenge instead of a level, and back to the levels after it.
+  const bool daily = DailyDue(menus_);
+  const bool onDaily = controller_.gameType == Controller::GameType::DAILY;
+  if (daily != onDaily && (daily || onDaily) &&
+      ClickFirst({daily ? "Canvas/Menu/GameType/Daily" : "Canvas/Menu/GameType/Normal"})) {
+    lastClick_ = frame;
+    return;
+  }
   // The lower middle of the screen is play area, clear of the menu's buttons.
   const glm::vec2 at{scene_.screenWidth * 0.5f, scene_.screenHeight * 0.35f};
   scene_.input().Push({Engine::PointerEvent::Type::Press, at});

@@ -3,9 +3,10 @@
 // presses the play area in the menu, steers with a held finger around the obstacles it sees ahead
 // (reading the scene to decide), swipes up to fly when every way is blocked and a fly is in stock,
 // answers the revive and finish screens by clicking their buttons (waiting for a video's answer
-// and for the results' rewards as a patient player would), and now and then shops in the store
-// (AutoplayStore.h). It claims today's reward in the daily calendar, and answers the coin-gift
-// popups and the leaderboard panel in whatever state they open (AutoplayPopups.cpp).
+// and for the results' rewards as a patient player would), now and then shops in the store
+// (AutoplayStore.h) and every few races plays the daily challenge. It claims today's reward in the
+// daily calendar, and answers the coin-gift popups and the leaderboard panel in whatever state they
+// open (AutoplayPopups.cpp).
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
@@ -38,6 +39,10 @@ class Autoplay {
 
   Autoplay(Engine::Scene& scene, Corvel::Application::Controller& controller)
       : scene_(scene), controller_(controller), store_(scene, controller) {}
+
+  // Every this many menus the race is the daily challenge (the menus counted from the first).
+  static constexpr int32_t kDailyEvery = 5;
+  static bool DailyDue(int32_t menus);
 
   // Decides and pushes this frame's input.
   void BeforeFrame(int64_t frame);

@@ -5,6 +5,7 @@
 #include "application/Controller.h"
 #include "application/Counter.h"
 #include "application/entities/Character.h"
+#include "application/ghost/Ghost.h"
 #include "engine/scene/GameObject.h"
 #include "framework/Pool.h"
 
@@ -17,6 +18,15 @@ void GameTrace::OnStateChanged(int32_t from, int32_t to) {
   trace_.Begin(trace_.currentFrame, "state");
   trace_.Field("from", Corvel::Application::StateName(static_cast<Controller::State>(from)));
   trace_.Field("to", Corvel::Application::StateName(static_cast<Controller::State>(to)));
+  trace_.End();
+}
+
+void GameTrace::OnFigureLaid(const std::string& figure, float x, float z) {
+  if (!trace_.open()) return;
+  trace_.Begin(trace_.currentFrame, "figure");
+  trace_.Field("name", figure);
+  trace_.Field("x", static_cast<double>(x));
+  trace_.Field("z", static_cast<double>(z));
   trace_.End();
 }
 
@@ -59,6 +69,17 @@ void GameTrace::AfterFrame(int64_t frame) {
     trace_.Field("z", static_cast<double>(p.z));
   }
   trace_.End();
+  // The ghost's own line, so a race with the ghost shown differs from one without only here.
+  const Corvel::Application::Ghosts::Ghost* ghost = controller_.ghost;
+  if (ghost && ghost->Shown()) {
+    const glm::vec3 g = ghost->Position();
+    trace_.Begin(frame, "ghost");
+    trace_.Field("step", ghost->Step());
+    trace_.Field("x", static_cast<double>(g.x));
+    trace_.Field("y", static_cast<double>(g.y));
+    trace_.Field("z", static_cast<double>(g.z));
+    trace_.End();
+  }
 }
 
 void GameTrace::End(int64_t frame) {

@@ -301,6 +301,9 @@ void Session::WireTraceAndNativeSide() {
   controller_->onStateChanged = [this](Controller::State from, Controller::State to) {
     gameTrace_->OnStateChanged(static_cast<int32_t>(from), static_cast<int32_t>(to));
   };
+  controller_->onFigureLaid = [this](const std::string& figure, glm::vec3 at) {
+    gameTrace_->OnFigureLaid(figure, at.x, at.z);
+  };
   native_ = std::make_unique<DesktopNative>(scene_);
   native_->SetVideoResult(o_.videoResult == "fail" ? DesktopNative::VideoResult::FAIL
                                                    : DesktopNative::VideoResult::OK);

@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 uint64_t g_state = 0x853c49e6748fea9bULL;
@@ -43,5 +45,29 @@ float Random::Value() {
 }
 
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+
+Random::Stream Random::StreamOf(uint64_t seed) {
+  const uint64_t state = g_state;
+  const uint64_t kept = g_seed;
+  Seed(seed);
+  Stream stream;
+  stream.state = g_state;
+  g_state = state;
+  g_seed = kept;
+  return stream;
+}
+
+Random::Redirect::Redirect(Stream* stream) {
+  if (!stream || stream->inUse) return;
+  stream_ = stream;
+  stream_->inUse = true;
+  std::swap(g_state, stream_->state);
+}
+
+Random::Redirect::~Redirect() {
+  if (!stream_) return;
+  std::swap(g_state, stream_->state);
+  stream_->inUse = false;
+}
 
 }  // namespace Engine

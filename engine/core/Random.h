@@ -18,6 +18,27 @@ class Random {
   static float Range(float min, float max);
   // Uniform float in [0, 1], both ends reachable.
   static float Value();
+
+  // A second stream of draws, kept apart from the game's: what is drawn from it depends only on
+  // its seed and on the draws made from it, never on the draws the rest of the game makes.
+  struct Stream {
+    uint64_t state = 0;
+    bool inUse = false;
+  };
+  // A fresh stream, as Seed(seed) would leave the game's generator.
+  static Stream StreamOf(uint64_t seed);
+  // While one lives, every draw comes from `stream` (null: nothing changes). Nested uses of the
+  // same stream draw from it as the outermost one does.
+  class Redirect {
+   public:
+    explicit Redirect(Stream* stream);
+    ~Redirect();
+    Redirect(const Redirect&) = delete;
+    Redirect& operator=(const Redirect&) = delete;
+
+   private:
+    Stream* stream_ = nullptr;
+  };
 };
 
 }  // namespace Engine

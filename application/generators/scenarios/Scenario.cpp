@@ -116,6 +116,8 @@ void Scenario::LayFigure(double x, bool turned, Motion motion) {
   Advance(2.0 * space + kStep);
   if (figure->index == Entities::Figure::kSliding) StartSliding(figure, motion);
   figure->OnActive();
+  if (controller && controller->onFigureLaid)
+    controller->onFigureLaid(figure->gameObject()->name(), figure->transform().position());
 }
 
 void Scenario::Advance(double step) {

@@ -9,6 +9,7 @@ namespace Corvel::Application::Generators {
 
 void Scenarious::Reset() {
   if (!controller) return;
+  Engine::Random::Redirect track(TrackDraws());
   if (controller->state == Controller::State::MENU ||
       controller->state == Controller::State::FINISH) {
     scenario = nullptr;
@@ -29,10 +30,15 @@ void Scenarious::Create() {
   // in the last 100 of the track.
   if (scenario) position = scenario->position;
   if (!State()) return;
+  Engine::Random::Redirect track(TrackDraws());
   scenario->Create();
 }
 
 bool Scenarious::State() { return active && scenario && scenario->State() && BeforeTrackEnd(); }
+
+Engine::Random::Stream* Scenarious::TrackDraws() const {
+  return controller && controller->levelData ? controller->levelData->trackDraws : nullptr;
+}
 
 bool Scenarious::BeforeTrackEnd() const {
   if (!controller || !controller->race) return false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "application/generators/Components.h"
+#include "engine/core/Random.h"
 
 namespace Corvel::Application::Generators {
 
@@ -34,6 +35,8 @@ class Scenarious : public Components {
 
  private:
   bool BeforeTrackEnd() const;
+  // The stream the run's obstacles draw from (LevelData::trackDraws).
+  Engine::Random::Stream* TrackDraws() const;
 };
 
 }  // namespace Corvel::Application::Generators
