@@ -60,7 +60,7 @@ class Control : public Entity, public Engine::IPointerHandler {
   float position = 0.0f;        // the ball x that the screen centre stands for in this drag
   float destination = 0.0f;     // signed x still to go: ball minus target, counted down by step
   double startTouchTime = 0.0;  // physics clock at the last press during a race
-  glm::vec2 startFingerPos{0.0f};  // pixels, at the last press during a race
+  glm::vec2 startFingerPos{0.0f};  // screen units, at the last press during a race
 
   // Tuning (content/track.json).
   float scale = 70.0f;  // canvas units of finger travel per world unit of steering; positive
@@ -73,13 +73,13 @@ class Control : public Entity, public Engine::IPointerHandler {
   float cameraPositionFactorX = 0.3f;  // camera x per unit of ball x
   float cameraPositionFactorY = 2.2f;  // camera height with the ball on the road
 
-  // Window pixels per canvas unit.
+  // Units of the game's screen per canvas unit.
   float CanvasScale() const;
 
  private:
   bool touch = false;        // the current touch was pressed during a race
   float steered = 0.0f;      // the finger's sideways travel in the current touch, world units
-  float lastFingerX = 0.0f;  // pixels, where that travel was last measured
+  float lastFingerX = 0.0f;  // screen units, where that travel was last measured
   bool PlayerCreated() const;
   double PhysicsClock() const;
 };

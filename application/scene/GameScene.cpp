@@ -74,6 +74,9 @@ struct Tuning {
   float saturation, value;
   // The canvas' reference size in canvas units.
   glm::vec2 referenceResolution;
+  // The game's own screen: what every position of the game is measured on, whatever the window
+  // (a window shows it scaled to fit).
+  int32_t screenWidth, screenHeight;
   // The web pages of the settings popup's two social links ("" for none).
   std::string facebookPage, twitterPage, ratePage, moreGamesPage;
   // The game's frames per second (each frame advances the game by one frame time, whatever the
@@ -118,6 +121,10 @@ Tuning LoadTuning() {
   t.referenceResolution = doc["ui"]["referenceResolution"].Vec2();
   if (t.referenceResolution.x <= 0 || t.referenceResolution.y <= 0)
     doc["ui"]["referenceResolution"].Fail("expected two positive sizes");
+  const ContentReader screen = doc["ui"]["screen"];
+  if (screen.Size() != 2) screen.Fail("expected [width, height]");
+  t.screenWidth = screen.At(0).Int(64, 8192);
+  t.screenHeight = screen.At(1).Int(64, 8192);
   t.facebookPage = ReadPage(doc["links"], "facebook");
   t.twitterPage = ReadPage(doc["links"], "twitter");
   // Older content names only the social pages.
@@ -316,6 +323,8 @@ Controller* BuildGameScene(Engine::Scene& scene) {
   Corvel::Platform::Media::moreGamesPage = tuning.moreGamesPage;
 
   scene.MakeCurrent();
+  scene.screenWidth = tuning.screenWidth;
+  scene.screenHeight = tuning.screenHeight;
   scene.time().targetFrameRate = tuning.frameRate;
   scene.time().mostFramesPerDraw = tuning.mostFramesPerDraw;
   EnsureSystems(scene);

@@ -29,6 +29,7 @@
 #include "apps/rollway/ScriptPlayer.h"
 #include "apps/rollway/Trace.h"
 #include "engine/app/Runner.h"
+#include "engine/app/ScreenFit.h"
 #include "engine/audio/OpenALDevice.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -101,7 +102,7 @@ class Session {
   void WireRecording();
   // The recording's first line: what the run starts from.
   void WriteRecordingHeader();
-  // Window pixels per canvas unit of the game's screen now (recordings are in canvas units).
+  // Units of the game's screen per canvas unit (recordings are in canvas units).
   double PixelsPerUnit() const;
   void Resize(int32_t width, int32_t height);
   // Books one input in the recording, under the frame that acts on it (the one about to run, or
@@ -289,9 +290,8 @@ void Session::StartClockAndRandom() {
 }
 
 void Session::PrepareScene() {
+  // The game's screen comes from the content (BuildGameScene); --size is only the window's.
   scene_.MakeCurrent();
-  scene_.screenWidth = o_.width;
-  scene_.screenHeight = o_.height;
 }
 
 // The phone's native side: a desktop stand-in that answers as a phone would and books every call
@@ -352,8 +352,8 @@ void Session::WireTraceAndNativeSide() {
 // Every input that reaches the game is recorded as a script line, so the run can be replayed.
 void Session::WireRecording() {
   auto recordStep = [this](const ScriptStep& step) { Record(step); };
-  // Pointer positions as the frame takes them, in canvas units (double precision, so a replay in
-  // the same window gets back the very pixels).
+  // Pointer positions as the frame takes them, in canvas units (double precision, so a replay gets
+  // back the very positions).
   scene_.input().onTake = [this, recordStep](const Engine::PointerEvent& e) {
     if (!record_.open()) return;
     ScriptStep step = FromPointerEvent(e);
@@ -386,14 +386,24 @@ void Session::WireRecording() {
   player_->onBack = [this] { Back(); };
   player_->onPause = [this] { Pause(); };
   player_->onFocus = [this](bool focused) { Focus(focused); };
-  player_->onResize = [this](int32_t w, int32_t h) {
-    // A replay in a window of another size keeps the recorded changes in proportion.
-    const double kx = static_cast<double>(o_.width) / replayed_.width;
-    const double ky = static_cast<double>(o_.height) / replayed_.height;
-    Resize(static_cast<int32_t>(std::lround(w * kx)), static_cast<int32_t>(std::lround(h * ky)));
-  };
-  // A recording (whatever flag plays it) says where the pointer was in canvas units.
-  if (!scriptSummary_.header.empty()) player_->pixelsPerUnit = [this] { return PixelsPerUnit(); };
+  // A recorded change of the window's size is booked and traced as it was: it changes nothing in
+  // the game, whose screen stays its own.
+  player_->onResize = [this](int32_t w, int32_t h) { Resize(w, h); };
+  if (!scriptSummary_.header.empty()) {
+    // A recording (whatever flag plays it) says where the pointer was in canvas units; in double
+    // precision, so a replay gets back the very positions.
+    player_->toScreen = [this](double x, double y) {
+      const double k = PixelsPerUnit();
+      return glm::vec2(static_cast<float>(x * k), static_cast<float>(y * k));
+    };
+  } else {
+    // A script's positions are pixels of the window it was written for (--size), which shows
+    // the game's screen as a window of that size would.
+    const Engine::ScreenFit fit = Engine::ScreenFit::Of({o_.width, o_.height}, scene_);
+    player_->toScreen = [fit](double x, double y) {
+      return fit.ToScreen({static_cast<float>(x), static_cast<float>(y)});
+    };
+  }
   if (script_) player_->name = o_.script;
 }
 
@@ -410,8 +420,8 @@ void Session::WriteRecordingHeader() {
   h.seed = seed_;
   h.clock = startClock_;
   h.frameRate = scene_.time().targetFrameRate;
-  h.width = scene_.screenWidth;
-  h.height = scene_.screenHeight;
+  h.width = o_.width;
+  h.height = o_.height;
   h.videoResult = o_.videoResult;
   h.videoSeconds = o_.videoSeconds;
   h.signIn = o_.signIn;
@@ -435,8 +445,6 @@ void Session::Resize(int32_t width, int32_t height) {
   step.width = width;
   step.height = height;
   Record(step);
-  scene_.screenWidth = width;
-  scene_.screenHeight = height;
 }
 
 void Session::Pause() {

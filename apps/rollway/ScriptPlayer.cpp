@@ -42,11 +42,7 @@ void ScriptPlayer::Apply(int64_t frame) {
       case K::Drag:
       case K::Release: {
         Engine::PointerEvent e = ToPointerEvent(s);
-        if (pixelsPerUnit) {
-          // In double precision, so a replay in the recorded window gets back the very pixels.
-          const double k = pixelsPerUnit();
-          e.position = {static_cast<float>(s.x * k), static_cast<float>(s.y * k)};
-        }
+        if (toScreen) e.position = toScreen(s.x, s.y);
         scene_.input().Push(e);
         break;
       }

@@ -6,6 +6,7 @@
 // key, pause the P key, focus and resize what the window told the game; quit ends the run.
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
@@ -45,9 +46,9 @@ class ScriptPlayer {
   std::function<void()> onPause;
   std::function<void(bool focused)> onFocus;
   std::function<void(int32_t width, int32_t height)> onResize;
-  // Set for a recording, whose pointer positions are canvas units: window pixels per canvas unit
-  // now (the replay's own window), so the positions land where they did in the recorded window.
-  std::function<double()> pixelsPerUnit;
+  // Where a pointer step's position lies on the game's screen: a recording's canvas units, or a
+  // script's window pixels, turned into the game's own. Unset: the positions are the game's.
+  std::function<glm::vec2(double x, double y)> toScreen;
   // Told of every open step as it is applied (the run records it).
   std::function<void(const ScriptStep&)> onOpen;
   // What warnings about a step that cannot be played call the script (its file, when read from

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/app/ScreenFit.h"
 #include "engine/core/Log.h"
 #include "engine/gl/Shaders.h"
 #include "engine/render/RenderSystem.h"
@@ -67,8 +68,11 @@ void FrameRenderer::EnsureTargets(glm::ivec2 size) {
   }
 }
 
-void FrameRenderer::Render(Scene& scene, glm::ivec2 size, const FrameBlend* blend) {
-  size = glm::max(size, glm::ivec2(1));
+void FrameRenderer::Render(Scene& scene, glm::ivec2 window, const FrameBlend* blend) {
+  window = glm::max(window, glm::ivec2(1));
+  // The game's screen, scaled to fit the window; the frame is that picture.
+  const ScreenFit fit = ScreenFit::Of(window, scene);
+  const glm::ivec2 size = fit.size;
   frameSize_ = size;
   current_ = 0;
   postDraws_ = 0;
@@ -80,17 +84,32 @@ void FrameRenderer::Render(Scene& scene, glm::ivec2 size, const FrameBlend* blen
     return e->material.shader == kGrayscaleShader;
   });
   direct_ = !post && !keepFrame_;
+  const bool bars = fit.Bars(window);
   if (direct_) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (bars) {
+      // Black bars where the window's shape differs from the game's screen.
+      glViewport(0, 0, window.x, window.y);
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
   } else {
     EnsureTargets(size);
     glBindFramebuffer(GL_FRAMEBUFFER, targets_[0].fbo);
   }
-  glViewport(0, 0, size.x, size.y);
+  // Drawn straight into the window, the picture sits where the fit puts it; off screen it fills
+  // the target and Present places it.
+  origin_ = direct_ ? fit.origin : glm::ivec2(0);
+  glViewport(origin_.x, origin_.y, size.x, size.y);
   const glm::vec4 background = camera ? camera->backgroundColor : glm::vec4(0, 0, 0, 1);
   glClearColor(background.r, background.g, background.b, 1.0f);
   ClearDepthToFar();
+  if (direct_ && bars) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(origin_.x, origin_.y, size.x, size.y);
+  }
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
   counted_ = countFragments_ && kCanCountFragments;
   if (counted_) {
     if (!fragmentQuery_) glGenQueries(1, &fragmentQuery_);
@@ -103,8 +122,8 @@ void FrameRenderer::Render(Scene& scene, glm::ivec2 size, const FrameBlend* blen
     if (post) ApplyPost(effects_);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : targets_[current_].fbo);
-  glViewport(0, 0, size.x, size.y);
-  ui_.Draw(scene, glm::vec2(size));
+  glViewport(origin_.x, origin_.y, size.x, size.y);
+  ui_.Draw(scene, glm::vec2(size), origin_);
   if (counted_) glEndQuery(kFragmentQuery);
   copies_ = 0;  // post effects are full-screen draws: the query counted them
   // Meshes of despawned objects are let go now and then, not every frame.
@@ -146,10 +165,9 @@ void FrameRenderer::Present(glm::ivec2 windowSize) {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   // Keep the frame's aspect: bars where the window's shape differs.
-  const float s = std::min(static_cast<float>(windowSize.x) / size_.x,
-                           static_cast<float>(windowSize.y) / size_.y);
-  const glm::ivec2 shown = glm::ivec2(glm::vec2(size_) * s);
-  const glm::ivec2 at = (windowSize - shown) / 2;
+  const ScreenFit fit = ScreenFit::Of(windowSize, glm::vec2(size_));
+  const glm::ivec2 shown = fit.size;
+  const glm::ivec2 at = fit.origin;
   glBlitFramebuffer(0, 0, size_.x, size_.y, at.x, at.y, at.x + shown.x, at.y + shown.y,
                     GL_COLOR_BUFFER_BIT, GL_LINEAR);
   ++copies_;
@@ -162,7 +180,8 @@ std::vector<uint8_t> FrameRenderer::ReadPixels(glm::ivec2& size) const {
   std::vector<uint8_t> px(static_cast<size_t>(frameSize_.x) * frameSize_.y * 4);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, direct_ ? 0 : targets_[current_].fbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, frameSize_.x, frameSize_.y, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  glReadPixels(origin_.x, origin_.y, frameSize_.x, frameSize_.y, GL_RGBA, GL_UNSIGNED_BYTE,
+               px.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   // GL rows are bottom-up; images are top-down.
   const size_t row = static_cast<size_t>(frameSize_.x) * 4;

@@ -38,15 +38,18 @@ class FrameRenderer {
   // Builds the programs (needs a current GL 3.3 core context); false with a message on failure.
   bool Init(std::string& error);
 
-  // Draws the scene at `size` pixels (the window's size when drawn straight into it). A scene
-  // without a render system or camera shows black (plus its UI). With `blend` the world is drawn
-  // between the last two game frames (see FrameBlend).
-  void Render(Scene& scene, glm::ivec2 size, const FrameBlend* blend = nullptr);
+  // Draws the scene for a window of `window` pixels: the game's screen scaled to fit it
+  // (ScreenFit), black bars where the window has another shape. The frame is the game's picture
+  // (the fit's size; the window's size when the shapes agree). A scene without a render system or
+  // camera shows black (plus its UI). With `blend` the world is drawn between the last two game
+  // frames (see FrameBlend).
+  void Render(Scene& scene, glm::ivec2 window, const FrameBlend* blend = nullptr);
   // Shows the last frame in the window's frame buffer (`windowSize` pixels): a copy scaled to fit
   // when it was drawn off screen, nothing when it was drawn there already.
   void Present(glm::ivec2 windowSize);
-  // The last frame as RGBA8, rows top-down (image order); empty before the first frame. A frame
-  // drawn straight into the window can be read until the window's buffers are swapped.
+  // The last frame (the game's picture, without bars) as RGBA8, rows top-down (image order); empty
+  // before the first frame. A frame drawn straight into the window can be read until the window's
+  // buffers are swapped.
   std::vector<uint8_t> ReadPixels(glm::ivec2& size) const;
   // Always draws off screen, so the last frame can still be read after it was shown
   // (screenshots of a run).
@@ -92,6 +95,7 @@ class FrameRenderer {
   bool keepFrame_ = false;
   bool direct_ = false;      // the last frame was drawn straight into the window's buffer
   glm::ivec2 frameSize_{0};  // the last frame's size
+  glm::ivec2 origin_{0};     // where it lies in the buffer it was drawn into
   bool counted_ = false;
   int copies_ = 0;  // whole-frame copies of the last frame (post effects, presentation)
   GLuint fragmentQuery_ = 0;

@@ -94,8 +94,9 @@ void UiPass::Flush() {
     const Rect& clip = batches_[i].clip;
     if (clip.size.x > 0.0f || clip.size.y > 0.0f) {
       glEnable(GL_SCISSOR_TEST);
-      glScissor(static_cast<GLint>(std::floor(clip.min.x)),
-                static_cast<GLint>(std::floor(clip.min.y)),
+      // The scissor box is in the buffer's pixels, not the picture's.
+      glScissor(static_cast<GLint>(std::floor(clip.min.x + origin_.x)),
+                static_cast<GLint>(std::floor(clip.min.y + origin_.y)),
                 static_cast<GLsizei>(std::ceil(clip.size.x)),
                 static_cast<GLsizei>(std::ceil(clip.size.y)));
     } else {
@@ -110,7 +111,7 @@ void UiPass::Flush() {
   batches_.clear();
 }
 
-void UiPass::Draw(const Scene& scene, glm::vec2 size) {
+void UiPass::Draw(const Scene& scene, glm::vec2 size, glm::ivec2 origin) {
   drawCalls_ = 0;
   const std::vector<Canvas*>& ordered = canvases_.OrderedCanvases(scene);
   if (ordered.empty()) return;
@@ -121,10 +122,14 @@ void UiPass::Draw(const Scene& scene, glm::vec2 size) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  origin_ = glm::vec2(origin);
+  // Canvases lay out in the game's screen units; the picture has `size` pixels for that screen.
+  const float pixels =
+      scene.screenHeight > 0 ? size.y / static_cast<float>(scene.screenHeight) : 1.0f;
   // Hit-test order is topmost first; drawing goes the other way.
   for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
     const GameObject& root = *(*it)->gameObject();
-    Walk(root, RectTransform::RootFrame(root), (*it)->scaleFactor());
+    Walk(root, RectTransform::RootFrame(root), (*it)->scaleFactor() * pixels);
   }
   Flush();
   glDisable(GL_BLEND);

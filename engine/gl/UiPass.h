@@ -1,9 +1,9 @@
 #pragma once
-// The UI pass: every active canvas, lowest sortingOrder first, drawn over the frame in window
-// pixels. Inside a canvas, objects are drawn depth first in sibling order (later on top); images
-// show their sprite's texture (or white) with their fill, texts use the font chain. Colours carry
-// the canvas-group alpha (Graphic::EffectiveColor). A RectMask clips its subtree with the scissor
-// test.
+// The UI pass: every active canvas, lowest sortingOrder first, drawn over the game's picture (its
+// screen scaled to the picture's pixels). Inside a canvas, objects are drawn depth first in sibling
+// order (later on top); images show their sprite's texture (or white) with their fill, texts use
+// the font chain. Colours carry the canvas-group alpha (Graphic::EffectiveColor). A RectMask clips
+// its subtree with the scissor test.
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -24,12 +24,14 @@ class UiPass {
       : buffers_(buffers), textures_(textures), font_(font), fontTexture_(fontTexture) {}
 
   bool Init(std::string& error);
-  void Draw(const Scene& scene, glm::vec2 size);
+  // Draws into a picture of `size` pixels whose bottom left corner lies at `origin` in the buffer
+  // (the viewport is set to it).
+  void Draw(const Scene& scene, glm::vec2 size, glm::ivec2 origin = glm::ivec2(0));
 
   int drawCalls() const { return drawCalls_; }
 
  private:
-  // A run of triangles sharing one texture, mode and clip rectangle (in window pixels; an
+  // A run of triangles sharing one texture, mode and clip rectangle (in the picture's pixels; an
   // empty size means no clip).
   struct Batch {
     GLuint texture = 0;
@@ -49,7 +51,8 @@ class UiPass {
   UIRaycaster canvases_;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
-  Rect clip_;  // the clip of the masks above the object being walked
+  Rect clip_;               // the clip of the masks above the object being walked
+  glm::vec2 origin_{0.0f};  // the picture's corner in the buffer (scissor boxes are there)
   int drawCalls_ = 0;
 };
 

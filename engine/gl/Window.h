@@ -30,7 +30,8 @@ struct WindowOptions {
   std::function<void(bool focused)> onFocus;
   // P or a gamepad's Start: pause or go on.
   std::function<void()> onPauseKey;
-  // The drawable size changed (F11, the window manager): the game's screen is now this size.
+  // The drawable size changed (F11, the window manager), in pixels. The game's screen stays what
+  // it is: the picture is fitted to the new size.
   std::function<void(int width, int height)> onResize;
   // Measuring runs: no vsync and no cap on the drawn frames, so frames take as long as they
   // really take.

@@ -35,6 +35,9 @@ int64_t WindowedDriver::Run(Scene& scene, const FrameHooks& hooks) {
             : 60;
   }
   FrameLoop loop(scene, hooks, options_.maxFrames);
+  // The size the window was asked for is the one the run already knows; any other is told.
+  toldSize_ = {options_.width, options_.height};
+  TakeSize(scene);
   StepClock clock(scene.time().frameStep(), scene.time().mostFramesPerDraw);
   double last = Now();
   while (!loop.over()) {
@@ -67,9 +70,9 @@ void WindowedDriver::Wait(Scene& scene) {
 
 void WindowedDriver::TakeSize(Scene& scene) {
   frameSize_ = window_.drawableSize();
-  if (frameSize_.x == scene.screenWidth && frameSize_.y == scene.screenHeight) return;
-  scene.screenWidth = frameSize_.x;
-  scene.screenHeight = frameSize_.y;
+  fit_ = ScreenFit::Of(frameSize_, scene);
+  if (frameSize_ == toldSize_) return;
+  toldSize_ = frameSize_;
   if (options_.onResize) options_.onResize(frameSize_.x, frameSize_.y);
 }
 
@@ -82,7 +85,7 @@ bool WindowedDriver::RunAndDraw(Scene& scene, FrameLoop& loop, StepClock& clock,
   TakeSize(scene);
   const double step = scene.time().frameStep();
   for (int i = 0; i < owed; ++i) {
-    keys_.Update(step, glm::vec2(frameSize_), mouseHeld_ || fingerHeld_, scene.input());
+    keys_.Update(step, fit_.screen, mouseHeld_ || fingerHeld_, scene.input());
     // The drawn frame blends the last game frame with the one before it.
     if (i == owed - 1) blend_.Remember(scene);
     if (!loop.Step()) return false;

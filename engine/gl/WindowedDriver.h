@@ -6,8 +6,10 @@
 // is past the last one (FrameBlend), and presents with vsync (capped at WindowOptions::drawRate
 // when set). The game is paused (no frames run, and the time spent away is not owed afterwards)
 // while the window is minimised or out of focus; losing focus also tells the game
-// (WindowOptions::onFocus) so it can show its pause. The mouse and touch become the engine's
-// pointer (window pixels, origin bottom left); the keyboard plays too: left/right or A/D steer like
+// (WindowOptions::onFocus) so it can show its pause. The game's screen is drawn scaled to fit the
+// window (ScreenFit: bars where the window has another shape), and the mouse and touch become the
+// engine's pointer in the game's units (origin bottom left), so the window's size never changes
+// the game; the keyboard plays too: left/right or A/D steer like
 // a drag, up, W or space swipe upwards, Escape is back, P pauses, F11 toggles full screen; and so
 // do gamepads (see Gamepads). Everything read from the window reaches the game between two game
 // frames, before the next one.
@@ -22,6 +24,7 @@
 
 #include "engine/app/FrameBlend.h"
 #include "engine/app/Runner.h"
+#include "engine/app/ScreenFit.h"
 #include "engine/app/StepClock.h"
 #include "engine/gl/FrameRenderer.h"
 #include "engine/gl/Gamepads.h"
@@ -63,13 +66,14 @@ class WindowedDriver : public Driver {
   // Runs the game frames owed, then draws and presents the result; false when the run ends.
   bool RunAndDraw(Scene& scene, FrameLoop& loop, StepClock& clock, double& last);
   void Draw(Scene& scene, double start, const FrameBlend* blend);
-  void TakeSize(Scene& scene);  // the drawable size becomes the game's screen
+  // Fits the game's screen into the drawable size, telling a new size (WindowOptions::onResize).
+  void TakeSize(Scene& scene);
   void OnWindowEvent(const SDL_WindowEvent& e, Input& input);
   void OnMouse(const SDL_Event& e, Input& input);
   void OnFinger(const SDL_TouchFingerEvent& e, Input& input);
   bool OnKey(const SDL_KeyboardEvent& e);  // false when the run is to end
   void OnPad(const SDL_Event& e);
-  glm::vec2 ToPixels(float x, float y) const;  // window points, y down -> pixels, y up
+  glm::vec2 ToScreen(float x, float y) const;  // window points, y down -> the game's units
 
   Window& window_;
   FrameRenderer& renderer_;
@@ -86,7 +90,9 @@ class WindowedDriver : public Driver {
   std::vector<std::pair<int64_t, glm::vec2>> fingers_;
   FrameTimes times_;
   glm::ivec2 frameSize_{0};
-  FrameBlend blend_;  // a display faster than the game draws between its frames
+  glm::ivec2 toldSize_{0};  // the drawable size the game was last told of
+  ScreenFit fit_;           // where the game's screen lies in it
+  FrameBlend blend_;        // a display faster than the game draws between its frames
 };
 
 int RunWindowed(Scene& scene, const WindowOptions& options, const FrameHooks& hooks);

@@ -11,10 +11,10 @@ namespace Engine::Gl {
 
 using Type = PointerEvent::Type;
 
-glm::vec2 WindowedDriver::ToPixels(float x, float y) const {
+glm::vec2 WindowedDriver::ToScreen(float x, float y) const {
   const glm::vec2 points = glm::max(glm::vec2(window_.pointSize()), glm::vec2(1.0f));
   const glm::vec2 pixels = glm::vec2(window_.drawableSize());
-  return {x * pixels.x / points.x, (points.y - y) * pixels.y / points.y};
+  return fit_.ToScreen({x * pixels.x / points.x, (points.y - y) * pixels.y / points.y});
 }
 
 bool WindowedDriver::PollEvents(Scene& scene) {
@@ -79,11 +79,11 @@ void WindowedDriver::OnMouse(const SDL_Event& e, Input& input) {
   if (e.type == SDL_MOUSEMOTION) {
     if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) return;
     input.Push(
-        {Type::Drag, ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+        {Type::Drag, ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
     return;
   }
   if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-  const glm::vec2 p = ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+  const glm::vec2 p = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
   if (e.type == SDL_MOUSEBUTTONDOWN) {
     if (fingerHeld_) return;
     mouseHeld_ = true;
@@ -99,7 +99,7 @@ void WindowedDriver::OnFinger(const SDL_TouchFingerEvent& e, Input& input) {
   // newest finger leads: it takes the pointer from the one before (a release there, a press
   // here), and when the leader lifts, the newest finger still down takes the pointer back.
   const glm::vec2 points = glm::vec2(window_.pointSize());
-  const glm::vec2 p = ToPixels(e.x * points.x, e.y * points.y);
+  const glm::vec2 p = ToScreen(e.x * points.x, e.y * points.y);
   auto held = std::find_if(fingers_.begin(), fingers_.end(),
                            [&e](const auto& finger) { return finger.first == e.fingerId; });
   if (e.type == SDL_FINGERDOWN) {

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's input queue. The window backend and the automation (scripts, the built-in player)
 // both push pointer events here; the UI event system consumes them at the start of each frame.
-// Positions are window pixels with the origin at the bottom left.
+// Positions are pixels of the game's screen (Scene::screenWidth x screenHeight, whatever the
+// window's size) with the origin at the bottom left.
 #include <functional>
 #include <glm/glm.hpp>
 #include <vector>

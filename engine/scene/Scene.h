@@ -74,7 +74,10 @@ class Scene {
   Input& input() { return input_; }
   TweenManager& tweens() { return *tweens_; }
 
-  // Window size in pixels (headless: the --size value).
+  // The game's screen, in its own pixels: every position the game reads (the pointer, the
+  // canvases, the cameras' screen points) is measured on it, origin bottom left. It is not the
+  // window's: a window shows this screen scaled to fit (ScreenFit), so the game is the same in
+  // every window.
   int screenWidth = 540;
   int screenHeight = 960;
 

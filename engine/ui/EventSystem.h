@@ -53,7 +53,7 @@ class EventSystem : public SceneSystem {
   std::vector<RaycastHit> RaycastAll(glm::vec2 pixels);
   // The topmost raycast target under the pixel, or null.
   GameObject* Hit(glm::vec2 pixels);
-  // The centre of the object's rectangle in window pixels; empty outside any canvas.
+  // The centre of the object's rectangle in the game's screen pixels; empty outside any canvas.
   static std::optional<glm::vec2> ScreenCenter(const GameObject* object);
 
   GameObject* pressedObject() const { return pressedObject_; }

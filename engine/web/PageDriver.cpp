@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/app/FrameBlend.h"
+#include "engine/app/ScreenFit.h"
 #include "engine/app/StepClock.h"
 #include "engine/core/Log.h"
 #include "engine/gl/FrameRenderer.h"
@@ -77,6 +78,8 @@ class PageDriver {
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
   Gl::KeyPointer keys_;
   glm::ivec2 size_{0};
+  glm::ivec2 toldSize_{0};  // the canvas size the game was last told of
+  ScreenFit fit_;           // where the game's screen lies in the canvas
   glm::dvec2 cssSize_{1.0};
   bool hidden_ = false;
   bool mouseHeld_ = false;
@@ -105,6 +108,8 @@ bool PageDriver::Open(std::string& error) {
     return false;
   }
   emscripten_webgl_make_context_current(context_);
+  // The size the run was started with is known; the page's canvas is told when it differs.
+  toldSize_ = {options_.width, options_.height};
   FitCanvas();
   renderer_ = std::make_unique<Gl::FrameRenderer>();
   if (!renderer_->Init(error)) {
@@ -144,15 +149,17 @@ void PageDriver::FitCanvas() {
     size_ = glm::max(size, glm::ivec2(1));
     emscripten_set_canvas_element_size(kCanvas, size_.x, size_.y);
   }
-  if (size_.x == scene_.screenWidth && size_.y == scene_.screenHeight) return;
-  scene_.screenWidth = size_.x;
-  scene_.screenHeight = size_.y;
+  // The game's screen stays what it is; the picture is fitted to the canvas (bars around it).
+  fit_ = ScreenFit::Of(size_, scene_);
+  if (size_ == toldSize_) return;
+  toldSize_ = size_;
   if (options_.onResize) options_.onResize(size_.x, size_.y);
 }
 
 glm::vec2 PageDriver::ToPixels(double x, double y) const {
-  return {static_cast<float>(x * size_.x / cssSize_.x),
-          static_cast<float>((cssSize_.y - y) * size_.y / cssSize_.y)};
+  // The page's pixels, then the game's units.
+  return fit_.ToScreen({static_cast<float>(x * size_.x / cssSize_.x),
+                        static_cast<float>((cssSize_.y - y) * size_.y / cssSize_.y)});
 }
 
 void PageDriver::OnAnimationFrame() {
@@ -194,7 +201,7 @@ void PageDriver::OnAnimationFrame() {
 }
 
 bool PageDriver::RunOne() {
-  keys_.Update(clock_.step(), glm::vec2(size_), mouseHeld_ || fingerHeld_, scene_.input());
+  keys_.Update(clock_.step(), fit_.screen, mouseHeld_ || fingerHeld_, scene_.input());
   return loop_.Step();
 }
 

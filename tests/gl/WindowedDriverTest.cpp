@@ -26,8 +26,9 @@ class WindowedDriverTest : public ::testing::Test {
     scene.AddSystem<RenderSystem>(scene);
     GameObject* cam = scene.CreateObject("Main Camera");
     cam->AddComponent<Camera>()->backgroundColor = {1.0f, 0.0f, 0.5f, 1.0f};
-    options.width = 60;
-    options.height = 100;
+    // The game's screen is the window's size here: window pixels are the game's.
+    scene.screenWidth = options.width = 60;
+    scene.screenHeight = options.height = 100;
     options.maxFrames = 3;
   }
   Scene scene;
@@ -56,6 +57,56 @@ TEST_F(WindowedDriverTest, RunsTheFramesAndWritesTheLastAsPng) {
   EXPECT_EQ(px[1], 0);
   EXPECT_NEAR(px[2], 128, 1);
   EXPECT_EQ(px[3], 255);
+  stbi_image_free(px);
+}
+
+// A window of another shape than the game's screen shows the screen scaled to fit between bars:
+// the screen stays the game's, the pointer arrives in its units wherever the picture lies, and the
+// screenshot is the picture.
+TEST_F(WindowedDriverTest, AWindowOfAnotherShapeFitsTheGamesScreenAndItsPointer) {
+  scene.screenWidth = 540;
+  scene.screenHeight = 960;
+  options.width = 200;  // landscape: a 56 x 100 picture at x 72
+  options.height = 100;
+  options.maxFrames = 60;  // a busy machine runs several frames per look at the events
+  const std::string path = ::testing::TempDir() + "gl-driver-fit.png";
+  std::remove(path.c_str());
+  options.screenshot = path;
+  std::vector<glm::vec2> seen;
+  scene.input().onPush = [&](const PointerEvent& e) { seen.push_back(e.position); };
+  std::vector<glm::ivec2> told;
+  options.onResize = [&](int w, int h) { told.emplace_back(w, h); };
+  FrameHooks hooks;
+  hooks.beforeFrame = [](int64_t f) {
+    if (f != 1) return;
+    for (const float x : {0.5f, 0.36f, 0.1f}) {  // the centre, the picture's left edge, a bar
+      SDL_Event e{};
+      e.type = SDL_FINGERDOWN;
+      e.tfinger.touchId = 1;
+      e.tfinger.fingerId = 1;
+      e.tfinger.x = x;
+      e.tfinger.y = 0.5f;
+      SDL_PushEvent(&e);
+      e.type = SDL_FINGERUP;
+      SDL_PushEvent(&e);
+    }
+  };
+  ASSERT_EQ(RunWindowed(scene, options, hooks), 0);
+  scene.input().onPush = nullptr;
+  EXPECT_EQ(scene.screenWidth, 540);
+  EXPECT_EQ(scene.screenHeight, 960);
+  EXPECT_TRUE(told.empty()) << "the window has the size it was asked for";
+  ASSERT_EQ(seen.size(), 6u);
+  EXPECT_NEAR(seen[0].x, 270.0f, 0.01f);
+  EXPECT_NEAR(seen[0].y, 480.0f, 0.01f);
+  EXPECT_NEAR(seen[2].x, 0.0f, 0.01f);
+  EXPECT_LT(seen[4].x, 0.0f) << "a bar lies off the game's screen";
+  int w = 0, h = 0, n = 0;
+  unsigned char* px = stbi_load(path.c_str(), &w, &h, &n, 4);
+  ASSERT_NE(px, nullptr);
+  EXPECT_EQ(w, 56);
+  EXPECT_EQ(h, 100);
+  EXPECT_EQ(px[0], 255) << "the picture is the camera's background";
   stbi_image_free(px);
 }
 

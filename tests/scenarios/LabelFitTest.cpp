@@ -1,6 +1,7 @@
 // Every label of every screen, in every language, drawn with the game's fonts at the reference
-// size and at the window sizes players use: the ink of its glyphs stays inside the label's box and
-// inside the window, and the race display's pieces never cover each other.
+// size and at the window sizes players use (the game's screen scaled to fit the window, as the
+// renderer draws it): the ink of its glyphs stays inside the label's box and inside the game's
+// picture, and the race display's pieces never cover each other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "application/scene/GameScene.h"
 #include "application/screens/Finish.h"
 #include "engine/app/Runner.h"
+#include "engine/app/ScreenFit.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/gl/FontAtlas.h"
@@ -48,9 +50,11 @@ class LabelScene {
     Engine::Prefs::Instance().OpenInMemory();
     Engine::Random::Seed(3);
     Engine::Clock::Fix(1.7e9);
-    scene.screenWidth = window.x;
-    scene.screenHeight = window.y;
     controller = Corvel::Application::SceneData::BuildGameScene(scene);
+    // The window shows the game's screen scaled to fit: the labels are drawn at that scale.
+    const Engine::ScreenFit fit = Engine::ScreenFit::Of(window, scene);
+    picture = fit.size;
+    pixels = fit.scale();
     scene.Start();
     // Past the menu's entrance, whose bottom bar slides up from below the window.
     Engine::HeadlessDriver(60, 90).Run(scene, {});
@@ -60,8 +64,14 @@ class LabelScene {
     Engine::Resources::OverrideLanguage("");
     I18NManager::Reset();
   }
+  // Pixels per canvas unit as drawn in the window.
+  float DrawScale() const {
+    return scene.Find("Canvas")->GetComponent<Engine::Canvas>()->scaleFactor() * pixels;
+  }
   Engine::Scene scene;
   Corvel::Application::Controller* controller = nullptr;
+  glm::ivec2 picture{0};  // the game's picture in the window, pixels
+  float pixels = 1.0f;    // its pixels per pixel of the game's screen
 };
 
 // What each label may be asked to show: its translated template filled with wide numbers, and
@@ -124,7 +134,7 @@ TEST_P(LabelFitTest, EveryLabelStaysInsideItsBoxAndTheWindowInEveryLanguage) {
     LabelScene s(language, window);
     const Engine::GameObject* canvasObject = s.scene.Find("Canvas");
     ASSERT_NE(canvasObject, nullptr);
-    const float scale = canvasObject->GetComponent<Engine::Canvas>()->scaleFactor();
+    const float scale = s.DrawScale();
     int labels = 0;
     auto visit = [&](const std::string& path, const Engine::GameObject& object,
                      const Engine::RectTransform::Frame& frame) {
@@ -151,9 +161,9 @@ TEST_P(LabelFitTest, EveryLabelStaysInsideItsBoxAndTheWindowInEveryLanguage) {
         EXPECT_GE(ink.min.y, box.min.y - kTolerance) << what;
         EXPECT_LE(ink.max.y, box.max().y + kTolerance) << what;
         EXPECT_TRUE(ink.min.x >= -kTolerance && ink.min.y >= -kTolerance &&
-                    ink.max.x <= float(window.x) + kTolerance &&
-                    ink.max.y <= float(window.y) + kTolerance)
-            << what << " leaves the window";
+                    ink.max.x <= float(s.picture.x) + kTolerance &&
+                    ink.max.y <= float(s.picture.y) + kTolerance)
+            << what << " leaves the picture";
       }
       text->text = shown;
     };
@@ -208,7 +218,7 @@ TEST_P(LabelFitTest, TheResultsHeadingsPopInsideTheWindow) {
     c->state = Corvel::Application::Controller::State::NONE;
     Corvel::Application::Screens::Finish* finish = c->screens.finish;
     finish->Show();
-    const float scale = s.scene.Find("Canvas")->GetComponent<Engine::Canvas>()->scaleFactor();
+    const float scale = s.DrawScale();
     float widest = 1.0f;  // the largest scale a heading was drawn at
     Engine::FrameHooks hooks;
     hooks.afterFrame = [&](int64_t frame) {
@@ -222,7 +232,7 @@ TEST_P(LabelFitTest, TheResultsHeadingsPopInsideTheWindow) {
         std::vector<Engine::Gl::Vertex> quads;
         Engine::Gl::AppendLabel(font, quads, *object->GetComponent<Engine::Text>(), frameOf, scale);
         for (const auto& v : quads)
-          ASSERT_TRUE(v.position.x >= -kTolerance && v.position.x <= window.x + kTolerance)
+          ASSERT_TRUE(v.position.x >= -kTolerance && v.position.x <= s.picture.x + kTolerance)
               << object->name() << " \"" << object->GetComponent<Engine::Text>()->text
               << "\" leaves the window at frame " << frame << " (scale " << frameOf.scale.x << ")";
       }
@@ -283,7 +293,7 @@ TEST_P(LabelFitTest, NoLabelRunsIntoAnotherButtonOfItsScreen) {
     LabelScene s(language, window);
     const Engine::GameObject* canvasObject = s.scene.Find("Canvas");
     ASSERT_NE(canvasObject, nullptr);
-    const float scale = canvasObject->GetComponent<Engine::Canvas>()->scaleFactor();
+    const float scale = s.DrawScale();
     const Engine::Rect whole = Engine::RectTransform::RootFrame(*canvasObject).world();
     const float gap = 1.0f;  // pixels between a label's ink and a button
     std::map<std::string, Box> buttons;

@@ -46,7 +46,8 @@ struct Replay {
   }
 };
 
-// A played run with steering, a swipe up, a pause and back, Escape and a focus loss, recorded.
+// A played run with steering, a swipe up, a pause and back, Escape, a focus loss and a change of
+// the window's shape (full screen on a landscape display), recorded.
 struct Recorded {
   Scenarios::ScenarioRun run;
   Scenarios::RunResult result;
@@ -67,6 +68,7 @@ struct Recorded {
                 {{"frame", 340}, {"do", "pause"}},
                 {{"frame", 400}, {"do", "focus"}, {"focused", false}},
                 {{"frame", 400}, {"do", "focus"}, {"focused", true}},
+                {{"frame", 430}, {"do", "resize"}, {"width", 1280}, {"height", 1024}},
                 {{"frame", 460}, {"do", "back"}},
                 {{"frame", 520}, {"do", "back"}}});
     file = run.dir() / "recorded.jsonl";
@@ -99,17 +101,19 @@ TEST(RecordReplay, ARecordingDescribesItselfAndReplaysWithNoOtherFlagAtAnySize) 
   EXPECT_EQ(kinds, (std::vector<std::string>{"pause@300", "pause@340", "focus@400", "focus@400",
                                              "back@460", "back@520", "quit@1199"}));
 
-  // Replayed at the recorded size and at twice it: the same trace, from nothing but the file.
-  for (const char* size : {"", "1080x1920"}) {
+  // Replayed at the recorded size, at twice it and in windows of other shapes: the same trace,
+  // from nothing but the file.
+  const std::pair<int, int> sizes[] = {{0, 0}, {1080, 1920}, {1280, 720}, {720, 1280}};
+  for (const auto& [w, h] : sizes) {
     Replay replay(rec.file);
-    if (*size) {
-      replay.run.options.width = 1080;
-      replay.run.options.height = 1920;
+    if (w) {
+      replay.run.options.width = w;
+      replay.run.options.height = h;
       replay.run.options.sizeSet = true;
     }
     const Scenarios::RunResult b = replay.run.Run();
-    ASSERT_EQ(b.status, 0) << size;
-    EXPECT_EQ(rec.result.trace, b.trace) << size;
+    ASSERT_EQ(b.status, 0) << w << "x" << h;
+    EXPECT_EQ(rec.result.trace, b.trace) << w << "x" << h;
   }
 }
 
@@ -167,10 +171,12 @@ TEST(RecordReplay, AReplaySaysWhenTheRecordingCameFromAnotherGameAndRefusesABadO
 
 namespace {
 
-// The benchmark's two window sizes: the built-in player races the same race in both.
-TEST(RecordReplay, TheBuiltInPlayerRacesTheSameRaceInTheUsualAndTheDoubledWindow) {
+// The benchmark's two window sizes and windows of other shapes (landscape, a taller phone): the
+// built-in player races the same race in all.
+TEST(RecordReplay, TheBuiltInPlayerRacesTheSameRaceInEveryWindow) {
   std::vector<Scenarios::RunResult> runs;
-  for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+  for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{1280, 720},
+                             std::pair{720, 1280}, std::pair{1080, 2400}}) {
     Scenarios::ScenarioRun run;
     run.options.autoplay = true;
     run.options.frames = 3000;
@@ -179,7 +185,7 @@ TEST(RecordReplay, TheBuiltInPlayerRacesTheSameRaceInTheUsualAndTheDoubledWindow
     runs.push_back(run.Run());
     ASSERT_EQ(runs.back().status, 0) << w << "x" << h;
   }
-  EXPECT_EQ(runs[0].trace, runs[1].trace);
+  for (size_t i = 1; i < runs.size(); ++i) EXPECT_EQ(runs[0].trace, runs[i].trace) << i;
   const std::vector<std::string> states = runs[0].States();
   EXPECT_NE(std::find(states.begin(), states.end(), "MENU>GAME"), states.end()) << "a race ran";
   EXPECT_GE(runs[0].Events("snapshot").size(), 40u);

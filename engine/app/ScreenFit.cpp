@@ -1,0 +1,41 @@
+#include "engine/app/ScreenFit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Scene.h"
+
+namespace Engine {
+
+ScreenFit ScreenFit::Of(glm::ivec2 window, glm::vec2 screen) {
+  ScreenFit f;
+  window = glm::max(window, glm::ivec2(1));
+  f.size = window;
+  if (!(screen.x > 0.0f && screen.y > 0.0f)) return f;
+  f.screen = screen;
+  const float k =
+      std::min(static_cast<float>(window.x) / screen.x, static_cast<float>(window.y) / screen.y);
+  // Rounded to whole pixels, never past the window: a window of the screen's shape is filled.
+  f.size = glm::clamp(glm::ivec2(static_cast<int>(std::lround(screen.x * k)),
+                                 static_cast<int>(std::lround(screen.y * k))),
+                      glm::ivec2(1), window);
+  f.origin = (window - f.size) / 2;
+  return f;
+}
+
+ScreenFit ScreenFit::Of(glm::ivec2 window, const Scene& scene) {
+  return Of(window,
+            {static_cast<float>(scene.screenWidth), static_cast<float>(scene.screenHeight)});
+}
+
+glm::vec2 ScreenFit::ToScreen(glm::vec2 pixels) const {
+  // Divided by the pixels per unit, which are exact for a window of the screen's size or a whole
+  // multiple of it: the game gets back the very positions at those sizes.
+  return (pixels - glm::vec2(origin)) / (glm::vec2(size) / screen);
+}
+
+glm::vec2 ScreenFit::ToPixels(glm::vec2 units) const {
+  return units * (glm::vec2(size) / screen) + glm::vec2(origin);
+}
+
+}  // namespace Engine
