@@ -85,8 +85,8 @@ def read_trace(path):
 
 
 def stuck_spans(events, fps, max_still_seconds, max_state_seconds, states_that_must_pass):
-    """Problems seen in a trace: a ball that stops moving in a race, a position that is not a
-    number, a state that never ends. Returns a list of messages."""
+    """Problems seen in a trace: a ball that stops moving in a race (a paused race aside), a
+    position that is not a number, a state that never ends. Returns a list of messages."""
     problems = []
     state = "NONE"
     state_since = 0
@@ -101,7 +101,10 @@ def stuck_spans(events, fps, max_still_seconds, max_state_seconds, states_that_m
                 if key in e and (e[key] is None or not math.isfinite(e[key])):
                     problems.append(f"frame {frame}: ball {key} is {e[key]}")
                     return problems
-            if state == "GAME" and "z" in e:
+            if state == "GAME" and e.get("paused"):
+                # A paused race stands still on purpose: its time does not count.
+                last_z, z_since = None, frame
+            elif state == "GAME" and "z" in e:
                 if last_z is None or e["z"] > last_z + 0.5:
                     last_z, z_since = e["z"], frame
                 elif frame - z_since > max_still_seconds * fps:

@@ -6,6 +6,7 @@
 #include "application/Counter.h"
 #include "application/entities/Character.h"
 #include "application/ghost/Ghost.h"
+#include "application/screens/Pause.h"
 #include "engine/scene/GameObject.h"
 #include "framework/Pool.h"
 
@@ -59,6 +60,8 @@ void GameTrace::AfterFrame(int64_t frame) {
     trace_.Field("coins", controller_.counter->values.currency);
     trace_.Field("fly", controller_.counter->values.fly);
   }
+  // A paused race stands still on purpose: the trace says so.
+  if (controller_.screens.pause && controller_.screens.pause->paused()) trace_.Field("paused", 1);
   if (const Engine::GameObject* ball =
           controller_.character ? controller_.character->gameObject() : nullptr) {
     const glm::vec3 p = ball->transform().position();

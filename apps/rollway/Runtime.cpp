@@ -263,6 +263,9 @@ bool Session::OpenFiles(std::string& error) {
       return false;
     }
   }
+  // A trace books each save in the frame that made it, once it is in the file, so a traced run's
+  // saves wait for their commits; without a trace no save waits on the disk.
+  prefs_.SetWaitForCommits(trace_.open());
   // Without a trace nothing is built for it: the game stores values every few frames.
   prefs_.SetObserver(
       [this](const std::string& key, int32_t value) {

@@ -129,6 +129,8 @@ void Prefs::Reset() {
   values_.clear();
   dirty_.clear();
   wipePending_ = false;
+  changes_.Clear();
+  reported_ = writerCommits_ = 0;
   path_.clear();
 }
 
@@ -239,7 +241,7 @@ bool Prefs::Open(const std::string& dataDir, std::string* error) {
                 "': " + OneLine(problem) + where);
   }
   path_ = path;
-  checkpointer_.Start(checkpointFile_.empty() ? path_ : checkpointFile_);
+  writer_.Start(&db_);
   return true;
 }
 
@@ -252,8 +254,13 @@ void Prefs::OpenInMemory() {
 }
 
 bool Prefs::Close(std::string* error) {
-  std::string report = checkpointer_.Stop();
-  if (!report.empty()) Log::Error(report);
+  if (writer_.Running()) {
+    // What the writer could not write yet is older than anything changed since the last Save.
+    PrefsChanges left;
+    writer_.Stop(&left);
+    TakeProgress(writer_.Poll());
+    std::swap(changes_, left);
+  }
   // The last write may wait a little for another process' lock: the game is ending.
   db_.SetBusyTimeout(kCloseBusyMillis);
   bool saved = true;
@@ -329,10 +336,21 @@ bool Prefs::Save() {
     batchSave_ = true;
     return true;
   }
-  const bool pending = wipePending_ || !dirty_.empty();
-  const bool saved = Flush();
-  if (saved && pending && onSave_) onSave_();
-  return saved;
+  TakePending();
+  if (!writer_.Running()) {
+    const bool pending = !changes_.Empty();
+    const bool saved = Flush();
+    if (saved && pending && onSave_) onSave_();
+    return saved;
+  }
+  if (!changes_.Empty()) {
+    writer_.HandOver(changes_);
+  } else {
+    writer_.Retry();
+  }
+  if (waitForCommits_) writer_.WaitIdle();
+  Poll();
+  return !writer_.Failing();
 }
 
 void Prefs::EndBatch() {
@@ -340,34 +358,79 @@ void Prefs::EndBatch() {
   if (std::exchange(batchSave_, false)) Save();
 }
 
+void Prefs::Poll() {
+  if (writer_.Running()) TakeProgress(writer_.Poll());
+}
+
+bool Prefs::WaitForCommits() {
+  writer_.WaitIdle();
+  Poll();
+  return !SaveFailing();
+}
+
+bool Prefs::SaveFailing() const { return writer_.Running() ? writer_.Failing() : failedSaves_ > 0; }
+
+std::string Prefs::SaveFailure() const {
+  return writer_.Running() ? writer_.Failure() : lastFailure_;
+}
+
+void Prefs::TakeProgress(const PrefsWriter::Progress& progress) {
+  if (!progress.report.empty()) {
+    Log::Error("cannot fold the write-ahead log of preference database '" + path_ +
+               "' into it: " + progress.report + "; the next checkpoint tries again");
+  }
+  if (!progress.failure.empty()) LogFailure(progress.failure);
+  if (progress.recoveredAfter > 0) LogRecovery(progress.recoveredAfter);
+  if (!progress.failing) lastFailure_.clear();
+  commits_ += progress.commits - writerCommits_;
+  writerCommits_ = progress.commits;
+  while (reported_ < progress.committed) {
+    ++reported_;
+    if (onSave_) onSave_();
+  }
+}
+
+void Prefs::TakePending() {
+  // The pending changes are newer than any in changes_: a wipe drops those, values override.
+  if (wipePending_) changes_.Wipe();
+  for (const std::string* key : dirty_) {
+    auto found = values_.find(*key);
+    if (found != values_.end()) changes_.Put(found->first, found->second);
+  }
+  dirty_.clear();
+  wipePending_ = false;
+}
+
+void Prefs::LogFailure(const std::string& cause) {
+  Log::Error("cannot save preferences to '" + (path_.empty() ? std::string("memory") : path_) +
+             "': " + cause + "; the changes stay in memory and every later save retries");
+  lastFailure_ = cause;
+}
+
+void Prefs::LogRecovery(int failedTries) {
+  Log::Info("preferences saved again after " + std::to_string(failedTries) + " failed save" +
+            (failedTries > 1 ? "s" : ""));
+}
+
 bool Prefs::Flush() {
-  if (!wipePending_ && dirty_.empty()) return true;
+  TakePending();
+  if (changes_.Empty()) return true;
   if (!db_.IsOpen()) {
     Log::Error("cannot save preferences: the store is not open; the changes stay in memory");
     return false;
   }
   std::string error;
-  if (!db_.Commit(wipePending_, dirty_, values_, &error)) {
+  if (!db_.Commit(changes_, &error)) {
     // One line per cause: a full disk or a lock fails every save in a row the same way.
     ++failedSaves_;
-    if (error != lastFailure_) {
-      Log::Error("cannot save preferences to '" + (path_.empty() ? std::string("memory") : path_) +
-                 "': " + error + "; the changes stay in memory and every later save retries");
-      lastFailure_ = error;
-    }
+    if (error != lastFailure_) LogFailure(error);
     return false;
   }
-  if (failedSaves_ > 0) {
-    Log::Info("preferences saved again after " + std::to_string(failedSaves_) + " failed save" +
-              (failedSaves_ > 1 ? "s" : ""));
-  }
+  if (failedSaves_ > 0) LogRecovery(failedSaves_);
   failedSaves_ = 0;
   ++commits_;
   lastFailure_.clear();
-  dirty_.clear();
-  wipePending_ = false;
-  std::string report = checkpointer_.Saved(db_.WalPages());
-  if (!report.empty()) Log::Error(report);
+  changes_.Clear();
   return true;
 }
 

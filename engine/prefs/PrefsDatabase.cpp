@@ -114,9 +114,12 @@ void PrefsDatabase::Close() {
   walPages_ = 0;
 }
 
-void PrefsDatabase::Checkpoint() {
-  if (db_ != nullptr)
-    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+std::string PrefsDatabase::Checkpoint() {
+  if (db_ == nullptr) return {};
+  const int rc =
+      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (rc == SQLITE_OK || (rc & 0xff) == SQLITE_BUSY) return {};
+  return sqlite3_errmsg(db_);
 }
 
 int PrefsDatabase::OnWalCommit(void* self, sqlite3* /*db*/, const char* /*name*/, int pages) {
@@ -321,19 +324,17 @@ PrefsDatabase::Status PrefsDatabase::Configure(bool create, std::string* problem
   return Status::Ok;
 }
 
-bool PrefsDatabase::Commit(bool wipe, const Keys& keys, const Values& values, std::string* error) {
+bool PrefsDatabase::Commit(const PrefsChanges& changes, std::string* error) {
   if (db_ == nullptr) {
     *error = "the database is not open";
     return false;
   }
   int rc = Exec("BEGIN IMMEDIATE");
-  if (rc == SQLITE_OK && wipe) rc = Exec("DELETE FROM prefs");
-  for (auto key = keys.begin(); rc == SQLITE_OK && key != keys.end(); ++key) {
-    auto found = values.find(**key);
-    if (found == values.end()) continue;
-    const std::string& name = found->first;
+  if (rc == SQLITE_OK && changes.wipe()) rc = Exec("DELETE FROM prefs");
+  for (auto change = changes.begin(); rc == SQLITE_OK && change != changes.end(); ++change) {
+    const std::string& name = change->key;
     sqlite3_bind_text(upsert_, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
-    sqlite3_bind_int(upsert_, 2, found->second);
+    sqlite3_bind_int(upsert_, 2, change->value);
     rc = sqlite3_step(upsert_);
     if (rc == SQLITE_DONE) rc = SQLITE_OK;
     sqlite3_reset(upsert_);

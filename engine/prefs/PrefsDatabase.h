@@ -2,7 +2,8 @@
 // The SQLite side of the preference store: one table
 // `prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)` in WAL mode with synchronous=NORMAL.
 // A commit never checkpoints (that syncs the disk): it only appends to the write-ahead log,
-// whose length WalPages tells, and the log is folded back by PrefsCheckpointer or Checkpoint.
+// whose length WalPages tells, and the log is folded back by Checkpoint (the store's writer
+// thread runs it now and then, and once more at the end).
 // Every statement binds its values; no SQL text is ever built from keys. Opening checks the file
 // (integrity, the exact table, the values) and then makes one small commit, so a file that cannot
 // take a write is found at once; until the checks pass, closing never folds the log into it.
@@ -10,6 +11,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/prefs/PrefsChanges.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -25,8 +28,6 @@ class PrefsDatabase {
     ReadOnly,  // sound and loaded, but SQLite will not write it (a newer file format, ...)
   };
   using Values = std::map<std::string, int32_t, std::less<>>;
-  // Keys to write, each once and in sorted order; they point at keys of a Values map.
-  using Keys = std::vector<const std::string*>;
 
   PrefsDatabase() = default;
   ~PrefsDatabase();
@@ -47,13 +48,15 @@ class PrefsDatabase {
   // retries for the moment the background checkpoint may hold a lock).
   void SetBusyTimeout(int millis);
 
-  // One transaction: removes every row first when `wipe`, then writes each of `keys` with its
-  // value from `values` (keys absent from `values` are skipped). On failure nothing is written.
-  bool Commit(bool wipe, const Keys& keys, const Values& values, std::string* error);
+  // One transaction: removes every row first when the changes wipe, then writes each of them.
+  // On failure nothing is written.
+  bool Commit(const PrefsChanges& changes, std::string* error);
   // Pages in the write-ahead log after the last commit (0 before any).
   int WalPages() const { return walPages_; }
-  // Folds the write-ahead log into the database now, syncing it; for the end of the game.
-  void Checkpoint();
+  // Folds what it can of the write-ahead log into the database now (never waiting for another
+  // connection), syncing it. Returns what went wrong, or "" (another process' checkpoint under
+  // way is no fault: the next one catches up).
+  std::string Checkpoint();
 
   // Reads every row of the database at `path` that can be read and holds a text key and a 32-bit
   // integer value into `values`, skipping the rest: for a copy of a damaged file (it may change

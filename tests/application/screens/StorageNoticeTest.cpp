@@ -49,12 +49,14 @@ TEST_F(StorageNoticeTest, FailingSavesAreShownOnceEachTimeTheyStart) {
     ClearMessage();
     c->counter->OnCoin(1);
     c->counter->Save();
+    Engine::Prefs::Instance().WaitForCommits();  // the writer has tried it
     Run(0.05);
     EXPECT_EQ(Message(), coin == 0 ? Controller::kNotSaving : "") << "coin " << coin;
   }
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   c->counter->OnCoin(1);
   c->counter->Save();
+  Engine::Prefs::Instance().WaitForCommits();
   Run(0.05);
   EXPECT_FALSE(Storage::SaveFailing());
   // Failing again is told again.
@@ -62,6 +64,7 @@ TEST_F(StorageNoticeTest, FailingSavesAreShownOnceEachTimeTheyStart) {
   ClearMessage();
   c->counter->OnCoin(1);
   c->counter->Save();
+  Engine::Prefs::Instance().WaitForCommits();
   Run(0.05);
   EXPECT_EQ(Message(), Controller::kNotSaving);
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -1,4 +1,5 @@
-// The write-ahead log is folded into the database by a background worker, never inside a save.
+// The write-ahead log is folded into the database by the store's writer thread, never inside a
+// save.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +10,10 @@
 #include <vector>
 
 #include "PrefsFixture.h"
+#include "RawDatabase.h"
 #include "ScratchDir.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/prefs/PrefsCheckpointer.h"
 
 namespace {
 
@@ -78,28 +79,33 @@ TEST_F(PrefsCheckpointTest, TheLogStaysBoundedAndEverySaveIsKept) {
   EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 
-// A worker that cannot open its connection folds nothing: every save is still written, the game's
-// own connection never folds the log inside a save (it grows past the default 1000 pages), the
-// problem is logged once however often the worker retries, and Close folds the log at the end.
-TEST_F(PrefsCheckpointTest, AWorkerThatCannotConnectLosesNothingAndIsLoggedOnce) {
-  const std::string missing = dir_ / "missing/prefs.sqlite3";
+// A reader that keeps the file open in a transaction holds every checkpoint back: the writer
+// never waits for it, every save is still written, nothing is reported as a fault, and Close
+// folds the log once the reader went.
+TEST_F(PrefsCheckpointTest, AReaderThatHoldsCheckpointsBackLosesNothing) {
   constexpr int kSaves = 1500;
   {
     Prefs prefs;
-    prefs.SetCheckpointFile(missing);
     OpenStore(prefs);
-    SaveCoins(prefs, 0, kSaves);
-    prefs.CheckpointAndWait();
-    // The worker tried (how often depends on how the threads were scheduled: on a busy machine
-    // many wakes fold into one).
-    EXPECT_GE(prefs.BackgroundCheckpoints(), 1);
-    EXPECT_GE(WalFrames(DatabasePath()), kSaves);
+    SaveCoins(prefs, 0, 1);
+    ASSERT_TRUE(prefs.WaitForCommits());
+    {
+      // Its snapshot takes in the log as it is, so the log cannot start over under it.
+      RollwayTest::RawDatabase reader(DatabasePath());
+      ASSERT_EQ(reader.Exec("BEGIN"), "");
+      ASSERT_EQ(reader.Value("SELECT count(*) FROM prefs"), "2");
+      SaveCoins(prefs, 1, kSaves - 1);
+      prefs.CheckpointAndWait();
+      EXPECT_GE(prefs.BackgroundCheckpoints(), 1);
+      EXPECT_GT(WalFrames(DatabasePath()), 0);
+      // The reader still sees the file as it was when it began.
+      EXPECT_EQ(reader.Value("SELECT value FROM prefs WHERE key = 'counter.values.currency'"), "0");
+      ASSERT_EQ(reader.Exec("COMMIT"), "");
+    }
     prefs.SetInt("unsaved", 2);
     prefs.Close();
   }
-  ASSERT_EQ(errors_.size(), 1u);
-  EXPECT_NE(errors_[0].find(missing), std::string::npos) << errors_[0];
-  EXPECT_NE(errors_[0].find("second connection"), std::string::npos) << errors_[0];
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
   EXPECT_EQ(WalFrames(DatabasePath()), 0);
   Prefs fresh;
   OpenStore(fresh);

@@ -51,6 +51,7 @@ TEST_F(PrefsFaultTest, OneStoreAtATimeOnADataFolder) {
   OpenStore(first);
   first.SetInt("coins", 5);
   ASSERT_TRUE(first.Save());
+  ASSERT_TRUE(first.WaitForCommits());  // the writer holds no lock the child would inherit
 
   Prefs second;
   std::string error;
@@ -125,14 +126,15 @@ TEST_F(PrefsFaultTest, ADiskThatFillsUpFailsEverySaveAndTheClose) {
     if (!prefs.Open(dir_.Path(), &error)) _exit(10);
     const rlimit limit{64 * 1024, 64 * 1024};
     setrlimit(RLIMIT_FSIZE, &limit);
-    int failed = 0;
     for (int i = 0; i < 200; ++i) {
       for (int k = 0; k < 20; ++k)
         prefs.SetInt("key." + std::to_string(i) + "." + std::string(200, 'x') + std::to_string(k),
                      i);
-      if (!prefs.Save()) ++failed;
+      prefs.Save();
     }
-    if (failed == 0 || !prefs.SaveFailing() || prefs.SaveFailure().empty()) _exit(11);
+    if (prefs.WaitForCommits() || prefs.Save() || !prefs.SaveFailing() ||
+        prefs.SaveFailure().empty())
+      _exit(11);
     if (prefs.Close(&error)) _exit(12);
     if (error.find("not saved") == std::string::npos) _exit(13);
     _exit(0);
@@ -322,6 +324,7 @@ TEST_F(PrefsFaultTest, ABatchIsOneCommitOrNone) {
   prefs.SetObserver(nullptr, [&] { ++saves; });
   prefs.SetInt("coins", 300);
   ASSERT_TRUE(prefs.Save());
+  ASSERT_TRUE(prefs.WaitForCommits());
 
   prefs.BeginBatch();
   prefs.SetInt("coins", 200);
@@ -330,6 +333,7 @@ TEST_F(PrefsFaultTest, ABatchIsOneCommitOrNone) {
   prefs.SetInt("flies", 2);
   EXPECT_TRUE(prefs.Save());
   prefs.EndBatch();
+  prefs.WaitForCommits();
   EXPECT_EQ(saves, 1);
   {
     RawDatabase raw(DatabasePath());
@@ -337,6 +341,7 @@ TEST_F(PrefsFaultTest, ABatchIsOneCommitOrNone) {
     EXPECT_EQ(raw.Value("SELECT group_concat(key || '=' || value) FROM prefs"), "coins=300");
   }
   prefs.EndBatch();
+  ASSERT_TRUE(prefs.WaitForCommits());
   EXPECT_EQ(saves, 2);
 
   // Killed between the debit and the grant: neither is in the file.

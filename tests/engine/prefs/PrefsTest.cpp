@@ -114,11 +114,13 @@ TEST_F(PrefsTest, SaveIsOneTransactionOverTheChangedKeysOnly) {
   OpenStore(prefs);
   for (int i = 0; i < 14; ++i) prefs.SetInt("counter.values." + std::to_string(i), i);
   ASSERT_TRUE(prefs.Save());
+  ASSERT_TRUE(prefs.WaitForCommits());
 
   // Fourteen changes in one commit touch one table page; one commit per key would add 14+.
   int64_t before = WalFrames(DatabasePath());
   for (int i = 0; i < 14; ++i) prefs.SetInt("counter.values." + std::to_string(i), i + 100);
   ASSERT_TRUE(prefs.Save());
+  ASSERT_TRUE(prefs.WaitForCommits());
   int64_t written = WalFrames(DatabasePath()) - before;
   EXPECT_GE(written, 1);
   EXPECT_LE(written, 2);
@@ -127,6 +129,7 @@ TEST_F(PrefsTest, SaveIsOneTransactionOverTheChangedKeysOnly) {
   before = WalFrames(DatabasePath());
   for (int i = 0; i < 14; ++i) prefs.SetInt("counter.values." + std::to_string(i), i + 100);
   ASSERT_TRUE(prefs.Save());
+  ASSERT_TRUE(prefs.WaitForCommits());
   EXPECT_EQ(WalFrames(DatabasePath()), before);
 
   // A value changed behind the store's back survives a Save of another key: only changed keys
@@ -153,13 +156,18 @@ TEST_F(PrefsTest, FailedSaveKeepsChangesForTheNextSave) {
     prefs.SetInt("kept", 2);
     prefs.DeleteAll();
     prefs.SetInt("late", 3);
-    EXPECT_FALSE(prefs.Save());
+    prefs.Save();
+    EXPECT_FALSE(prefs.WaitForCommits());
+    EXPECT_TRUE(prefs.SaveFailing());
+    EXPECT_FALSE(prefs.Save());  // tried again, and failing still
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_NE(errors_[0].find(DatabasePath()), std::string::npos) << errors_[0];
     EXPECT_EQ(prefs.GetInt("late"), 3);  // still in memory
     ASSERT_EQ(other.Exec("ROLLBACK"), "");
   }
-  EXPECT_TRUE(prefs.Save());
+  prefs.Save();  // nothing new: the failed changes are tried again
+  EXPECT_TRUE(prefs.WaitForCommits());
+  EXPECT_FALSE(prefs.SaveFailing());
   prefs.Close();
   OpenStore(prefs);
   EXPECT_FALSE(prefs.Has("kept"));
@@ -182,18 +190,48 @@ TEST_F(PrefsTest, RepeatedFailedSavesLogOnceAndTheNextGoodSaveWritesAll) {
     ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), "");
     for (int i = 0; i < 99; ++i) {
       prefs.SetInt("coins", i);
-      EXPECT_FALSE(prefs.Save());
+      prefs.Save();
+      EXPECT_FALSE(prefs.WaitForCommits());
     }
     ASSERT_EQ(other.Exec("ROLLBACK"), "");
   }
   EXPECT_EQ(errors_.size(), 1u);
-  EXPECT_TRUE(prefs.Save());
+  prefs.Save();
+  EXPECT_TRUE(prefs.WaitForCommits());
   ASSERT_EQ(infos.size(), 1u);
   EXPECT_NE(infos[0].find("after 99 failed saves"), std::string::npos) << infos[0];
   prefs.Close();
   OpenStore(prefs);
   EXPECT_EQ(prefs.GetInt("coins"), 98);
   Engine::Log::SetSink(errorsOnly);
+}
+
+// Saves never wait for the writer: while another process holds the file, each one hands its
+// changes over and returns, and they pile up behind the failed commit, newest value first, a wipe
+// dropping everything before it. Once the lock goes, one more save writes them all.
+TEST_F(PrefsTest, SavesMadeWhileCommitsFailAreAllKeptInOrder) {
+  Prefs prefs;
+  OpenStore(prefs);
+  {
+    RawDatabase other(DatabasePath());
+    ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), "");
+    for (int i = 0; i < 100; ++i) {
+      if (i == 50) prefs.DeleteAll();
+      prefs.SetInt("coins", i);
+      prefs.SetInt("k" + std::to_string(i), i);
+      prefs.Save();
+    }
+    EXPECT_FALSE(prefs.WaitForCommits());
+    ASSERT_EQ(other.Exec("ROLLBACK"), "");
+  }
+  EXPECT_EQ(errors_.size(), 1u);
+  prefs.Save();
+  EXPECT_TRUE(prefs.WaitForCommits());
+  prefs.Close();
+  OpenStore(prefs);
+  EXPECT_EQ(prefs.GetInt("coins"), 99);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(prefs.Has("k" + std::to_string(i)), i >= 50) << i;
+  EXPECT_EQ(prefs.GetInt("k77"), 77);
 }
 
 // A data folder the game cannot use is named in the message, with what to do about it.
