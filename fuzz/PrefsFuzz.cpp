@@ -51,9 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   if (!prefs.Open(dir, &error)) return 0;
   prefs.SetInt("counter.values.currency", prefs.GetInt("counter.values.currency") == 7 ? 8 : 7);
-  if (!prefs.Save()) std::abort();
+  // The save goes through the store's writer; it and the quit after it must both be written.
+  if (!prefs.Save() || !prefs.WaitForCommits()) std::abort();
   const int32_t saved = prefs.GetInt("counter.values.currency");
-  prefs.Close();
+  if (!prefs.Close()) std::abort();
   if (!prefs.Open(dir, &error) || prefs.GetInt("counter.values.currency") != saved) std::abort();
   return 0;
 }

@@ -275,6 +275,40 @@ TEST_F(PrefsTest, ObserversSeeEverySetAndEveryCommit) {
   EXPECT_EQ(prefs.Path(), "");
 }
 
+// On a file the save observer hears of each Save that carried changes once they are in the file,
+// however the writer grouped them: later, at a Poll or WaitForCommits; with SetWaitForCommits
+// (a traced run) before each Save returns, and a save that fails says so as it returns.
+TEST_F(PrefsTest, TheSaveObserverHearsOfEverySaveOnceItIsInTheFile) {
+  Prefs prefs;
+  OpenStore(prefs);
+  int saves = 0;
+  prefs.SetObserver(nullptr, [&] { ++saves; });
+  for (int i = 1; i <= 50; ++i) {
+    prefs.SetInt("coins", i);
+    prefs.Save();
+  }
+  prefs.Save();  // nothing to write: nothing to tell
+  EXPECT_TRUE(prefs.WaitForCommits());
+  EXPECT_EQ(saves, 50);
+
+  prefs.SetWaitForCommits(true);
+  for (int i = 1; i <= 3; ++i) {
+    prefs.SetInt("coins", 100 + i);
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(saves, 50 + i);
+  }
+  RawDatabase other(DatabasePath());
+  ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), "");
+  prefs.SetInt("coins", 200);
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_TRUE(prefs.SaveFailing());
+  EXPECT_EQ(saves, 53);
+  ASSERT_EQ(other.Exec("ROLLBACK"), "");
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_EQ(saves, 54);
+  EXPECT_EQ(other.Value("SELECT value FROM prefs WHERE key = 'coins'"), "200");
+}
+
 TEST_F(PrefsTest, AnObserverThatChangesTheStoreKeepsTheKeyItWasGiven) {
   Prefs prefs;
   prefs.OpenInMemory();
