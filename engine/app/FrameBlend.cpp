@@ -51,6 +51,7 @@ void FrameBlend::Remember(Scene& scene) {
 void FrameBlend::Show(Scene& scene, double alpha) {
   shown_.clear();
   const float a = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
+  alpha_ = a;
   ForEachShown(scene, [&](const Transform& t) {
     auto it = before_.find(&t);
     if (it == before_.end()) return;

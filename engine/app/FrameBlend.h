@@ -9,6 +9,8 @@
 // with the clock's alpha before drawing; the renderer asks Pose for every renderer and camera.
 // What was not on screen before that frame (a pooled object just placed) and what jumped further
 // than kJump in one frame (a camera swung back on a revive) is drawn where it is, not slid there.
+// Trails and particles follow the same share of the way (alpha): a trail's newest end sits at
+// its object's blended place, and particles are drawn back along their flight.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <unordered_map>
@@ -36,10 +38,13 @@ class FrameBlend {
   void Show(Scene& scene, double alpha);
   // The pose `t` is drawn at: blended when it moved since Remember, else its own.
   Pose Of(const Transform& t) const;
+  // The share of the way from the older frame to the newer the last Show drew (1: the newer).
+  float alpha() const { return alpha_; }
 
  private:
   std::unordered_map<const Transform*, glm::mat4> before_;
   std::unordered_map<const Transform*, Pose> shown_;
+  float alpha_ = 1.0f;
 };
 
 }  // namespace Engine

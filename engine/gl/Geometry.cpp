@@ -5,6 +5,8 @@
 #include <glm/gtc/constants.hpp>
 #include <limits>
 
+#include "engine/scene/GameObject.h"
+
 namespace Engine::Gl {
 namespace {
 
@@ -109,13 +111,25 @@ void AppendImage(std::vector<Vertex>& out, const Rect& rect, const glm::vec4& co
   AppendQuad(out, part, color, uvMin, uvMax);
 }
 
-void AppendTrail(std::vector<Vertex>& out, const TrailRenderer& trail, const glm::vec3& eye) {
-  const size_t n = trail.pointCount();
+void AppendTrail(std::vector<Vertex>& out, const TrailRenderer& trail, const glm::vec3& eye,
+                 const glm::vec3* head) {
+  // Between two game frames the newest end follows the object to where it is drawn: the newest
+  // point moves there when it was laid where the object is now, else the place is one more point.
+  const size_t points = trail.pointCount();
+  bool follows = false, extra = false;
+  if (head && points > 0) {
+    const GameObject* o = trail.gameObject();
+    follows = !o || trail.point(points - 1).position == o->transform().position();
+    extra = !follows && trail.emitting;
+  }
+  const size_t n = points + (extra ? 1 : 0);
+  auto at = [&](size_t i) {
+    return (follows || extra) && i + 1 == n ? *head : trail.point(i).position;
+  };
   if (n < 2) return;
   auto edge = [&](size_t i, glm::vec3& left, glm::vec3& right, glm::vec4& color) {
-    const glm::vec3 p = trail.point(i).position;
-    const glm::vec3 along =
-        trail.point(std::min(i + 1, n - 1)).position - trail.point(i == 0 ? 0 : i - 1).position;
+    const glm::vec3 p = at(i);
+    const glm::vec3 along = at(std::min(i + 1, n - 1)) - at(i == 0 ? 0 : i - 1);
     glm::vec3 side = glm::cross(along, eye - p);
     const float len = glm::length(side);
     side = len > 1e-6f ? side / len : glm::vec3(1.0f, 0.0f, 0.0f);
@@ -149,8 +163,14 @@ void AppendTrail(std::vector<Vertex>& out, const TrailRenderer& trail, const glm
 }
 
 void AppendParticles(std::vector<Vertex>& out, const ParticleSystem& system, const glm::vec3& right,
-                     const glm::vec3& up) {
-  for (const ParticleSystem::Particle& p : system.particles()) {
+                     const glm::vec3& up, float behind) {
+  for (const ParticleSystem::Particle& particle : system.particles()) {
+    // A frame moves a particle by its new velocity times the step, so going back along the
+    // velocity retraces that frame exactly.
+    const float back = std::clamp(behind, 0.0f, particle.age);
+    ParticleSystem::Particle p = particle;
+    p.position -= p.velocity * back;
+    p.age -= back;
     glm::vec4 color = p.color;
     if (p.lifetime > 0.0f) {
       const float left = 1.0f - p.age / p.lifetime;

@@ -26,12 +26,18 @@ void AppendImage(std::vector<Vertex>& out, const Rect& rect, const glm::vec4& co
 
 // A ribbon through the trail's points, facing the camera at `eye`: `startWidth` at the newest
 // point narrowing to `endWidth` at the oldest, the colour's alpha fading to zero toward the
-// oldest point. Nothing for fewer than two points.
-void AppendTrail(std::vector<Vertex>& out, const TrailRenderer& trail, const glm::vec3& eye);
+// oldest point. Nothing for fewer than two points. With `head` (where the trail's object is
+// drawn between two game frames) the newest end follows the object there: the newest point, when
+// it was laid where the object is now, moves to `head`; otherwise `head` is a point of its own.
+void AppendTrail(std::vector<Vertex>& out, const TrailRenderer& trail, const glm::vec3& eye,
+                 const glm::vec3* head = nullptr);
 
 // A square of the particle's size around each live particle, in the plane spanned by `right` and
-// `up` (the camera's axes). A particle fades out over the last third of its life.
+// `up` (the camera's axes). A particle fades out over the last third of its life. Drawn between
+// two game frames, each particle is drawn `behind` seconds before the last frame (at most back to
+// its birth): back along its velocity, which is exactly where the frame before left it, as young
+// as it was then.
 void AppendParticles(std::vector<Vertex>& out, const ParticleSystem& system, const glm::vec3& right,
-                     const glm::vec3& up);
+                     const glm::vec3& up, float behind = 0.0f);
 
 }  // namespace Engine::Gl

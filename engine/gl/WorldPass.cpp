@@ -223,7 +223,12 @@ void WorldPass::DrawSprites() {
 
 void WorldPass::DrawTrails(const glm::vec3& eye) {
   vertices_.clear();
-  for (const TrailRenderer* t : trails_) AppendTrail(vertices_, *t, eye);
+  for (const TrailRenderer* t : trails_) {
+    // Between two game frames the newest end follows its object to where it is drawn.
+    const glm::vec3 now = t->transform().position();
+    const glm::vec3 drawn = blend_ ? blend_->Of(t->transform()).position : now;
+    AppendTrail(vertices_, *t, eye, drawn != now ? &drawn : nullptr);
+  }
   DrawDynamic(vertices_, 0, Shaders::kNoTexture, false);
 }
 
@@ -232,7 +237,10 @@ void WorldPass::DrawParticles(const Camera& camera) {
   const glm::vec3 right{view[0][0], view[1][0], view[2][0]};
   const glm::vec3 up{view[0][1], view[1][1], view[2][1]};
   vertices_.clear();
-  for (const ParticleSystem* p : particles_) AppendParticles(vertices_, *p, right, up);
+  // Between two game frames the particles are drawn that share of their last step back.
+  const float behind = blend_ ? 1.0f - blend_->alpha() : 0.0f;
+  for (const ParticleSystem* p : particles_)
+    AppendParticles(vertices_, *p, right, up, behind * p->lastStep());
   DrawDynamic(vertices_, 0, Shaders::kRoundSprite, false);
 }
 

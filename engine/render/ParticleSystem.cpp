@@ -84,6 +84,7 @@ void ParticleSystem::Emit(int count, const glm::vec3& origin) {
 
 void ParticleSystem::Advance(float dt) {
   dt = std::max(dt, 0.0f);
+  lastStep_ = dt;
   const GameObject* o = gameObject();
   const glm::vec3 origin = o ? o->transform().position() : glm::vec3(0.0f);
   if (emitting_) {

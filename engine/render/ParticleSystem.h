@@ -61,6 +61,9 @@ class ParticleSystem : public Renderer {
   std::span<const Particle> particles() const { return {pool_.data(), alive_}; }
 
   void Advance(float dt) override;
+  // The time the last Advance moved the particles by (drawing between two frames goes back by a
+  // share of it).
+  float lastStep() const { return lastStep_; }
   // The box around the live particles, grown by half the largest size; empty without particles.
   Bounds bounds() const override;
 
@@ -76,6 +79,7 @@ class ParticleSystem : public Renderer {
   bool burstPending_ = false;
   float cycleTime_ = 0.0f;
   float rateCarry_ = 0.0f;  // fractional particles owed by the steady emission
+  float lastStep_ = 0.0f;
   uint64_t rng_ = 0;
 };
 

@@ -1,9 +1,16 @@
-// The CPU-built geometry: image fills and trails.
+// The CPU-built geometry: image fills, trails and particles, also drawn between two game frames.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/app/FrameBlend.h"
+#include "engine/app/Runner.h"
+#include "engine/app/StepClock.h"
 #include "engine/gl/Geometry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -144,6 +151,98 @@ TEST(TrailGeometryTest, RibbonNarrowsAndFadesTowardTheOldestPoint) {
   EXPECT_NEAR(newestLeft.position.z, 4.0f, 1e-4f);
   EXPECT_NEAR(std::abs(newestLeft.position.x), 0.5f, 1e-4f);
   EXPECT_NEAR(newestLeft.color.a, 0.8f, 1e-6f);
+}
+
+// Rolls forward one unit every game frame.
+class Forward : public Behaviour {
+ public:
+  void Tick() override {
+    Transform& t = gameObject()->transform();
+    t.SetLocalPosition(t.localPosition() + glm::vec3(0.0f, 0.0f, 1.0f));
+  }
+};
+
+glm::vec3 Middle(const Vertex& a, const Vertex& b) { return (a.position + b.position) * 0.5f; }
+
+// Whether `p` lies on the segment from `a` to `b` (within rounding).
+bool OnSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b) {
+  const glm::vec3 ab = b - a;
+  const float t = glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-12f);
+  return t >= -1e-4f && t <= 1.0f + 1e-4f && glm::distance(a + ab * t, p) < 1e-4f;
+}
+
+TEST(BlendedGeometryTest, AFasterDisplayDrawsTrailsAndParticlesBetweenTheirLastTwoFrames) {
+  Scene scene;
+  scene.AddSystem<RenderSystem>(scene);
+  scene.CreateObject("Camera")->AddComponent<Camera>();
+  GameObject* ball = scene.CreateObject("Ball");
+  ball->AddComponent<Forward>();
+  auto* trail = ball->AddComponent<TrailRenderer>(64);
+  trail->time = 10.0f;
+  // Sparks flying up and out, falling back: one burst, alive for the whole second.
+  GameObject* sparks = scene.CreateObject("Sparks");
+  sparks->transform().SetLocalPosition({2.0f, 0.0f, 5.0f});
+  auto* system = sparks->AddComponent<ParticleSystem>(8);
+  system->burstCount = 4;
+  system->lifetime = 5.0f;
+  system->gravity = 1.0f;
+  scene.Start();
+  system->Play();
+
+  FrameHooks hooks;
+  FrameLoop loop(scene, hooks, -1);
+  StepClock clock(scene.time().frameStep(), scene.time().mostFramesPerDraw);
+  FrameBlend blend;
+  glm::vec3 ballBefore{0.0f}, sparkBefore{0.0f};
+  float lastHead = -1.0f;
+  glm::vec3 lastSpark{-1e9f};
+  int draws = 0, between = 0;
+  for (int display = 0; display < 120; ++display) {  // a second at 120 Hz
+    const int owed = clock.Advance(1.0 / 120.0);
+    for (int i = 0; i < owed; ++i) {
+      if (i == owed - 1) {
+        blend.Remember(scene);
+        ballBefore = ball->transform().position();
+        sparkBefore =
+            system->particles().empty() ? glm::vec3(0.0f) : system->particles()[0].position;
+      }
+      ASSERT_TRUE(loop.Step());
+    }
+    if (loop.frames() < 3) continue;
+    blend.Show(scene, clock.alpha());
+    ++draws;
+    const glm::vec3 ballNow = ball->transform().position();
+    const glm::vec3 head = blend.Of(ball->transform()).position;
+    std::vector<Vertex> ribbon;
+    AppendTrail(ribbon, *trail, {0, 5, -10}, head != ballNow ? &head : nullptr);
+    ASSERT_GE(ribbon.size(), 6u);
+    const glm::vec3 newest = Middle(ribbon[ribbon.size() - 1], ribbon[ribbon.size() - 2]);
+    EXPECT_TRUE(OnSegment(newest, ballBefore, ballNow)) << "display frame " << display;
+    EXPECT_GT(newest.z, lastHead) << "display frame " << display << " repeats the last";
+    if (newest.z > ballBefore.z && newest.z < ballNow.z) ++between;
+    lastHead = newest.z;
+
+    const glm::vec3 right{1, 0, 0}, up{0, 1, 0};
+    std::vector<Vertex> quads;
+    AppendParticles(quads, *system, right, up, (1.0f - blend.alpha()) * system->lastStep());
+    ASSERT_EQ(quads.size(), 6u * 4u);
+    const glm::vec3 spark = Middle(quads[0], quads[2]);  // the first particle's square
+    EXPECT_TRUE(OnSegment(spark, sparkBefore, system->particles()[0].position))
+        << "display frame " << display;
+    EXPECT_GT(glm::distance(spark, lastSpark), 1e-4f)
+        << "display frame " << display << " repeats the last";
+    lastSpark = spark;
+  }
+  EXPECT_GT(draws, 100);
+  EXPECT_GT(between, draws / 3) << "half the drawn frames lie strictly between two game frames";
+
+  // Drawn at a game frame itself, both are where the game left them.
+  std::vector<Vertex> ribbon, quads;
+  AppendTrail(ribbon, *trail, {0, 5, -10});
+  EXPECT_EQ(Middle(ribbon[ribbon.size() - 1], ribbon[ribbon.size() - 2]),
+            trail->point(trail->pointCount() - 1).position);
+  AppendParticles(quads, *system, {1, 0, 0}, {0, 1, 0});
+  EXPECT_EQ(Middle(quads[0], quads[2]), system->particles()[0].position);
 }
 
 }  // namespace
