@@ -20,6 +20,14 @@ std::string StateAt(const Scenarios::RunResult& r, int frame) {
   return state;
 }
 
+// The state the one at `frame` was entered from.
+std::string FromAt(const Scenarios::RunResult& r, int frame) {
+  std::string from = "NONE";
+  for (const auto& e : r.Events("state"))
+    if (e["frame"].get<int>() <= frame) from = e["from"].get<std::string>();
+  return from;
+}
+
 // Every state but a race is answered within 30 s; the ball and the waiting bots stay on the
 // road whenever no race is on.
 void ExpectAnsweredAndOnTheRoad(const Scenarios::RunResult& r) {
@@ -34,10 +42,14 @@ void ExpectAnsweredAndOnTheRoad(const Scenarios::RunResult& r) {
   }
   int waiting = 0;
   for (const auto& s : r.Events("snapshot")) {
-    const std::string state = StateAt(r, s["frame"].get<int>());
+    const int frame = s["frame"].get<int>();
+    const std::string state = StateAt(r, frame);
     if (state != "MENU" && state != "PROMOTION" && state != "STORE") continue;
     ++waiting;
     EXPECT_GT(s["y"].get<double>(), 0.4) << state << " " << s.dump();
+    // The store opened from the results leaves the race's field rolling on to the track's end and
+    // off it, as the race would; only a grid waits for the player.
+    if (FromAt(r, frame) == "FINISH") continue;
     if (s.contains("botsLowest")) {
       EXPECT_GT(s["botsLowest"].get<double>(), 0.4) << state << " " << s.dump();
     }

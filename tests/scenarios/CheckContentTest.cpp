@@ -58,7 +58,13 @@ TEST(CheckContent, BrokenDataStopsWithStatus2AndNamesTheFileRead) {
        [](auto& d) { d["slots"][0].erase("class"); }, "/slots/0: missing \"class\""},
       {"ball speed out of range", "ball.json", [](auto& d) { d["player"]["maxSpeed"] = "fast"; },
        "/player/maxSpeed: expected a number"},
-      {"a required sound left out", "sounds.json", [](auto& d) { d["sounds"].erase("coin"); },
+      {"a required sound left out", "sounds.json",
+       [](auto& d) {
+         // The sound the coin plays, whatever the data calls it, and the uses that name it.
+         const std::string coin = d.contains("uses") ? d["uses"].value("coin", "coin") : "coin";
+         d["sounds"].erase(coin);
+         d.erase("uses");
+       },
        "/sounds: missing the \"coin\" sound"},
       {"a social link that is no web page", "game.json",
        [](auto& d) { d["links"]["twitter"] = "file:///etc/passwd"; },

@@ -51,18 +51,22 @@ TEST_F(BotRaceScene, TheGridWaitsInTheMenuAndTheFieldRacesOnTheRoad) {
     EXPECT_GT(bot->transform().position().z, controller->character->transform().position().z);
   }
 
+  // The player's ball is not steered: it passes through what it meets, so the race goes on over
+  // whichever figures the data lays.
+  controller->character->wudiTime = 1.0e6f;
   controller->ChangeState(Controller::State::GAME, 0);
   Run(60 * 8);
   ASSERT_EQ(controller->state, Controller::State::GAME);
   EXPECT_LE(race->GetCreate(), race->GetCount());
   EXPECT_GT(Active(), 0);
-  // A bot knocked over the edge by the others falls until it is removed; the rest roll on the road.
+  // A bot knocked over the edge by the others falls until it is removed (its centre past the edge,
+  // it may still be on its way down); the rest roll on the road.
   int fallen = 0;
   for (Corvel::Node* n : controller->elements.bot->GetElements()) {
     if (!n->states.create) continue;
     const glm::vec3 p = n->transform().position();
     EXPECT_GT(p.z, 100.0f) << "bots roll forward with the race";
-    if (std::abs(p.x) > 5.0f && p.y < 0.2f) {
+    if (std::abs(p.x) > 5.0f) {
       ++fallen;
       continue;
     }

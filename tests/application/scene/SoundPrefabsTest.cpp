@@ -70,58 +70,52 @@ TEST(SoundPrefabsTest, TheRaceMusicIsAWholeNumberOfBarsAndLoopsWithoutAClick) {
 TEST(SoundPrefabsTest, BadDataIsRefusedNamingThePathAndTheProblem) {
   using Json = nlohmann::ordered_json;
   const Json good = ContentReader::Load("sounds").json();
+  // The sound each use plays in the data (a sound replaced through "uses" has another name).
+  const auto played = [&good](const char* use) {
+    return good.contains("uses") ? good["uses"].value(use, use) : std::string(use);
+  };
+  const std::string coin = played("coin"), boost = played("boost"), sign = played("sign");
+  const std::string button = played("button"), reward = played("reward");
   struct Case {
     const char* what;
     std::function<void(Json&)> spoil;
-    const char* expected;
+    std::string expected;
   };
   const std::vector<Case> cases = {
-      {"unknown wave", [](Json& j) { j["sounds"]["coin"]["voices"][0]["wave"] = "pulse"; },
-       "/sounds/coin/voices/0/wave"},
-      {"both pitches", [](Json& j) { j["sounds"]["coin"]["voices"][0]["hz"] = 440; }, "not both"},
-      {"no pitch", [](Json& j) { j["sounds"]["coin"]["voices"][0].erase("note"); },
+      {"unknown wave", [&](Json& j) { j["sounds"][coin]["voices"][0]["wave"] = "pulse"; },
+       "/voices/0/wave"},
+      {"both pitches", [&](Json& j) { j["sounds"][coin]["voices"][0]["hz"] = 440; }, "not both"},
+      {"no pitch", [&](Json& j) { j["sounds"][coin]["voices"][0].erase("note"); },
        "missing \"hz\""},
-      {"loud voice", [](Json& j) { j["sounds"]["boost"]["voices"][0]["volume"] = 2; },
-       "/sounds/boost/voices/0/volume"},
+      {"loud voice", [&](Json& j) { j["sounds"][boost]["voices"][0]["volume"] = 2; },
+       "/voices/0/volume"},
       {"short envelope",
-       [](Json& j) {
-         j["sounds"]["sign"]["voices"][0]["envelope"] = {0.1, 0.1};
+       [&](Json& j) {
+         j["sounds"][sign]["voices"][0]["envelope"] = {0.1, 0.1};
        },
        "[attack, decay, sustain, release]"},
-      {"a sound the game needs", [](Json& j) { j["sounds"].erase("reward"); }, "\"reward\""},
-      {"no voices", [](Json& j) { j["sounds"]["button"]["voices"] = Json::array(); },
+      {"a sound the game needs", [&](Json& j) { j["sounds"].erase(reward); }, "\"reward\""},
+      {"no voices", [&](Json& j) { j["sounds"][button]["voices"] = Json::array(); },
        "at least one voice"},
-      {"music among the sounds", [](Json& j) { j["sounds"]["music"] = j["sounds"]["coin"]; },
+      {"music among the sounds", [&](Json& j) { j["sounds"]["music"] = j["sounds"][coin]; },
        "/music"},
-      {"bad pattern step", [](Json& j) { j["music"]["tracks"][3]["pattern"] = "0.o3"; },
+      {"bad pattern step", [&](Json& j) { j["music"]["tracks"][3]["pattern"] = "0.o3"; },
        "unknown step 'o'"},
-      {"hits without a pitch", [](Json& j) { j["music"]["tracks"][0].erase("hz"); }, "'x' hits"},
-      {"note after the loop", [](Json& j) { j["music"]["tracks"][7]["notes"][0][0] = 40; },
+      {"hits without a pitch", [&](Json& j) { j["music"]["tracks"][0].erase("hz"); }, "'x' hits"},
+      {"note after the loop", [&](Json& j) { j["music"]["tracks"][7]["notes"][0][0] = 40; },
        "after the loop ends"},
-      {"empty chord", [](Json& j) { j["music"]["chords"][1] = Json::array(); }, "/music/chords/1"},
-      {"no tempo", [](Json& j) { j["music"]["bpm"] = 0; }, "/music/bpm"},
-      {"a sound nothing plays", [](Json& j) { j["sounds"]["chime"] = j["sounds"]["coin"]; },
-       "/sounds/chime: no use plays this sound: point one at it under /uses"},
-      {"a use that is not one",
-       [](Json& j) {
-         j["uses"] = {{"jump", "coin"}};
-       },
+      {"empty chord", [&](Json& j) { j["music"]["chords"][1] = Json::array(); }, "/music/chords/1"},
+      {"no tempo", [&](Json& j) { j["music"]["bpm"] = 0; }, "/music/bpm"},
+      {"a sound nothing plays", [&](Json& j) { j["sounds"]["unheard"] = j["sounds"][coin]; },
+       "/sounds/unheard: no use plays this sound: point one at it under /uses"},
+      {"a use that is not one", [&](Json& j) { j["uses"]["jump"] = coin; },
        "/uses/jump: not a use of the game's sounds (uses: collision, "},
-      {"a use of a missing sound",
-       [](Json& j) {
-         j["uses"] = {{"coin", "chime"}};
-       },
-       "/uses/coin: no sound is called \"chime\""},
-      {"a use of the music",
-       [](Json& j) {
-         j["uses"] = {{"button", "music"}};
-       },
+      {"a use of a missing sound", [&](Json& j) { j["uses"]["coin"] = "nosuchsound"; },
+       "/uses/coin: no sound is called \"nosuchsound\""},
+      {"a use of the music", [&](Json& j) { j["uses"]["button"] = "music"; },
        "/uses/button: the music is the one under /music"},
-      {"a sound a use left",
-       [](Json& j) {
-         j["uses"] = {{"coin", "sign"}};
-       },
-       "/sounds/coin: no use plays this sound"},
+      {"a sound a use left", [&](Json& j) { j["uses"]["coin"] = sign; },
+       "/sounds/" + coin + ": no use plays this sound"},
   };
   for (const Case& c : cases) {
     Json doc = good;
@@ -141,15 +135,16 @@ TEST(SoundPrefabsTest, BadDataIsRefusedNamingThePathAndTheProblem) {
 TEST(SoundPrefabsTest, AUsePlaysTheSoundTheDataPointsItAt) {
   using Json = nlohmann::ordered_json;
   Json doc = ContentReader::Load("sounds").json();
-  doc["sounds"]["chime"] = doc["sounds"]["coin"];
-  doc["sounds"]["chime"]["voices"][0]["note"] = 90;
-  doc["sounds"].erase("coin");
-  doc["uses"] = {{"coin", "chime"}};
+  const std::string coin = doc.contains("uses") ? doc["uses"].value("coin", "coin") : "coin";
+  doc["sounds"]["bell"] = doc["sounds"][coin];
+  doc["sounds"]["bell"]["voices"][0]["note"] = 90;
+  doc["sounds"].erase(coin);
+  doc["uses"]["coin"] = "bell";
   const SceneData::SoundBank bank =
       SceneData::LoadSounds(ContentReader::Parse(doc.dump(), "content/sounds.json"));
-  EXPECT_EQ(bank.SoundOf("coin"), "chime");
-  EXPECT_EQ(bank.Get("coin").clip, bank.sounds.at("chime").clip);
-  EXPECT_EQ(bank.Get("sign").clip, bank.sounds.at("sign").clip) << "a use not named keeps its own";
+  EXPECT_EQ(bank.SoundOf("coin"), "bell");
+  EXPECT_EQ(bank.Get("coin").clip, bank.sounds.at("bell").clip);
+  EXPECT_EQ(bank.Get("sign").clip, bank.sounds.at(bank.SoundOf("sign")).clip);
 }
 
 // Every sound on an object of the scene, heard through the speakers (OpenAL's null output).
