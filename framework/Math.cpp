@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Maths.h"
 #include "engine/core/Random.h"
 
 namespace Corvel {
@@ -62,10 +63,10 @@ int32_t Math::Range(int32_t num, int32_t min, int32_t max) { return Clamp(num, m
 float Math::Range(float num, float min, float max) { return Clamp(num, min, max); }
 double Math::Range(double num, double min, double max) { return Clamp(F(num), F(min), F(max)); }
 
-double Math::Cos(double v) { return std::cos(F(v)); }
-double Math::Sin(double v) { return std::sin(F(v)); }
-double Math::Atan2(double y, double x) { return std::atan2(F(y), F(x)); }
-double Math::Pow(double v, double p) { return std::pow(F(v), F(p)); }
+double Math::Cos(double v) { return Engine::Maths::Cos(F(v)); }
+double Math::Sin(double v) { return Engine::Maths::Sin(F(v)); }
+double Math::Atan2(double y, double x) { return Engine::Maths::Atan2(F(y), F(x)); }
+double Math::Pow(double v, double p) { return Engine::Maths::Pow(F(v), F(p)); }
 double Math::Rad2Deg(double v) { return F(v) * kRad2Deg; }
 double Math::Deg2Rad(double v) { return F(v) * kDeg2Rad; }
 

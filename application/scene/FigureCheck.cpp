@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/core/Maths.h"
+
 namespace Corvel::Application::SceneData {
 
 namespace {
@@ -118,8 +120,9 @@ struct Flight {
   // step's pull already acted on its rise by then.
   void Leave(const FigureCheckSettings& s, float share, float spent) {
     const float run = std::max(z1 - z0, 0.01f);
-    const float angle = std::atan2(y1 - y0, run);
-    const float dt = s.physicsStep, sin = std::sin(angle), cos = std::cos(angle);
+    const float angle = Engine::Maths::Atan2(y1 - y0, run);
+    const float dt = s.physicsStep, sin = Engine::Maths::Sin(angle),
+                cos = Engine::Maths::Cos(angle);
     const float along = std::max(0.0f, speed * (cos - s.pull * dt * sin) - s.gravity * dt * sin);
     z = z1 - s.radius * sin + share * along * cos * dt;
     y = y1 + s.radius * cos + share * along * sin * dt;
@@ -476,7 +479,7 @@ float SlideAt(const FigureCheckSettings& s, float t) {
   float u = std::fmod(std::max(t, 0.0f), 2.0f * each);
   float from = -s.slideEdge, to = s.slideEdge;
   if (u >= each) u -= each, std::swap(from, to);
-  return from + (to - from) * 0.5f * (1.0f - std::cos(3.14159265f * u / each));
+  return from + (to - from) * 0.5f * (1.0f - Engine::Maths::Cos(3.14159265f * u / each));
 }
 
 std::string Turn(bool turned) { return turned ? " (turned)" : ""; }

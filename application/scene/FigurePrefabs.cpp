@@ -25,6 +25,7 @@
 #include "application/scene/Layers.h"
 #include "application/scene/PrefabKit.h"
 #include "application/scene/ScenarioPrefabs.h"
+#include "engine/core/Maths.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -292,9 +293,10 @@ PartMaker MakePart(const FigurePart& p, const FigureLook& look) {
   if (p.kind == Kind::Ramp) {
     // A plank whose upper face runs from the road at its front edge to `height` at its back.
     const float t = look.rampThickness, rise = p.size.y, run = p.size.z;
-    const float angle = std::atan2(rise, run);
+    const float angle = Engine::Maths::Atan2(rise, run);
     m.plankSize = {p.size.x, t, std::sqrt(rise * rise + run * run)};
-    const glm::vec3 normal(0.0f, std::cos(angle), p.rising ? -std::sin(angle) : std::sin(angle));
+    const glm::vec3 normal(0.0f, Engine::Maths::Cos(angle),
+                           p.rising ? -Engine::Maths::Sin(angle) : Engine::Maths::Sin(angle));
     m.plankCentre = glm::vec3(p.at.x, rise * 0.5f, p.at.y) - normal * (t * 0.5f);
     m.plankPitch = (p.rising ? -1.0f : 1.0f) * glm::degrees(angle);
     m.mesh = CentredBox(m.plankSize);

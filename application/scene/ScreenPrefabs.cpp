@@ -21,6 +21,7 @@
 #include "application/screens/Store.h"
 #include "application/screens/Task.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Maths.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -172,7 +173,8 @@ Engine::GameObject* CoinFlight(Engine::Scene& scene, Engine::GameObject* parent,
           if (coins[i]->activeSelf() != flying) coins[i]->SetActive(flying);
           if (!flying) continue;
           const float angle = 2.399963f * float(i);  // golden angle: an even scatter
-          const glm::vec2 start{std::cos(angle) * spread, std::sin(angle) * spread};
+          const glm::vec2 start{Engine::Maths::Cos(angle) * spread,
+                                Engine::Maths::Sin(angle) * spread};
           const float e = u * u * (3.0f - 2.0f * u);
           coins[i]->GetComponent<Engine::RectTransform>()->SetAnchoredPosition(start +
                                                                                (end - start) * e);

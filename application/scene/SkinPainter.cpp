@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/Maths.h"
+
 namespace Corvel::Application::SceneData {
 namespace {
 
@@ -79,14 +81,14 @@ glm::vec4 Shade(const SkinLook& look, float u, float v) {
                     Smooth(0.0f, 1.0f, t - static_cast<float>(i)));
   }
   if (p == "marble") {
-    const float t = std::sin((u * 4.0f + v * 3.0f + 3.0f * Fbm(u, v, 4)) * kPi);
-    const float vein = std::pow(1.0f - std::fabs(t), 8.0f);
+    const float t = Engine::Maths::Sin((u * 4.0f + v * 3.0f + 3.0f * Fbm(u, v, 4)) * kPi);
+    const float vein = Engine::Maths::Pow(1.0f - std::fabs(t), 8.0f);
     return glm::mix(Pick(c, 0), Pick(c, 1), vein);
   }
   if (p == "metal") {
     // Fine streaks around the ball and a bright band above the middle.
     const float streak = Noise(u * 96.0f, v * 4.0f, 96) * 0.18f;
-    const float band = std::exp(-std::pow((v - 0.66f) * 7.0f, 2.0f));
+    const float band = Engine::Maths::Exp(-Engine::Maths::Pow((v - 0.66f) * 7.0f, 2.0f));
     return glm::mix(Pick(c, 0) * (0.82f + streak), Pick(c, 1), band * 0.8f);
   }
   if (p == "planet") {
@@ -180,7 +182,7 @@ Engine::TexturePixels PaintPreview(const Engine::TexturePixels& skin, int size) 
   px.width = px.height = size;
   px.rgba.assign(static_cast<size_t>(size) * size * 4, 0);
   const float tilt = 0.42f;  // seen from a little above
-  const float ct = std::cos(tilt), st = std::sin(tilt);
+  const float ct = Engine::Maths::Cos(tilt), st = Engine::Maths::Sin(tilt);
   const glm::vec3 light = glm::normalize(glm::vec3(-0.45f, 0.6f, 0.7f));
   for (int j = 0; j < size; ++j)
     for (int i = 0; i < size; ++i) {
@@ -193,13 +195,13 @@ Engine::TexturePixels PaintPreview(const Engine::TexturePixels& skin, int size) 
       const glm::vec3 view{x, y, std::sqrt(std::max(0.0f, 1.0f - r2))};  // towards the viewer
       // Into the ball's frame: tipped towards the viewer, whose side of the ball faces -z.
       const glm::vec3 ball{view.x, view.y * ct + view.z * st, -(view.z * ct - view.y * st)};
-      const float theta = std::acos(std::clamp(ball.y, -1.0f, 1.0f));
-      float u = std::atan2(ball.x, ball.z) / (2.0f * kPi);
+      const float theta = Engine::Maths::Acos(std::clamp(ball.y, -1.0f, 1.0f));
+      float u = Engine::Maths::Atan2(ball.x, ball.z) / (2.0f * kPi);
       if (u < 0.0f) u += 1.0f;
       const glm::vec4 base = Sample(skin, u, 1.0f - theta / kPi);
       const float diffuse = 0.38f + 0.62f * std::max(0.0f, glm::dot(view, light));
       const glm::vec3 half = glm::normalize(light + glm::vec3(0.0f, 0.0f, 1.0f));
-      const float shine = 0.5f * std::pow(std::max(0.0f, glm::dot(view, half)), 40.0f);
+      const float shine = 0.5f * Engine::Maths::Pow(std::max(0.0f, glm::dot(view, half)), 40.0f);
       uint8_t* p = px.At(i, j);
       p[0] = Byte(base.r * diffuse + shine);
       p[1] = Byte(base.g * diffuse + shine);

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/Maths.h"
+
 namespace Rollway {
 
 class HumanTouch {
@@ -59,7 +61,8 @@ class HumanTouch {
       return (static_cast<double>(state_ >> 11) + 0.5) / 9007199254740992.0;
     };
     const double u = uniform(), v = uniform();
-    return static_cast<float>(std::sqrt(-2.0 * std::log(u)) * std::cos(6.283185307179586 * v));
+    return static_cast<float>(std::sqrt(-2.0 * Engine::Maths::Log(u)) *
+                              Engine::Maths::Cos(6.283185307179586 * v));
   }
 
   Settings s_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Maths.h"
+
 namespace Rollway {
 namespace {
 
@@ -25,10 +27,10 @@ float WayPlanner::SlideAt(float x, int direction, float t) const {
   x = std::clamp(x, -edge, edge);
   // The share of the slide done, eased in and out: p = (1 - cos(pi u)) / 2 at time share u.
   const float p = (d > 0 ? x + edge : edge - x) / (2.0f * edge);
-  float u = std::acos(std::clamp(1.0f - 2.0f * p, -1.0f, 1.0f)) / kPi;
+  float u = Engine::Maths::Acos(std::clamp(1.0f - 2.0f * p, -1.0f, 1.0f)) / kPi;
   u += std::max(t, 0.0f) / s_.slideTime;
   while (u > 1.0f) u -= 1.0f, d = -d;
-  const float q = (1.0f - std::cos(kPi * u)) * 0.5f;
+  const float q = (1.0f - Engine::Maths::Cos(kPi * u)) * 0.5f;
   return d > 0 ? -edge + 2.0f * edge * q : edge - 2.0f * edge * q;
 }
 

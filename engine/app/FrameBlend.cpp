@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/MathsGlm.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -64,7 +65,7 @@ void FrameBlend::Show(Scene& scene, double alpha) {
     if (glm::length(to.position - from.position) > kJump) return;
     Pose p;
     p.position = glm::mix(from.position, to.position, a);
-    p.rotation = glm::slerp(from.rotation, to.rotation, a);
+    p.rotation = Maths::Slerp(from.rotation, to.rotation, a);
     const glm::vec3 scale = glm::mix(from.scale, to.scale, a);
     p.matrix = glm::mat4_cast(p.rotation);
     for (int i = 0; i < 3; ++i) p.matrix[i] *= scale[i];

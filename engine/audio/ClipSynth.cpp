@@ -4,6 +4,8 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "engine/core/Maths.h"
+
 namespace Engine {
 namespace {
 
@@ -22,7 +24,7 @@ float Oscillator(ClipSynth::Wave wave, double phase) {
   const double f = phase - std::floor(phase);  // [0, 1)
   switch (wave) {
     case ClipSynth::Wave::Sine:
-      return static_cast<float>(std::sin(f * 2.0 * glm::pi<double>()));
+      return static_cast<float>(Maths::Sin(f * 2.0 * glm::pi<double>()));
     case ClipSynth::Wave::Square:
       return f < 0.5 ? 1.0f : -1.0f;
     case ClipSynth::Wave::Triangle:
@@ -38,7 +40,7 @@ float Oscillator(ClipSynth::Wave wave, double phase) {
 }  // namespace
 
 float ClipSynth::NoteHz(float midiNote) {
-  return 440.0f * std::pow(2.0f, (midiNote - 69.0f) / 12.0f);
+  return 440.0f * Maths::Pow(2.0f, (midiNote - 69.0f) / 12.0f);
 }
 
 float ClipSynth::EnvelopeAt(const Envelope& e, float t, float duration) {
@@ -113,7 +115,8 @@ std::vector<float> ClipSynth::Mix(std::span<const Voice> voices, const SynthMix&
     double phase = 0.0;
     for (size_t i = 0; i < count && first + i < buffer.size(); ++i) {
       const double hz =
-          sweeps ? f0 * std::pow(f1 / f0, static_cast<double>(i) / static_cast<double>(count)) : f0;
+          sweeps ? f0 * Maths::Pow(f1 / f0, static_cast<double>(i) / static_cast<double>(count))
+                 : f0;
       float sample;
       if (v.wave == Wave::Noise) {
         if (std::floor(phase + hz / rate) != std::floor(phase)) held = noise.Next();
@@ -136,7 +139,7 @@ std::vector<float> ClipSynth::Mix(std::span<const Voice> voices, const SynthMix&
   }
   if (mix.lowpassHz > 0.0f && !buffer.empty()) {
     const float k =
-        1.0f - static_cast<float>(std::exp(-2.0 * glm::pi<double>() * mix.lowpassHz / rate));
+        1.0f - static_cast<float>(Maths::Exp(-2.0 * glm::pi<double>() * mix.lowpassHz / rate));
     float y = 0.0f;
     // A loop starts from the filter's state at its own end, so the seam stays continuous.
     if (mix.length > 0.0f)

@@ -4,6 +4,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/MathsGlm.h"
 #include "engine/render/Frustum.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -24,8 +25,8 @@ glm::mat4 Camera::ViewMatrix() const {
 
 float Camera::VerticalFieldOfView(float aspect) const {
   if (!(aspect > 0.0f) || !(aspect < minAspect)) return fieldOfView;
-  const float half = std::tan(glm::radians(fieldOfView) * 0.5f) * minAspect / aspect;
-  return glm::degrees(2.0f * std::atan(half));
+  const float half = Maths::Tan(glm::radians(fieldOfView) * 0.5f) * minAspect / aspect;
+  return glm::degrees(2.0f * Maths::Atan(half));
 }
 
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {
@@ -36,7 +37,7 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
     return glm::orthoLH_NO(-h * aspect, h * aspect, -h, h, nearZ, farZ);
   }
   const float fov = glm::radians(glm::clamp(VerticalFieldOfView(aspect), 1e-3f, 179.0f));
-  return glm::perspectiveLH_NO(fov, aspect, nearZ, farZ);
+  return Maths::PerspectiveLH(fov, aspect, nearZ, farZ);
 }
 
 glm::mat4 Camera::ViewProjection(glm::vec2 screenSize) const {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "engine/core/Maths.h"
+
 namespace Engine {
 
 const Bounds& Mesh::bounds() const {
@@ -73,8 +75,8 @@ std::shared_ptr<Mesh> Mesh::Sphere(int segments) {
     for (int i = 0; i <= slices; ++i) {
       const float u = static_cast<float>(i) / static_cast<float>(slices);
       const float phi = u * 2.0f * pi;
-      const glm::vec3 n(std::sin(theta) * std::sin(phi), std::cos(theta),
-                        std::sin(theta) * std::cos(phi));
+      const glm::vec3 n(Maths::Sin(theta) * Maths::Sin(phi), Maths::Cos(theta),
+                        Maths::Sin(theta) * Maths::Cos(phi));
       m->positions.push_back(0.5f * n);
       m->normals.push_back(n);
       m->uvs.emplace_back(u, 1.0f - v);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "engine/core/Maths.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 
@@ -71,7 +72,7 @@ void ParticleSystem::Emit(int count, const glm::vec3& origin) {
     const float z = 2.0f * NextFloat() - 1.0f;
     const float a = 2.0f * glm::pi<float>() * NextFloat();
     const float s = std::sqrt(std::max(0.0f, 1.0f - z * z));
-    const glm::vec3 dir(s * std::cos(a), z, s * std::sin(a));
+    const glm::vec3 dir(s * Maths::Cos(a), z, s * Maths::Sin(a));
     Particle& p = pool_[alive_++];
     p.position = origin;
     p.velocity = dir * speed * (1.0f - r * NextFloat());

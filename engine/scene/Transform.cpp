@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/MathsGlm.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine {
@@ -56,9 +57,9 @@ void Transform::SetLocalScale(const glm::vec3& s) {
 
 glm::quat Transform::EulerToQuat(const glm::vec3& d) {
   const glm::vec3 r = glm::radians(d);
-  const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-  const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
-  const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  const glm::quat qx = Maths::AngleAxis(r.x, glm::vec3(1, 0, 0));
+  const glm::quat qy = Maths::AngleAxis(r.y, glm::vec3(0, 1, 0));
+  const glm::quat qz = Maths::AngleAxis(r.z, glm::vec3(0, 0, 1));
   return qy * qx * qz;
 }
 
@@ -68,12 +69,12 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& qin) {
   const float sx = -m[2][1];
   float x, y, z;
   if (std::fabs(sx) < 0.99999f) {
-    x = std::asin(sx);
-    y = std::atan2(m[2][0], m[2][2]);
-    z = std::atan2(m[0][1], m[1][1]);
+    x = Maths::Asin(sx);
+    y = Maths::Atan2(m[2][0], m[2][2]);
+    z = Maths::Atan2(m[0][1], m[1][1]);
   } else {  // gimbal lock: fold z into y
     x = sx > 0 ? glm::half_pi<float>() : -glm::half_pi<float>();
-    y = std::atan2(-m[0][2], m[0][0]);
+    y = Maths::Atan2(-m[0][2], m[0][0]);
     z = 0.0f;
   }
   return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Maths.h"
+
 namespace Engine {
 namespace {
 
@@ -22,20 +24,20 @@ ElasticShape Shape(float duration, float amplitude, float period) {
     shape.amplitude = 1.0f;
     shape.shift = shape.period / 4.0f;
   } else {
-    shape.shift = shape.period / kTwoPi * std::asin(1.0f / shape.amplitude);
+    shape.shift = shape.period / kTwoPi * Maths::Asin(1.0f / shape.amplitude);
   }
   return shape;
 }
 
 float InElastic(float u, float duration, const ElasticShape& e) {
   float t = u - 1.0f;
-  return -e.amplitude * std::exp2(10.0f * t) *
-         std::sin((t * duration - e.shift) * kTwoPi / e.period);
+  return -e.amplitude * Maths::Exp2(10.0f * t) *
+         Maths::Sin((t * duration - e.shift) * kTwoPi / e.period);
 }
 
 float OutElastic(float u, float duration, const ElasticShape& e) {
-  return e.amplitude * std::exp2(-10.0f * u) *
-             std::sin((u * duration - e.shift) * kTwoPi / e.period) +
+  return e.amplitude * Maths::Exp2(-10.0f * u) *
+             Maths::Sin((u * duration - e.shift) * kTwoPi / e.period) +
          1.0f;
 }
 
@@ -72,11 +74,11 @@ float Evaluate(Ease ease, float u, float duration, float amplitude, float period
       if (u < 0.5f) return 2.0f * u * u;
       return 1.0f - 2.0f * (1.0f - u) * (1.0f - u);
     case Ease::InSine:
-      return 1.0f - std::cos(u * kPi / 2.0f);
+      return 1.0f - Maths::Cos(u * kPi / 2.0f);
     case Ease::OutSine:
-      return std::sin(u * kPi / 2.0f);
+      return Maths::Sin(u * kPi / 2.0f);
     case Ease::InOutSine:
-      return -(std::cos(kPi * u) - 1.0f) / 2.0f;
+      return -(Maths::Cos(kPi * u) - 1.0f) / 2.0f;
     case Ease::InCubic:
       return u * u * u;
     case Ease::OutCubic: {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Maths.h"
 #include "engine/core/Random.h"
 
 namespace Engine {
@@ -37,7 +38,8 @@ void ShakeDriver::Begin() {
     float a = glm::radians(azimuth);
     float t = glm::radians(tilt);
     points_[static_cast<size_t>(i)] =
-        size * glm::vec3(std::cos(a) * std::cos(t), std::sin(a) * std::cos(t), std::sin(t));
+        size *
+        glm::vec3(Maths::Cos(a) * Maths::Cos(t), Maths::Sin(a) * Maths::Cos(t), Maths::Sin(t));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Maths.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -137,7 +138,7 @@ void ScrollRect::Update(float dt) {
         pos[a] = SmoothDamp(pos[a], pos[a] + offset[a] / s[a], velocity_[a], elasticity, dt);
         if (std::fabs(velocity_[a]) < 1.0f) velocity_[a] = 0.0f;
       } else if (inertia) {
-        velocity_[a] *= std::pow(decelerationRate, dt);
+        velocity_[a] *= Maths::Pow(decelerationRate, dt);
         if (std::fabs(velocity_[a]) < 1.0f) velocity_[a] = 0.0f;
         pos[a] += velocity_[a] * dt;
       } else {
