@@ -1,23 +1,23 @@
 #pragma once
 // The game's own elementary functions: sine, cosine, tangent, their inverses, exponentials,
-// logarithm and power, in single precision.
+// logarithm and power, in single precision (and a few in double).
 //
 // The C libraries of the desktop and of the browser round these differently in the last bit
-// for some arguments, and a ball turned by a last-bit difference meets a block corner a race
+// for some arguments, and a ball placed a last bit differently meets a block corner a race
 // later where the other build's ball misses it. Everything that decides the game's state (the
-// simulation, the physics library, the generated track and the built-in player) calls these
-// instead, so a seed and a script give the same bits in every build.
+// simulation, the generated track, the tweens and the built-in player) calls these instead, so
+// a seed and a script give the same bits in every build (scripts/check-maths keeps the C
+// library's out).
 //
 // Each function reduces its argument and sums a series in double precision with + - * / and
 // sqrt only (IEEE arithmetic rounds those the same everywhere), then rounds once to float. The
 // builds turn floating-point contraction off (-ffp-contract=off), so no compiler fuses a
 // multiply and an add where another does not. Functions whose result IEEE arithmetic fixes
 // exactly (sqrt, fabs, floor, ceil, trunc, round, fmod, ldexp, frexp) stay the standard
-// library's. The results are within one unit in the last place of the exact value.
-//
-// Everything is inline in this header because the physics library's own sources include it
-// too (cmake/BulletMaths.h), below the engine's libraries.
+// library's. The results are within one unit in the last place of the exact value (nearly
+// always the nearest float).
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -46,29 +46,29 @@ inline constexpr double kSqrtHalfD = 0.7071067811865476;
 inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 inline constexpr double kInf = std::numeric_limits<double>::infinity();
 
+// c[0] + x (c[1] + x (c[2] + ...)), summed from the highest term down.
+template <size_t N>
+double Horner(double x, const double (&c)[N]) {
+  double sum = c[N - 1];
+  for (size_t i = N - 1; i-- > 0;) sum = c[i] + x * sum;
+  return sum;
+}
+
 // Taylor series on [-pi/4, pi/4]; the first left-out term is below 1e-16 of the result.
 inline double SinSeries(double r) {
+  static constexpr double kTail[] = {
+      -1.0 / 6.0,        1.0 / 120.0,        -1.0 / 5040.0,         1.0 / 362880.0,
+      -1.0 / 39916800.0, 1.0 / 6227020800.0, -1.0 / 1307674368000.0};
   const double r2 = r * r;
-  const double tail =
-      -1.0 / 6.0 +
-      r2 * (1.0 / 120.0 +
-            r2 * (-1.0 / 5040.0 +
-                  r2 * (1.0 / 362880.0 +
-                        r2 * (-1.0 / 39916800.0 +
-                              r2 * (1.0 / 6227020800.0 + r2 * (-1.0 / 1307674368000.0))))));
-  return r + r * r2 * tail;
+  return r + r * r2 * Horner(r2, kTail);
 }
 
 inline double CosSeries(double r) {
+  static constexpr double kTail[] = {
+      1.0 / 24.0,        -1.0 / 720.0,         1.0 / 40320.0,         -1.0 / 3628800.0,
+      1.0 / 479001600.0, -1.0 / 87178291200.0, 1.0 / 20922789888000.0};
   const double r2 = r * r;
-  const double tail =
-      1.0 / 24.0 +
-      r2 * (-1.0 / 720.0 +
-            r2 * (1.0 / 40320.0 +
-                  r2 * (-1.0 / 3628800.0 +
-                        r2 * (1.0 / 479001600.0 +
-                              r2 * (-1.0 / 87178291200.0 + r2 * (1.0 / 20922789888000.0))))));
-  return 1.0 - 0.5 * r2 + r2 * r2 * tail;
+  return 1.0 - 0.5 * r2 + r2 * r2 * Horner(r2, kTail);
 }
 
 // x = r + q pi/2 with r in [-pi/4, pi/4]; answers q modulo 4. Arguments beyond a billion
@@ -88,14 +88,10 @@ inline double Atan(double x) {
   const bool inverted = a > 1.0;
   if (inverted) a = 1.0 / a;
   for (int i = 0; i < 3; ++i) a = a / (1.0 + std::sqrt(1.0 + a * a));
+  static constexpr double kTail[] = {-1.0 / 3.0,  1.0 / 5.0,  -1.0 / 7.0,  1.0 / 9.0,
+                                     -1.0 / 11.0, 1.0 / 13.0, -1.0 / 15.0, 1.0 / 17.0};
   const double a2 = a * a;
-  const double tail =
-      -1.0 / 3.0 +
-      a2 * (1.0 / 5.0 +
-            a2 * (-1.0 / 7.0 +
-                  a2 * (1.0 / 9.0 +
-                        a2 * (-1.0 / 11.0 +
-                              a2 * (1.0 / 13.0 + a2 * (-1.0 / 15.0 + a2 * (1.0 / 17.0)))))));
+  const double tail = Horner(a2, kTail);
   double angle = 8.0 * (a + a * a2 * tail);
   if (inverted) angle = kHalfPiD - angle;
   return std::signbit(x) ? -angle : angle;
@@ -106,11 +102,9 @@ inline double Atan2(double y, double x) {
   if (std::isnan(x) || std::isnan(y)) return kNaN;
   const bool yNegative = std::signbit(y);
   double angle;
-  if (y == 0.0) {
-    angle = std::signbit(x) ? kPiD : 0.0;
-  } else if (std::isinf(x) && std::isinf(y)) {
+  if (std::isinf(x) && std::isinf(y)) {
     angle = std::signbit(x) ? 3.0 * kPiD / 4.0 : kPiD / 4.0;
-  } else if (std::isinf(x)) {
+  } else if (y == 0.0 || std::isinf(x)) {
     angle = std::signbit(x) ? kPiD : 0.0;
   } else if (x == 0.0 || std::isinf(y)) {
     angle = kHalfPiD;
@@ -127,21 +121,21 @@ inline double Exp(double x) {
   if (x < -745.2) return 0.0;
   const double k = std::floor(x * kInvLn2D + 0.5);
   const double r = (x - k * kLn2Hi) - k * kLn2Lo;  // |r| <= ln 2 / 2
-  const double series =
-      1.0 +
-      r * (1.0 +
-           r * (1.0 / 2.0 +
-                r * (1.0 / 6.0 +
-                     r * (1.0 / 24.0 +
-                          r * (1.0 / 120.0 +
-                               r * (1.0 / 720.0 +
-                                    r * (1.0 / 5040.0 +
-                                         r * (1.0 / 40320.0 +
-                                              r * (1.0 / 362880.0 +
-                                                   r * (1.0 / 3628800.0 +
-                                                        r * (1.0 / 39916800.0 +
-                                                             r * (1.0 / 479001600.0 +
-                                                                  r / 6227020800.0))))))))))));
+  static constexpr double kSeries[] = {1.0,
+                                       1.0,
+                                       1.0 / 2.0,
+                                       1.0 / 6.0,
+                                       1.0 / 24.0,
+                                       1.0 / 120.0,
+                                       1.0 / 720.0,
+                                       1.0 / 5040.0,
+                                       1.0 / 40320.0,
+                                       1.0 / 362880.0,
+                                       1.0 / 3628800.0,
+                                       1.0 / 39916800.0,
+                                       1.0 / 479001600.0,
+                                       1.0 / 6227020800.0};
+  const double series = Horner(r, kSeries);
   return std::ldexp(series, static_cast<int>(k));
 }
 
@@ -158,19 +152,10 @@ inline double Log(double x) {
   }
   const double s = (m - 1.0) / (m + 1.0);
   const double s2 = s * s;
-  const double tail =
-      1.0 / 3.0 +
-      s2 * (1.0 / 5.0 +
-            s2 * (1.0 / 7.0 +
-                  s2 * (1.0 / 9.0 +
-                        s2 * (1.0 / 11.0 +
-                              s2 * (1.0 / 13.0 +
-                                    s2 * (1.0 / 15.0 +
-                                          s2 * (1.0 / 17.0 +
-                                                s2 * (1.0 / 19.0 +
-                                                      s2 * (1.0 / 21.0 +
-                                                            s2 * (1.0 / 23.0 +
-                                                                  s2 * (1.0 / 25.0)))))))))));
+  static constexpr double kTail[] = {1.0 / 3.0,  1.0 / 5.0,  1.0 / 7.0,  1.0 / 9.0,
+                                     1.0 / 11.0, 1.0 / 13.0, 1.0 / 15.0, 1.0 / 17.0,
+                                     1.0 / 19.0, 1.0 / 21.0, 1.0 / 23.0, 1.0 / 25.0};
+  const double tail = Horner(s2, kTail);
   const double logM = 2.0 * s + 2.0 * s * s2 * tail;
   const double ed = static_cast<double>(e);
   return ed * kLn2Hi + (ed * kLn2Lo + logM);

@@ -11,8 +11,7 @@
 //   kept      the coins a race brought are there after a reload, and after the browser was
 //             killed (SIGKILL) and started again on the same profile
 //   offline   after a first visit the page starts again with the network off (service worker)
-//   trace     a scripted run in the page writes the native game's trace, line for line, up to a
-//             first difference that may only be a float rounding (see docs/AUTOMATION.md)
+//   trace     scripted races in the page write the native game's traces byte for byte
 // --measure also prints the figures of an autoplayed race (frame times) and writes screenshots
 // at 390x844 and 540x960.
 import { spawn, execFileSync } from 'node:child_process';
@@ -403,20 +402,30 @@ async function checkOffline(address, profile) {
   }
 }
 
+// Two races recorded by the native game's built-in player: one to the finish line, one with a
+// crash and a revive. Each is replayed by the native game and by the page with the same seed,
+// clock and script; the two traces must be the same bytes.
+const TRACE_RACES = [{ seed: '7', frames: '3800' }, { seed: '11', frames: '3800' }];
+
 async function checkTrace(address, profile) {
-  // The script: a race recorded by the native game's built-in player.
+  const results = [];
+  for (const race of TRACE_RACES) results.push(await traceRace(address, profile, race));
+  return results.join('; ');
+}
+
+async function traceRace(address, profile, { seed, frames }) {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'rollway-web-'));
-  const seed = '7', clock = '1700000000', frames = '3800';
+  const clock = '1700000000';
   const common = ['--seed', seed, '--clock', clock, '--frames', frames];
+  const scriptName = `test-race-${seed}.jsonl`;
   try {
     execFileSync(native, ['--headless', '--autoplay', ...common, '--data-dir', path.join(work, 'a'),
       '--record', path.join(work, 'race.jsonl')], { stdio: 'ignore' });
-    const scriptName = 'test-race.jsonl';
     fs.copyFileSync(path.join(work, 'race.jsonl'), path.join(site, scriptName));
     execFileSync(native, ['--headless', ...common, '--data-dir', path.join(work, 'b'),
       '--script', path.join(work, 'race.jsonl'), '--trace', path.join(work, 'native.jsonl')],
     { stdio: 'ignore' });
-    const browser = await launch(profile, PHONE);
+    const browser = await launch(profile + '-' + seed, PHONE);
     let webLines;
     try {
       const page = await openPage(browser, address +
@@ -427,38 +436,28 @@ async function checkTrace(address, profile) {
     } finally {
       await browser.close();
     }
-    fs.writeFileSync(path.join(out, 'trace-web.jsonl'), webLines.join('\n') + '\n');
     const nativeLines = fs.readFileSync(path.join(work, 'native.jsonl'), 'utf8').split('\n').filter(Boolean);
-    fs.copyFileSync(path.join(work, 'native.jsonl'), path.join(out, 'trace-native.jsonl'));
-    fs.rmSync(path.join(site, scriptName));
+    fs.writeFileSync(path.join(out, `trace-${seed}-web.jsonl`), webLines.join('\n') + '\n');
+    fs.copyFileSync(path.join(work, 'native.jsonl'), path.join(out, `trace-${seed}-native.jsonl`));
     const states = (lines) => lines.filter((l) => /"ev":"(state|end)"/.test(l));
+    const nativeStates = states(nativeLines), webStates = states(webLines);
+    const summary = nativeStates.map((l) => JSON.parse(l)).map((l) => l.to || l.ev + ' ' + l.state).join(' > ');
     const n = Math.max(webLines.length, nativeLines.length);
     const first = [...Array(n).keys()].find((i) => webLines[i] !== nativeLines[i]);
-    const nativeStates = states(nativeLines);
-    const summary = nativeStates.map((l) => JSON.parse(l)).map((l) => l.to || l.ev + ' ' + l.state).join(' > ');
-    if (first === undefined) {
-      return `${nativeLines.length} identical lines over ${frames} frames (${summary})`;
+    if (first !== undefined) {
+      // What the first difference grew into: the race is chaotic (a ball a hair to one side
+      // meets a block's corner or misses it), so the states part soon after.
+      const split = [...Array(Math.max(webStates.length, nativeStates.length)).keys()]
+        .find((i) => webStates[i] !== nativeStates[i]);
+      figures.traceFirstDifference = { seed, line: first + 1, browser: webLines[first], native: nativeLines[first] };
+      check(false, `seed ${seed}: line ${first + 1} of ${nativeLines.length} differs (traces in ${out}):\n` +
+        `  browser: ${webLines[first]}\n  native:  ${nativeLines[first]}` +
+        (split === undefined ? '' : `\n  states part at state line ${split + 1}: browser ${webStates[split]}, native ${nativeStates[split]}`));
     }
-    // Bit for bit is out of reach where the two C libraries round a float sine or arc tangent
-    // differently in the last bit. The traces must agree up to the first difference, and that
-    // difference must be such a rounding: the same line with the same fields, numbers within a
-    // millionth. What the difference grows into afterwards is reported, not judged: the race is
-    // chaotic (a ball a hair to one side meets a block's corner or misses it).
-    const a = JSON.parse(webLines[first] || '{}'), b = JSON.parse(nativeLines[first] || '{}');
-    const keys = [...new Set([...Object.keys(a), ...Object.keys(b)])];
-    const rounding = keys.every((k) => a[k] === b[k] || (typeof a[k] === 'number' &&
-      typeof b[k] === 'number' && Math.abs(a[k] - b[k]) <= 1e-6 * Math.max(1, Math.abs(b[k]))));
-    check(rounding, `line ${first + 1} differs beyond rounding:\n  browser: ${webLines[first]}\n` +
-      `  native:  ${nativeLines[first]}`);
-    const webStates = states(webLines);
-    const split = [...Array(Math.max(webStates.length, nativeStates.length)).keys()]
-      .find((i) => webStates[i] !== nativeStates[i]);
-    figures.traceFirstDifference = { line: first + 1, browser: webLines[first], native: nativeLines[first] };
-    if (split !== undefined) figures.traceStatesSplit = { browser: webStates[split], native: nativeStates[split] };
-    return `identical up to line ${first + 1} of ${nativeLines.length}, where a float rounding differs; ` +
-      (split === undefined ? `same states at the same frames and the same end (${summary})`
-        : `the races then part at state line ${split + 1} (browser ${webStates[split]}, native ${nativeStates[split]})`);
+    check(nativeStates.length > 2, `seed ${seed}: the race reached no state beyond the start (${summary})`);
+    return `seed ${seed}: ${nativeLines.length} identical lines over ${frames} frames (${summary})`;
   } finally {
+    fs.rmSync(path.join(site, scriptName), { force: true });
     fs.rmSync(work, { recursive: true, force: true });
   }
 }
