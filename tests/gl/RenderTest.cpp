@@ -2,6 +2,9 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/app/FrameBlend.h"
+#include "engine/core/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
@@ -420,6 +423,81 @@ TEST_F(RenderTest, LabelsOfAFixedScreenShareDoNotCoverEachOther) {
   Draw();
   EXPECT_GT(count(yellow), 20);
   EXPECT_GT(count(magenta), 20);
+}
+
+// Slides its object sideways every game frame.
+class Slide : public Behaviour {
+ public:
+  void Tick() override {
+    Transform& t = gameObject()->transform();
+    t.SetLocalPosition(t.localPosition() + glm::vec3(0.4f, 0.0f, 0.0f));
+  }
+};
+
+// A drawn frame between two game frames, through the whole renderer: the moving ball (a mesh)
+// and a spark (a particle) each show up part of the way between where the two frames left them,
+// while a still object stays put.
+TEST_F(RenderTest, AFrameBetweenTwoGameFramesDrawsWhatMovesPartOfTheWay) {
+  Random::Seed(4);
+  MeshRenderer* ball =
+      AddMesh("Ball", Mesh::Sphere(), {-1.5f, 2.2f, 8.0f}, glm::vec3(1.0f), {1, 0, 0, 1});
+  ball->gameObject()->AddComponent<Slide>();
+  GameObject* sparks = scene.CreateObject("Sparks");
+  sparks->transform().SetLocalPosition({0.0f, 1.0f, 8.0f});
+  auto* spark = sparks->AddComponent<ParticleSystem>(1);
+  spark->burstCount = 1;
+  spark->lifetime = 10.0f;
+  spark->size = 0.8f;
+  spark->speed = 30.0f;
+  spark->color = {0, 1, 0, 1};
+  AddMesh("Still", Mesh::Box(), {1.5f, 4.0f, 8.0f}, glm::vec3(0.8f), {0, 0, 1, 1});
+  scene.Start();
+  spark->Play();
+  for (int i = 0; i < 3; ++i) scene.Frame(1.0 / 60.0);
+  FrameBlend blend;
+  blend.Remember(scene);
+  scene.Frame(1.0 / 60.0);
+  // Where the pixels of one colour lie on average, and how many there are.
+  auto centre = [&](const glm::vec3& colour, int& count) {
+    glm::vec2 sum{0.0f};
+    count = 0;
+    for (int y = 0; y < size.y; ++y)
+      for (int x = 0; x < size.x; ++x) {
+        const glm::vec3 c = Pixel(x, y);
+        if (glm::dot(c, colour) > 0.35f && glm::dot(c, glm::vec3(1.0f) - colour) < 0.25f) {
+          sum += glm::vec2(x, y);
+          ++count;
+        }
+      }
+    return count ? sum / static_cast<float>(count) : sum;
+  };
+  struct Seen {
+    glm::vec2 ball, spark, still;
+  };
+  auto drawnAt = [&](double alpha) {
+    blend.Show(scene, alpha);
+    renderer->Render(scene, {kWidth, kHeight}, &blend);
+    pixels = renderer->ReadPixels(size);
+    Seen s;
+    int n = 0;
+    s.ball = centre({1, 0, 0}, n);
+    EXPECT_GT(n, 20) << "the ball shows at " << alpha;
+    s.spark = centre({0, 1, 0}, n);
+    EXPECT_GT(n, 4) << "the spark shows at " << alpha;
+    s.still = centre({0, 0, 1}, n);
+    EXPECT_GT(n, 4) << "the still box shows at " << alpha;
+    return s;
+  };
+  const Seen before = drawnAt(0.0), half = drawnAt(0.5), after = drawnAt(1.0);
+  auto partOfTheWay = [](glm::vec2 a, glm::vec2 m, glm::vec2 b, const char* what) {
+    EXPECT_GT(glm::distance(a, b), 3.0f) << what << " moves a few pixels in a frame";
+    const float t = glm::dot(m - a, b - a) / glm::dot(b - a, b - a);
+    EXPECT_GT(t, 0.3f) << what;
+    EXPECT_LT(t, 0.7f) << what;
+  };
+  partOfTheWay(before.ball, half.ball, after.ball, "the ball");
+  partOfTheWay(before.spark, half.spark, after.spark, "the spark");
+  EXPECT_LT(glm::distance(before.still, after.still), 0.01f) << "the still box stays";
 }
 
 }  // namespace
