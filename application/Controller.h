@@ -48,6 +48,9 @@ class Msg;
 class Promotion;
 class Pause;
 }  // namespace Screens
+namespace UI {
+class Focus;
+}
 namespace Popups {
 class More;
 class CurrencyPromotion;
@@ -182,6 +185,7 @@ class Controller : public Entity {
   Generators::Generator* generator = nullptr;
   Environment* environment = nullptr;
   Entities::Character* character = nullptr;
+  UI::Focus* focus = nullptr;  // whether the keys move a focus between buttons or steer
   Elements elements;
   Screens screens;
   Popups popups;

@@ -4,6 +4,7 @@
 #include "application/scene/ScreenWidgets.h"
 #include "application/screens/Pause.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/KeyFocus.h"
 #include "framework/entities/Button.h"
 
 namespace Corvel::Application::SceneData {
@@ -16,6 +17,8 @@ void LayOutPause(Engine::Scene& scene, Screens::Pause& pause, const ContentReade
   Corvel::Entities::Button* backdrop =
       Press(scene, "Background", root, ui["background"], [p] { p->Resume(); });
   backdrop->scale = {};  // the whole screen does not shrink under the finger
+  // The keys have the play button for what a press on the backdrop does.
+  backdrop->gameObject()->AddComponent<Engine::FocusStop>()->skip = true;
   Label(scene, "Title", root, ui["title"]);
   Label(scene, "Hint", root, ui["hint"]);
   Press(scene, "Resume", root, ui["resume"], [p] { p->Resume(); });

@@ -20,6 +20,7 @@
 #include "application/screens/Revive.h"
 #include "application/screens/Store.h"
 #include "application/screens/Task.h"
+#include "application/ui/Focus.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Maths.h"
 #include "engine/scene/GameObject.h"
@@ -220,6 +221,8 @@ void BuildScreens(Engine::Scene& scene, Controller& c) {
   if (c.popups.leaderboard) LayOutLeaderboard(scene, *c.popups.leaderboard, ui["leaderboard"]);
   if (c.popups.quit) LayOutQuit(scene, *c.popups.quit, ui["quit"]);
   Arrange(canvas, c);
+  // The ring round the button the keys focus: over everything.
+  UI::Focus::Build(scene, c, canvas, ui["focus"]);
 }
 
 }  // namespace Corvel::Application::SceneData

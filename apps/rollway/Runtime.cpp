@@ -18,6 +18,7 @@
 #include "application/scene/GameScene.h"
 #include "application/screens/Back.h"
 #include "application/screens/Pause.h"
+#include "application/ui/Focus.h"
 #include "apps/rollway/Autoplay.h"
 #include "apps/rollway/GameTrace.h"
 #include "apps/rollway/LanguageFiles.h"
@@ -46,6 +47,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/KeyFocus.h"
 #include "platform/AdsManager.h"
 #include "platform/Media.h"
 #include "platform/NativeClass.h"
@@ -118,6 +120,12 @@ class Session {
   void Back();
   // P or a pad's Start, and the window's focus: recorded, then handed to the game's pause.
   void Pause();
+  // Whether the keys move a focus between buttons now (else they steer).
+  bool KeysMoveFocus() const;
+  // A move of the key focus and a press of the focused button: recorded, then done. While a
+  // rewarded video plays they do nothing.
+  void MoveFocus(Engine::FocusMove move);
+  void PressFocus();
   void Focus(bool focused);
 
   Options o_;
@@ -389,6 +397,8 @@ void Session::WireRecording() {
   player_->onBack = [this] { Back(); };
   player_->onPause = [this] { Pause(); };
   player_->onFocus = [this](bool focused) { Focus(focused); };
+  player_->onMove = [this](Engine::FocusMove move) { MoveFocus(move); };
+  player_->onEnter = [this] { PressFocus(); };
   // A recorded change of the window's size is booked and traced as it was: it changes nothing in
   // the game, whose screen stays its own.
   player_->onResize = [this](int32_t w, int32_t h) { Resize(w, h); };
@@ -506,6 +516,27 @@ void Session::Back() {
   Corvel::Application::Screens::GoBack(*controller_);
 }
 
+bool Session::KeysMoveFocus() const {
+  return controller_ && controller_->focus && controller_->focus->Navigating();
+}
+
+void Session::MoveFocus(Engine::FocusMove move) {
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::Move;
+  step.move = move;
+  Record(step);
+  if (native_->VideoShowing()) return;
+  if (Engine::KeyFocus* focus = Engine::KeyFocus::Of(scene_)) focus->Move(move);
+}
+
+void Session::PressFocus() {
+  ScriptStep step;
+  step.kind = ScriptStep::Kind::Enter;
+  Record(step);
+  if (native_->VideoShowing()) return;
+  if (Engine::KeyFocus* focus = Engine::KeyFocus::Of(scene_)) focus->Submit();
+}
+
 int Session::PlayWindowed(const Engine::FrameHooks& hooks, int64_t maxFrames) {
   Engine::OpenALDevice::Install(scene_);  // the speakers; silent with one log line when none open
   Engine::Gl::WindowOptions window;
@@ -524,6 +555,11 @@ int Session::PlayWindowed(const Engine::FrameHooks& hooks, int64_t maxFrames) {
   // recorded, and so is every change of the window's size.
   window.onFocus = [this](bool focused) { Focus(focused); };
   window.onPauseKey = [this] { Pause(); };
+  // Over the menus, a pause and the popups the keys and the pad move a focus between the buttons
+  // and press it; in a race they steer. Each move and press is recorded.
+  window.keysMoveFocus = [this] { return KeysMoveFocus(); };
+  window.onFocusMove = [this](Engine::FocusMove move) { MoveFocus(move); };
+  window.onFocusPress = [this] { PressFocus(); };
   window.onResize = [this](int width, int height) { Resize(width, height); };
   window.drawRate = o_.fps;
   // A screenshot of a counted run shows the same frame every time: one game frame per drawn

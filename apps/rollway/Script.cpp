@@ -56,7 +56,27 @@ Json ParseLine(const std::string& line, std::string& repeated) {
       false);
 }
 
+constexpr std::pair<Engine::FocusMove, const char*> kMoves[] = {
+    {Engine::FocusMove::Left, "left"}, {Engine::FocusMove::Right, "right"},
+    {Engine::FocusMove::Up, "up"},     {Engine::FocusMove::Down, "down"},
+    {Engine::FocusMove::Next, "next"}, {Engine::FocusMove::Previous, "previous"}};
+
 }  // namespace
+
+bool ReadFocusMove(const std::string& name, Engine::FocusMove& out) {
+  for (const auto& [move, text] : kMoves)
+    if (name == text) {
+      out = move;
+      return true;
+    }
+  return false;
+}
+
+const char* FocusMoveName(Engine::FocusMove move) {
+  for (const auto& [m, text] : kMoves)
+    if (m == move) return text;
+  return "next";
+}
 
 void ScriptWarnings::Warn(const std::string& kind, const std::string& message) {
   auto it = std::find_if(counts_.begin(), counts_.end(),
@@ -202,6 +222,14 @@ bool ScriptReader::Next(ScriptStep& s, std::string& error) {
                     "\"resize\" needs whole numbers \"width\" and \"height\" from 1 to 100000");
     } else if (what == "quit") {
       s.kind = ScriptStep::Kind::Quit;
+    } else if (what == "move") {
+      s.kind = ScriptStep::Kind::Move;
+      auto to = j.find("to");
+      if (to == j.end() || !to->is_string() || !ReadFocusMove(to->get<std::string>(), s.move))
+        return Fail(error, file, lineNo,
+                    "\"move\" needs \"to\": left, right, up, down, next or previous");
+    } else if (what == "enter") {
+      s.kind = ScriptStep::Kind::Enter;
     } else {
       return Fail(error, file, lineNo, "unknown \"do\": \"" + what + "\"");
     }
@@ -285,6 +313,13 @@ std::string FormatScriptStep(const ScriptStep& s) {
       break;
     case ScriptStep::Kind::Quit:
       j["do"] = "quit";
+      break;
+    case ScriptStep::Kind::Move:
+      j["do"] = "move";
+      j["to"] = FocusMoveName(s.move);
+      break;
+    case ScriptStep::Kind::Enter:
+      j["do"] = "enter";
       break;
   }
   return j.dump();

@@ -10,6 +10,9 @@
 //   {"frame": 50, "do": "open", "popup": "leaderboard"}  (as the leaderboard buttons do)
 //   {"frame": 60, "do": "back"}                          (Escape, a gamepad's B)
 //   {"frame": 61, "do": "pause"}                         (P, a gamepad's Start)
+//   {"frame": 62, "do": "move", "to": "down"}    (the key focus: left, right, up, down, next or
+//                                                 previous; the arrows, Tab, the d-pad, the stick)
+//   {"frame": 62, "do": "enter"}                         (Enter, a gamepad's A: press the focus)
 //   {"frame": 62, "do": "focus", "focused": false}       (the window lost or regained the focus)
 //   {"frame": 63, "do": "resize", "width": 1080, "height": 1920}   (the game's screen, pixels)
 //   {"frame": 99, "do": "quit"}
@@ -27,11 +30,26 @@
 #include <vector>
 
 #include "engine/scene/Input.h"
+#include "engine/ui/FocusMove.h"
 
 namespace Rollway {
 
 struct ScriptStep {
-  enum class Kind { Press, Drag, Release, Click, Native, Open, Back, Pause, Focus, Resize, Quit };
+  enum class Kind {
+    Press,
+    Drag,
+    Release,
+    Click,
+    Native,
+    Open,
+    Back,
+    Pause,
+    Focus,
+    Resize,
+    Quit,
+    Move,
+    Enter
+  };
   int64_t frame = 0;
   Kind kind = Kind::Press;
   double x = 0.0;  // window pixels, or canvas units in a recording
@@ -42,7 +60,12 @@ struct ScriptStep {
   std::string message;            // native: the message delivered to the game
   std::string popup;              // open: "present", "promotion" or "leaderboard"
   int32_t value = 0;              // open: the gift's form (present) or the coin amount (promotion)
+  Engine::FocusMove move = Engine::FocusMove::Next;  // move
 };
+
+// The names of the focus moves in scripts ("left", ... "previous"); false for another name.
+bool ReadFocusMove(const std::string& name, Engine::FocusMove& out);
+const char* FocusMoveName(Engine::FocusMove move);
 
 constexpr int64_t kMaxScriptFrame = 1'000'000'000;
 constexpr double kMaxScriptCoordinate = 100'000.0;

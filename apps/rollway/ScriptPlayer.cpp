@@ -74,6 +74,12 @@ void ScriptPlayer::Apply(int64_t frame) {
       case K::Quit:
         quit_ = true;
         break;
+      case K::Move:
+        if (onMove) onMove(s.move);
+        break;
+      case K::Enter:
+        if (onEnter) onEnter();
+        break;
     }
   }
 }

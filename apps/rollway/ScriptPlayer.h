@@ -3,7 +3,8 @@
 // input queue, a click presses and releases at the centre of the named button, a native message is
 // handed to the game's native-side receiver, an open step opens a popup of the game's controller
 // (the coin gifts, or the leaderboard through the same call its buttons make), back is the Escape
-// key, pause the P key, focus and resize what the window told the game; quit ends the run.
+// key, pause the P key, move and enter the keys that move the focus between buttons and press it,
+// focus and resize what the window told the game; quit ends the run.
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
@@ -49,6 +50,9 @@ class ScriptPlayer {
   // Where a pointer step's position lies on the game's screen: a recording's canvas units, or a
   // script's window pixels, turned into the game's own. Unset: the positions are the game's.
   std::function<glm::vec2(double x, double y)> toScreen;
+  // A move of the key focus (the arrows, Tab, the d-pad) and a press of it (Enter, the pad's A).
+  std::function<void(Engine::FocusMove move)> onMove;
+  std::function<void()> onEnter;
   // Told of every open step as it is applied (the run records it).
   std::function<void(const ScriptStep&)> onOpen;
   // What warnings about a step that cannot be played call the script (its file, when read from

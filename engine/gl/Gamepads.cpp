@@ -20,10 +20,17 @@ bool Gamepads::IsPadEvent(uint32_t type) {
          type == SDL_CONTROLLERBUTTONUP;
 }
 
-Gamepads::Action Gamepads::Handle(const SDL_Event& e, KeyPointer& keys) {
+Gamepads::Action Gamepads::Handle(const SDL_Event& e, KeyPointer& keys, bool focus) {
   auto steer = [&] {
     const float pad = (dpadRight_ ? 1.0f : 0.0f) - (dpadLeft_ ? 1.0f : 0.0f);
-    keys.SetStick(pad != 0.0f ? pad : stick_);
+    keys.SetStick(focus ? 0.0f : pad != 0.0f ? pad : stick_);
+  };
+  // The stick moves the focus once per push past half way along an axis.
+  auto push = [&](int axis, float v, Action negative, Action positive) {
+    if (std::abs(v) < kStickRearm) stickMoved_[axis] = false;
+    if (!focus || stickMoved_[axis] || std::abs(v) < kStickMove) return Action::None;
+    stickMoved_[axis] = true;
+    return v < 0.0f ? negative : positive;
   };
   switch (e.type) {
     case SDL_CONTROLLERDEVICEADDED:
@@ -42,16 +49,20 @@ Gamepads::Action Gamepads::Handle(const SDL_Event& e, KeyPointer& keys) {
       steer();
       return Action::None;
     }
-    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERAXISMOTION: {
+      const float v = std::clamp(static_cast<float>(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-        const float v = std::clamp(static_cast<float>(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
         // Past the dead zone the tilt counts from zero, so steering starts gently.
         stick_ = std::abs(v) < kDeadZone
                      ? 0.0f
                      : std::copysign((std::abs(v) - kDeadZone) / (1.0f - kDeadZone), v);
         steer();
+        return push(0, v, Action::Left, Action::Right);
       }
+      // SDL's y axis grows downwards.
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) return push(1, v, Action::Up, Action::Down);
       return Action::None;
+    }
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
       const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
@@ -59,12 +70,21 @@ Gamepads::Action Gamepads::Handle(const SDL_Event& e, KeyPointer& keys) {
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
           dpadLeft_ = down;
           steer();
+          if (down && focus) return Action::Left;
           break;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
           dpadRight_ = down;
           steer();
+          if (down && focus) return Action::Right;
+          break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+          if (down && focus) return Action::Up;
+          break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+          if (down && focus) return Action::Down;
           break;
         case SDL_CONTROLLER_BUTTON_A:
+          if (down && focus) return Action::Press;
           if (down) keys.Swipe();
           break;
         case SDL_CONTROLLER_BUTTON_B:

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/FocusMove.h"
+
 struct SDL_Window;
 
 namespace Engine::Gl {
@@ -30,6 +32,13 @@ struct WindowOptions {
   std::function<void(bool focused)> onFocus;
   // P or a gamepad's Start: pause or go on.
   std::function<void()> onPauseKey;
+  // Whether the keys and the pad now move a focus between buttons (the menus, a pause, a popup)
+  // instead of steering (a race); unset: they steer.
+  std::function<bool()> keysMoveFocus;
+  // While they do: a move of the focus (arrows, W/A/S/D, Tab and Shift-Tab, the pad's d-pad and
+  // left stick) and a press of the focused button (Enter, Space, the pad's A).
+  std::function<void(FocusMove move)> onFocusMove;
+  std::function<void()> onFocusPress;
   // The drawable size changed (F11, the window manager), in pixels. The game's screen stays what
   // it is: the picture is fitted to the new size.
   std::function<void(int width, int height)> onResize;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/gl/KeyRoutes.h"
 #include "engine/gl/WindowedDriver.h"
 #include "engine/scene/Scene.h"
 
@@ -130,44 +131,70 @@ void WindowedDriver::OnFinger(const SDL_TouchFingerEvent& e, Input& input) {
 
 bool WindowedDriver::OnKey(const SDL_KeyboardEvent& e) {
   const bool down = e.type == SDL_KEYDOWN;
-  const bool pressed = down && !e.repeat;
+  const bool shift = (e.keysym.mod & KMOD_SHIFT) != 0;
+  auto route = [&](GameKey key) {
+    return RouteKey(key, down, e.repeat != 0, shift, keys_, options_);
+  };
   switch (e.keysym.sym) {
     case SDLK_LEFT:
     case SDLK_a:
-      keys_.SetLeft(down);
-      break;
+      return route(GameKey::Left);
     case SDLK_RIGHT:
     case SDLK_d:
-      keys_.SetRight(down);
-      break;
+      return route(GameKey::Right);
     case SDLK_UP:
     case SDLK_w:
+      return route(GameKey::Up);
+    case SDLK_DOWN:
+    case SDLK_s:
+      return route(GameKey::Down);
+    case SDLK_TAB:
+      return route(GameKey::Tab);
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return route(GameKey::Enter);
     case SDLK_SPACE:
-      if (pressed) keys_.Swipe();
-      break;
+      return route(GameKey::Space);
     case SDLK_ESCAPE:
-      if (pressed && !(options_.onBack && options_.onBack())) return false;
-      break;
+      return route(GameKey::Back);
     case SDLK_p:
-      if (pressed && options_.onPauseKey) options_.onPauseKey();
-      break;
+      return route(GameKey::Pause);
     case SDLK_F11:
-      if (pressed) window_.ToggleFullscreen();
-      break;
+      if (down && !e.repeat) window_.ToggleFullscreen();
+      return true;
     default:
-      break;
+      return true;
   }
-  return true;
 }
 
 void WindowedDriver::OnPad(const SDL_Event& e) {
-  switch (pads_.Handle(e, keys_)) {
+  const bool focus = KeysMoveFocus(options_);
+  const Gamepads::Action action = pads_.Handle(e, keys_, focus);
+  auto move = [this](FocusMove m) {
+    if (options_.onFocusMove) options_.onFocusMove(m);
+  };
+  switch (action) {
     // A pad's back never closes the game: it only goes back where the game takes it.
     case Gamepads::Action::Back:
       if (options_.onBack) options_.onBack();
       break;
     case Gamepads::Action::Pause:
       if (options_.onPauseKey) options_.onPauseKey();
+      break;
+    case Gamepads::Action::Left:
+      move(FocusMove::Left);
+      break;
+    case Gamepads::Action::Right:
+      move(FocusMove::Right);
+      break;
+    case Gamepads::Action::Up:
+      move(FocusMove::Up);
+      break;
+    case Gamepads::Action::Down:
+      move(FocusMove::Down);
+      break;
+    case Gamepads::Action::Press:
+      if (options_.onFocusPress) options_.onFocusPress();
       break;
     case Gamepads::Action::None:
       break;

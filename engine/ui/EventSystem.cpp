@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -14,6 +15,13 @@ EventSystem::Handler EventSystem::Find(GameObject* from, PointerEventKind kind) 
     }
   }
   return {};
+}
+
+IPointerHandler* EventSystem::HandlerOf(GameObject* from, PointerEventKind kind,
+                                        GameObject** object) {
+  const Handler h = Find(from, kind);
+  if (object) *object = h.object;
+  return h.handler;
 }
 
 bool EventSystem::Alive(const Handler& h) {
@@ -122,6 +130,7 @@ void EventSystem::Press(glm::vec2 pos) {
   drag_ = Find(hit, PointerEventKind::Drag);
   click_ = Find(hit, PointerEventKind::Click);
   pressedObject_ = press_ ? press_.object : click_.object;
+  if (KeyFocus* focus = KeyFocus::Of(scene_)) focus->Pressed(click_.object);
   const PointerEventData data = MakeData(pos, glm::vec2(0.0f), hit);
   UpdateHover(hit, data);
   const Handler select = Find(hit, PointerEventKind::Select);

@@ -16,7 +16,8 @@
 //   release: Up to the pressed handler (and to the Drag handler when a drag ran there), Click
 //            to the pressed one when the pointer is released over an object whose Click handler
 //            is the one fixed at the press, then Exit (the finger lifted).
-// A press while already pressed first releases at the last position.
+// A press while already pressed first releases at the last position. A press tells the KeyFocus
+// (when the scene has one) which handler it reached, so the focus follows the pointer.
 //
 // Late stage: advances every enabled Animator on an active object by the scaled frame time.
 //
@@ -55,6 +56,11 @@ class EventSystem : public SceneSystem {
   GameObject* Hit(glm::vec2 pixels);
   // The centre of the object's rectangle in the game's screen pixels; empty outside any canvas.
   static std::optional<glm::vec2> ScreenCenter(const GameObject* object);
+
+  // The first enabled handler on `from` or up its parents that wants `kind` (the one that event
+  // would reach), with its object in `object` when given; null when none.
+  static IPointerHandler* HandlerOf(GameObject* from, PointerEventKind kind,
+                                    GameObject** object = nullptr);
 
   GameObject* pressedObject() const { return pressedObject_; }
   GameObject* hoveredObject() const { return hover_.object; }

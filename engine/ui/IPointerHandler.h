@@ -16,6 +16,8 @@ class IPointerHandler {
   virtual ~IPointerHandler() = default;
 
   virtual bool WantsPointerEvent(PointerEventKind) const { return true; }
+  // Whether the keys may move the focus here and press it (a button that reacts); see KeyFocus.
+  virtual bool TakesKeyFocus() const { return false; }
 
   virtual void OnPointerDown(const PointerEventData&) {}
   virtual void OnPointerUp(const PointerEventData&) {}

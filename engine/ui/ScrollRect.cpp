@@ -155,6 +155,29 @@ void ScrollRect::Update(float dt) {
   previousPosition_ = content->anchoredPosition();
 }
 
+void ScrollRect::ShowRect(const Rect& rect, float margin) {
+  if (!content) return;
+  const glm::vec2 s = ContentScale();
+  if (s.x == 0.0f || s.y == 0.0f) return;
+  const Rect view = ViewRect();
+  const glm::vec2 start = content->anchoredPosition();
+  glm::vec2 pos = start;
+  const bool axes[2] = {horizontal, vertical};
+  for (int a = 0; a < 2; ++a) {
+    if (!axes[a]) continue;
+    const float low = rect.min[a] - margin, high = rect.max()[a] + margin;
+    // The low edge first, so a rectangle taller than the view shows its top (or right) edge.
+    float shift = 0.0f;
+    if (low < view.min[a]) shift = view.min[a] - low;
+    if (high + shift > view.max()[a]) shift = view.max()[a] - high;
+    pos[a] += shift / s[a];
+  }
+  // Never past the ends of the content.
+  pos += Offset((pos - start) * s) / s;
+  StopMovement();
+  SetContentPosition(pos);
+}
+
 glm::vec2 ScrollRect::normalizedPosition() const {
   if (!content) return glm::vec2(0.0f);
   const Rect view = ViewRect();

@@ -40,6 +40,10 @@ class ScrollRect : public Behaviour, public IPointerHandler {
   void StopMovement() { velocity_ = glm::vec2(0.0f); }
   bool dragging() const { return dragging_; }
 
+  // Moves the content at once so that `rect` (canvas units), grown by `margin`, lies in the
+  // viewport along the enabled axes, as far as the content reaches; drops the momentum.
+  void ShowRect(const Rect& rect, float margin);
+
   glm::vec2 normalizedPosition() const;
   void SetNormalizedPosition(glm::vec2 value);
 

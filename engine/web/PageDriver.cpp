@@ -18,6 +18,7 @@
 #include "engine/gl/FrameStats.h"
 #include "engine/gl/GlApi.h"
 #include "engine/gl/KeyPointer.h"
+#include "engine/gl/KeyRoutes.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/web/PageBridge.h"
@@ -301,22 +302,31 @@ EM_BOOL PageDriver::OnMouse(int type, const EmscriptenMouseEvent* e, void* self)
 EM_BOOL PageDriver::OnKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
   auto& d = *static_cast<PageDriver*>(self);
   const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
-  const bool pressed = down && !e->repeat;
   const auto is = [e](const char* code) { return std::strcmp(e->code, code) == 0; };
+  Gl::GameKey key;
   if (is("ArrowLeft") || is("KeyA")) {
-    d.keys_.SetLeft(down);
+    key = Gl::GameKey::Left;
   } else if (is("ArrowRight") || is("KeyD")) {
-    d.keys_.SetRight(down);
-  } else if (is("ArrowUp") || is("KeyW") || is("Space")) {
-    if (pressed) d.keys_.Swipe();
+    key = Gl::GameKey::Right;
+  } else if (is("ArrowUp") || is("KeyW")) {
+    key = Gl::GameKey::Up;
+  } else if (is("ArrowDown") || is("KeyS")) {
+    key = Gl::GameKey::Down;
+  } else if (is("Tab")) {
+    key = Gl::GameKey::Tab;
+  } else if (is("Enter") || is("NumpadEnter")) {
+    key = Gl::GameKey::Enter;
+  } else if (is("Space")) {
+    key = Gl::GameKey::Space;
   } else if (is("Escape")) {
-    // The page has nothing to close: back goes only where the game takes it.
-    if (pressed && d.options_.onBack) d.options_.onBack();
+    key = Gl::GameKey::Back;
   } else if (is("KeyP")) {
-    if (pressed && d.options_.onPauseKey) d.options_.onPauseKey();
+    key = Gl::GameKey::Pause;
   } else {
     return EM_FALSE;  // every other key keeps its page meaning
   }
+  // The page has nothing to close: back goes only where the game takes it.
+  Gl::RouteKey(key, down, e->repeat, e->shiftKey, d.keys_, d.options_);
   if (down) UnlockSound();
   return EM_TRUE;
 }

@@ -11,8 +11,9 @@
 // - Size: the canvas is given the pixels of its place on the page times the device pixel ratio,
 //   re-read every frame, so a resize or a turn of the phone takes effect at the next frame.
 // - Input: touch (the first finger down steers; the others are ignored until it lifts), the mouse
-//   (left button), and the keyboard as on the desktop (left/right or A/D steer, up, W or space
-//   swipe up, Escape is back, P pauses). Touches are taken from the page, so it neither scrolls
+//   (left button), and the keyboard as on the desktop (KeyRoutes: in a race left/right or A/D
+//   steer, up, W or space swipe up; over buttons the arrows and Tab move a focus and Enter or space
+//   presses it; Escape is back, P pauses). Touches are taken from the page, so it neither scrolls
 //   nor zooms nor opens a menu on a long press.
 // - Hidden page (another tab, the phone's home screen): like a desktop window losing focus, the
 //   game shows its pause, whatever is held is let go, and no frame runs until the page is visible

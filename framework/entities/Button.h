@@ -63,6 +63,8 @@ class Button : public Node, public Engine::IPointerHandler {
 
   // Engine pointer events.
   bool WantsPointerEvent(Engine::PointerEventKind kind) const override;
+  // The keys reach a button that reacts (see Engine::KeyFocus).
+  bool TakesKeyFocus() const override { return interactable; }
   void OnPointerDown(const Engine::PointerEventData& data) override;
   void OnPointerUp(const Engine::PointerEventData& data) override;
   void OnPointerClick(const Engine::PointerEventData& data) override;

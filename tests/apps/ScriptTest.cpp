@@ -26,17 +26,22 @@ TEST(Script, ParsesEveryKindAndRoundTrips) {
       "{\"frame\":4,\"do\":\"click\",\"target\":\"Canvas/Menu/Play\"}\n"
       "{\"frame\":4,\"do\":\"native\",\"message\":\"videoCallBack\"}\n"
       "{\"frame\":8,\"do\":\"back\"}\n"
+      "{\"frame\":8,\"do\":\"move\",\"to\":\"previous\"}\n"
+      "{\"frame\":8,\"do\":\"enter\"}\n"
       "{\"frame\":9,\"do\":\"quit\"}\n";
   std::vector<ScriptStep> steps;
   std::string error;
   ASSERT_TRUE(ParseScript(text, "s.jsonl", steps, error)) << error;
-  ASSERT_EQ(steps.size(), 7u);
+  ASSERT_EQ(steps.size(), 9u);
   EXPECT_EQ(steps[0].kind, ScriptStep::Kind::Press);
   EXPECT_FLOAT_EQ(steps[0].y, 20.5f);
   EXPECT_EQ(steps[3].target, "Canvas/Menu/Play");
   EXPECT_EQ(steps[4].message, "videoCallBack");
   EXPECT_EQ(steps[5].kind, ScriptStep::Kind::Back);
-  EXPECT_EQ(steps[6].kind, ScriptStep::Kind::Quit);
+  EXPECT_EQ(steps[6].kind, ScriptStep::Kind::Move);
+  EXPECT_EQ(steps[6].move, Engine::FocusMove::Previous);
+  EXPECT_EQ(steps[7].kind, ScriptStep::Kind::Enter);
+  EXPECT_EQ(steps[8].kind, ScriptStep::Kind::Quit);
 
   std::string again;
   for (const auto& s : steps) again += Rollway::FormatScriptStep(s) + "\n";
@@ -47,6 +52,7 @@ TEST(Script, ParsesEveryKindAndRoundTrips) {
     EXPECT_EQ(reparsed[i].frame, steps[i].frame);
     EXPECT_EQ(reparsed[i].kind, steps[i].kind);
     EXPECT_EQ(reparsed[i].x, steps[i].x);
+    EXPECT_EQ(reparsed[i].move, steps[i].move);
   }
 }
 
@@ -89,6 +95,8 @@ TEST(Script, MalformedLinesNameFileAndLine) {
        "s.jsonl:2: \"press\" needs numbers \"x\" and \"y\" from -100000 to 100000"},
       {"{\"frame\":6,\"do\":\"click\"}", "s.jsonl:2: \"click\" needs a \"target\" path"},
       {"{\"frame\":6,\"do\":\"native\"}", "s.jsonl:2: \"native\" needs a \"message\""},
+      {"{\"frame\":6,\"do\":\"move\",\"to\":\"sideways\"}",
+       "s.jsonl:2: \"move\" needs \"to\": left, right, up, down, next or previous"},
   };
   for (const Case& c : cases) {
     std::vector<ScriptStep> steps;

@@ -1,9 +1,11 @@
-// A gamepad through SDL's event queue, as SDL delivers a pad's events: the stick and the d-pad
-// steer like a sideways drag, A is the upward swipe, B is back and Start pauses.
+// A gamepad through SDL's event queue, as SDL delivers a pad's events: in a race the stick and the
+// d-pad steer like a sideways drag and A is the upward swipe; over buttons they move the game's
+// focus and A presses it; B is back and Start pauses.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/gl/WindowedDriver.h"
@@ -15,10 +17,10 @@
 namespace Engine::Gl {
 namespace {
 
-void PushAxis(int16_t value) {
+void PushAxis(int16_t value, uint8_t axis = SDL_CONTROLLER_AXIS_LEFTX) {
   SDL_Event e{};
   e.type = SDL_CONTROLLERAXISMOTION;
-  e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+  e.caxis.axis = axis;
   e.caxis.value = value;
   SDL_PushEvent(&e);
 }
@@ -117,6 +119,72 @@ TEST_F(GamepadTest, AFliesBGoesBackAndStartPauses) {
   ASSERT_EQ(Types(), (std::vector<Type>{Type::Press, Type::Drag, Type::Drag, Type::Release}));
   EXPECT_GT(events.back().position.y - events.front().position.y, 0.25f * 400.0f);
   EXPECT_EQ(events.back().position.x, events.front().position.x);
+}
+
+void PushKey(SDL_Keycode key, bool down, uint16_t mod = KMOD_NONE) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.sym = key;
+  e.key.keysym.mod = mod;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+
+// Over buttons the pad and the keys move the game's focus and press it, and steer nothing; back in
+// a race the same keys steer again.
+TEST_F(GamepadTest, OverButtonsThePadAndTheKeysMoveTheFocusInsteadOfSteering) {
+  bool overButtons = true;
+  std::vector<std::string> told;
+  options.keysMoveFocus = [&] { return overButtons; };
+  options.onFocusMove = [&](FocusMove m) {
+    const char* names[] = {"left", "right", "up", "down", "next", "previous"};
+    told.emplace_back(names[static_cast<int>(m)]);
+  };
+  options.onFocusPress = [&] { told.emplace_back("press"); };
+  Run(30, [&](int64_t f) {
+    switch (f) {
+      case 1:
+        PushButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+        PushButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+        PushButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+        break;
+      case 3:
+        PushButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+        // The stick moves once per push, however long it is held past half way.
+        PushAxis(32767);
+        PushAxis(30000);
+        PushAxis(0);
+        PushAxis(-32768, SDL_CONTROLLER_AXIS_LEFTY);
+        PushAxis(0, SDL_CONTROLLER_AXIS_LEFTY);
+        PushButton(SDL_CONTROLLER_BUTTON_A, true);
+        break;
+      case 5:
+        PushKey(SDLK_TAB, true);
+        PushKey(SDLK_TAB, false);
+        PushKey(SDLK_TAB, true, KMOD_LSHIFT);
+        PushKey(SDLK_RIGHT, true);
+        PushKey(SDLK_RIGHT, false);
+        PushKey(SDLK_RETURN, true);
+        PushKey(SDLK_SPACE, true);
+        break;
+      case 10:
+        // A race: the same right key steers.
+        overButtons = false;
+        PushKey(SDLK_RIGHT, true);
+        break;
+      case 20:
+        PushKey(SDLK_RIGHT, false);
+        break;
+      default:
+        break;
+    }
+  });
+  EXPECT_EQ(told, (std::vector<std::string>{"down", "left", "right", "up", "press", "next",
+                                            "previous", "right", "press", "press"}));
+  ASSERT_GE(events.size(), 3u) << "the right key steers in a race";
+  EXPECT_EQ(events.front().type, Type::Press);
+  EXPECT_EQ(events.back().type, Type::Release);
+  EXPECT_GT(events.back().position.x, events.front().position.x);
 }
 
 }  // namespace
