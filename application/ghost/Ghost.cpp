@@ -13,12 +13,6 @@
 
 namespace Corvel::Application::Ghosts {
 
-namespace {
-
-bool BallCreated(const Controller* c) { return c && c->character && c->character->states.create; }
-
-}  // namespace
-
 bool Ghost::ShownByChoice() { return Storage::GetInt(kOffKey) != 1; }
 
 void Ghost::SetShown(bool shown) { Storage::SetInt(kOffKey, shown ? 0 : 1); }
@@ -32,6 +26,7 @@ void Ghost::OnMenu() {
   recording_ = false;
   kept_.reset();
   slot_.clear();
+  shown_ = ShownByChoice();
   if (!controller || !controller->levelData) return;
   const LevelData& level = *controller->levelData;
   // The tutorial runs slowed down and guided: it is nobody's best run.
@@ -69,6 +64,7 @@ void Ghost::OnMenu() {
 }
 
 void Ghost::OnFinish() {
+  Hide();  // the race is over: the ghost leaves the road with it
   if (booked_ || !recording_) return;
   booked_ = true;
   recording_ = false;
@@ -90,8 +86,9 @@ void Ghost::OnFinish() {
 
 void Ghost::PhysicsTick() {
   Entity::PhysicsTick();
-  if (!controller || controller->state != Controller::State::GAME) return;
-  if (recording_ && BallCreated(controller) && step_ % GhostPath::kStepsPerSample == 0 &&
+  if (!controller || controller->state != Controller::State::GAME || !controller->character) return;
+  // A crashed ball is kept where it stopped, as it lies there until the revive or the results.
+  if (recording_ && step_ % GhostPath::kStepsPerSample == 0 &&
       run_.size() < static_cast<size_t>(GhostStore::kMostSamples))
     run_.Add(controller->character->transform().position());
   ++step_;
@@ -100,8 +97,7 @@ void Ghost::PhysicsTick() {
 
 void Ghost::Place() {
   if (!look) return;
-  const bool show =
-      kept_ && ShownByChoice() && static_cast<double>(step_) <= kept_->path.LastStep();
+  const bool show = kept_ && shown_ && static_cast<double>(step_) <= kept_->path.LastStep();
   if (!show) {
     Hide();
     return;
@@ -119,7 +115,8 @@ void Ghost::Hide() {
 }
 
 void Ghost::Refresh() {
-  if (!ShownByChoice())
+  shown_ = ShownByChoice();
+  if (!shown_)
     Hide();
   else if (controller && controller->state == Controller::State::GAME && step_ > 0)
     Place();

@@ -73,6 +73,7 @@ class Ghost : public Entity {
   int32_t id_ = 0;
   bool recording_ = false;
   bool booked_ = false;
+  bool shown_ = true;  // the settings switch, read at the start line and when it changes
   int64_t step_ = 0;
   GhostPath run_;
   std::optional<KeptGhost> kept_;   // the ghost this race shows

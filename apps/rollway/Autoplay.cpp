@@ -89,11 +89,17 @@ void Autoplay::Menu(int64_t frame) {
   if (StoreVisit::Due(menus_) && frame - stateSince_ < kStoreWait &&
       scene_.Find("Canvas/Menu/other") && scene_.Find("Canvas/Menu/other")->activeInHierarchy())
     return;
-  // Every few races the day's challenge instead of a level, and back to the levels after it.
-  const bool daily = DailyDue(menus_);
+  // Every few races the day's challenge instead of a level, and back to the levels after it
+  // (a daily choice made by a script is left as it is).
   const bool onDaily = controller_.gameType == Controller::GameType::DAILY;
-  if (daily != onDaily && (daily || onDaily) &&
-      ClickFirst({daily ? "Canvas/Menu/GameType/Daily" : "Canvas/Menu/GameType/Normal"})) {
+  const bool daily = DailyDue(menus_);
+  if (daily && !onDaily && ClickFirst({"Canvas/Menu/GameType/Daily"})) {
+    choseDaily_ = true;
+    lastClick_ = frame;
+    return;
+  }
+  if (!daily && onDaily && choseDaily_ && ClickFirst({"Canvas/Menu/GameType/Normal"})) {
+    choseDaily_ = false;
     lastClick_ = frame;
     return;
   }

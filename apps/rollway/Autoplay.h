@@ -104,6 +104,7 @@ class Autoplay {
   int32_t menus_ = 0;     // times the menu was entered
   int32_t finishes_ = 0;  // results seen
   bool shoppedAtFinish_ = false;
+  bool choseDaily_ = false;  // the daily challenge is on because this player chose it
   std::optional<HumanTouch> human_;
   // ScanLanes' lists, kept so a scan allocates nothing once they have grown.
   std::vector<Lane> lanes_;
