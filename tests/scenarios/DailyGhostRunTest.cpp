@@ -2,6 +2,7 @@
 // player and every start, another day another one, midnight in the menu brings the new day's
 // track; a finished race leaves its ghost, the next race of it runs that ghost along the kept
 // path, and a race is the same with ghosts shown or hidden but for the ghost's own lines.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Corvel::Application::Ghosts::GhostPath;
 using Corvel::Application::Ghosts::GhostStore;
 using Corvel::Application::Ghosts::KeptGhost;
 using nlohmann::json;
@@ -122,17 +124,36 @@ TEST(DailyRun, MidnightInTheMenuBringsTheNewDaysTrack) {
   EXPECT_TRUE(SameTrack(laidWaited, laidFresh));
 }
 
-// The player's ball in the trace's snapshots of the first daily race.
-std::vector<glm::vec3> RaceSnapshots(const Scenarios::RunResult& r) {
+// The frames of the races of a run: from each GAME after the menu to its FINISH.
+std::vector<std::pair<int, int>> Races(const Scenarios::RunResult& r) {
+  std::vector<std::pair<int, int>> out;
+  int start = -1;
+  for (const json& e : r.Events("state")) {
+    if (e["from"] == "MENU" && e["to"] == "GAME") start = e["frame"].get<int>();
+    if (e["to"] == "FINISH" && start >= 0) {
+      out.emplace_back(start, e["frame"].get<int>());
+      start = -1;
+    }
+  }
+  return out;
+}
+
+// The player's ball in the trace's snapshots between two frames, racing.
+// A snapshot tells the ball after every state change of its frame.
+std::vector<glm::vec3> Snapshots(const Scenarios::RunResult& r, std::pair<int, int> race) {
   std::vector<glm::vec3> out;
   bool racing = false;
+  int changedAt = -1000;
   for (const json& e : r.trace) {
+    const int frame = e["frame"].get<int>();
+    if (frame <= race.first || frame >= race.second) continue;
     if (e["ev"] == "state") {
-      if (e["to"] == "GAME") racing = true;
-      if (e["to"] == "FINISH") break;
-      if (e["from"] == "GAME") racing = false;
+      racing = e["to"] == "GAME";
+      if (e["from"] == "REVIVE") changedAt = frame;
     }
-    if (!racing || e["ev"] != "snapshot" || !e.contains("z")) continue;
+    // (Left out: the second and a half after a revive, while the ball waits unseen at its crash
+    // and is put down back along the road, where it rolls off within a tenth of a second.)
+    if (e["ev"] != "snapshot" || !racing || !e.contains("z") || frame - changedAt <= 90) continue;
     const glm::vec3 p(e["x"].get<float>(), e["y"].get<float>(), e["z"].get<float>());
     // A ball at rest where it was last has crashed: it is off the road and out of the race.
     if (!out.empty() && out.back() == p) continue;
@@ -141,11 +162,30 @@ std::vector<glm::vec3> RaceSnapshots(const Scenarios::RunResult& r) {
   return out;
 }
 
-// The distance from `p` to the nearest point of the kept path.
-float FromPath(const KeptGhost& g, glm::vec3 p) {
+// The daily ghost as the trace saw it stored up to `frame`.
+GhostPath StoredPath(const Scenarios::RunResult& r, int frame) {
+  std::vector<int32_t> words;
+  int32_t count = 0;
+  for (const json& e : r.Events("pref")) {
+    if (e["frame"].get<int>() > frame) break;
+    const std::string key = e["key"];
+    if (key.rfind("ghost.daily.", 0) != 0) continue;
+    const std::string field = key.substr(12);
+    if (field == "count") count = e["value"].get<int32_t>();
+    if (field.empty() || field.find_first_not_of("0123456789") != std::string::npos) continue;
+    const size_t i = std::stoul(field);
+    if (words.size() <= i) words.resize(i + 1);
+    words[i] = e["value"].get<int32_t>();
+  }
+  words.resize(static_cast<size_t>(count));
+  return GhostPath::FromWords(words);
+}
+
+// The distance from `p` to the nearest point of the path.
+float FromPath(const GhostPath& path, glm::vec3 p) {
   float best = 1e9f;
-  for (double s = 0; s < g.path.LastStep(); s += 1.0) {
-    const glm::vec3 a = g.path.At(s), b = g.path.At(s + 1.0), ab = b - a;
+  for (double s = 0; s < path.LastStep(); s += 1.0) {
+    const glm::vec3 a = path.At(s), b = path.At(s + 1.0), ab = b - a;
     const float len = glm::dot(ab, ab);
     const float t = len > 0 ? std::clamp(glm::dot(p - a, ab) / len, 0.0f, 1.0f) : 0.0f;
     best = std::min(best, glm::length(a + ab * t - p));
@@ -161,50 +201,48 @@ std::vector<json> WithoutGhost(const std::vector<json>& trace) {
 }
 
 TEST(GhostRun, AFinishedRaceLeavesAGhostThatTheNextRaceRunsAndThatChangesNothingElse) {
-  Scenarios::ScenarioRun first;
-  first.options.clock = kNoon;
-  const Scenarios::RunResult r1 = FirstDailyRace(first, 130);
-  int results = 0;
-  for (const json& e : r1.Events("state")) results += e["to"] == "FINISH";
-  ASSERT_EQ(results, 1) << "one race";
-  EXPECT_TRUE(r1.Events("ghost").empty()) << "no ghost before the first race";
-  const auto kept = KeptDaily(first.options.dataDir, 20833);
-  ASSERT_TRUE(kept) << "the race left no ghost";
-  ASSERT_GT(kept->path.size(), 100u);
-  // The kept path is the way the ball went: every snapshot of the race lies on it.
-  // (Within the straight line between two poses a tenth of a second apart; a crash can throw
-  // the ball off that line before it stops.)
-  const std::vector<glm::vec3> snapshots = RaceSnapshots(r1);
-  ASSERT_GE(snapshots.size(), 20u);
-  for (const glm::vec3& p : snapshots) EXPECT_LT(FromPath(*kept, p), 1.0f) << p.z;
-
-  // The next daily race of the day from the same progress, with the ghost shown and hidden.
+  // Daily races one after the other on one day, with the ghost shown and hidden.
   Scenarios::ScenarioRun shown, hidden;
-  for (Scenarios::ScenarioRun* run : {&shown, &hidden}) {
-    run->options.clock = kNoon + 600;
-    run->options.seed = 5;
-    fs::create_directories(run->options.dataDir);
-    fs::copy_file(fs::path(first.options.dataDir) / Engine::Prefs::kFileName,
-                  fs::path(run->options.dataDir) / Engine::Prefs::kFileName);
+  SetStored(shown.options.dataDir, {{"ghost.off", 0}});
+  SetStored(hidden.options.dataDir, {{"ghost.off", 1}});
+  for (Scenarios::ScenarioRun* run : {&shown, &hidden}) run->options.clock = kNoon;
+  const Scenarios::RunResult on = FirstDailyRace(shown, 300);
+  const Scenarios::RunResult off = FirstDailyRace(hidden, 300);
+  const auto races = Races(on);
+  ASSERT_GE(races.size(), 2u);
+  EXPECT_TRUE(KeptDaily(shown.options.dataDir, 20833)) << "the data folder keeps a ghost";
+
+  // The first race left its ghost, and it is the way the ball went: every snapshot of that race
+  // lies on it, within the straight line between two poses a tenth of a second apart (a sharp
+  // swerve or a crash between two poses strays from that line by up to a ball's width).
+  const GhostPath kept = StoredPath(on, races[0].second);
+  ASSERT_GT(kept.size(), 100u) << "the first race left no ghost";
+  const std::vector<glm::vec3> snapshots = Snapshots(on, races[0]);
+  ASSERT_GE(snapshots.size(), 20u);
+  std::vector<float> apart;
+  for (const glm::vec3& p : snapshots) {
+    apart.push_back(FromPath(kept, p));
+    EXPECT_LT(apart.back(), 1.5f) << p.x << " " << p.y << " " << p.z;
   }
-  ASSERT_TRUE(KeptDaily(shown.options.dataDir, 20833)) << "copied";
-  // (The daily calendar, due again a minute after the first launch, is not in the way.)
-  const int promotion = static_cast<int>(kNoon + 600);
-  SetStored(shown.options.dataDir, {{"ghost.off", 0}, {"promotion.time", promotion}});
-  SetStored(hidden.options.dataDir, {{"ghost.off", 1}, {"promotion.time", promotion}});
-  const Scenarios::RunResult on = FirstDailyRace(shown, 150);
-  const Scenarios::RunResult off = FirstDailyRace(hidden, 150);
-  const auto ghost = on.Events("ghost");
-  ASSERT_GE(ghost.size(), 10u) << "the ghost ran in the next race";
-  EXPECT_TRUE(off.Events("ghost").empty()) << "hidden by the settings switch";
-  for (const json& g : ghost) {
-    const glm::vec3 at = kept->path.At(g["step"].get<double>());
+  std::sort(apart.begin(), apart.end());
+  EXPECT_LT(apart[apart.size() / 2], 0.3f) << "the median snapshot";
+
+  // The next race runs that ghost, exactly along the kept path.
+  int ghostLines = 0;
+  for (const json& g : on.Events("ghost")) {
+    const int frame = g["frame"].get<int>();
+    EXPECT_GT(frame, races[0].second) << "no ghost before the first race is over";
+    if (frame >= races[1].second) continue;
+    ++ghostLines;
+    const glm::vec3 at = kept.At(g["step"].get<double>());
     EXPECT_NEAR(g["x"].get<float>(), at.x, 1e-4) << g.dump();
     EXPECT_NEAR(g["y"].get<float>(), at.y, 1e-4) << g.dump();
     EXPECT_NEAR(g["z"].get<float>(), at.z, 1e-3) << g.dump();
   }
-  // A ghost collides with nothing and no bot sees it: the same race either way, line by line
-  // (the stored switch itself differs only in the data folder).
+  EXPECT_GE(ghostLines, 10) << "the ghost ran in the next race";
+  EXPECT_TRUE(off.Events("ghost").empty()) << "hidden by the settings switch";
+
+  // A ghost collides with nothing and no bot sees it: the same races either way, line by line.
   const std::vector<json> a = WithoutGhost(on.trace), b = WithoutGhost(off.trace);
   ASSERT_EQ(a.size(), b.size());
   for (size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i;
