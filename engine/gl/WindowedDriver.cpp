@@ -85,7 +85,7 @@ bool WindowedDriver::RunAndDraw(Scene& scene, FrameLoop& loop, StepClock& clock,
   TakeSize(scene);
   const double step = scene.time().frameStep();
   for (int i = 0; i < owed; ++i) {
-    keys_.Update(step, fit_.screen, mouseHeld_ || fingerHeld_, scene.input());
+    keys_.Update(step, fit_.screen, mouseHeld_ || fingers_.held(), scene.input());
     // The drawn frame blends the last game frame with the one before it.
     if (i == owed - 1) blend_.Remember(scene);
     if (!loop.Step()) return false;

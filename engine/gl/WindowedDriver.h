@@ -27,6 +27,7 @@
 #include "engine/app/Runner.h"
 #include "engine/app/ScreenFit.h"
 #include "engine/app/StepClock.h"
+#include "engine/gl/FingerPointer.h"
 #include "engine/gl/FrameRenderer.h"
 #include "engine/gl/Gamepads.h"
 #include "engine/gl/KeyPointer.h"
@@ -85,10 +86,7 @@ class WindowedDriver : public Driver {
   bool minimised_ = false;
   bool focused_ = true;
   bool mouseHeld_ = false;
-  bool fingerHeld_ = false;
-  int64_t finger_ = 0;  // the finger that leads the pointer
-  // The fingers down that count, in the order they touched, with their last positions.
-  std::vector<std::pair<int64_t, glm::vec2>> fingers_;
+  FingerPointer fingers_;
   FrameTimes times_;
   glm::ivec2 frameSize_{0};
   glm::ivec2 toldSize_{0};  // the drawable size the game was last told of

@@ -68,10 +68,10 @@ void WindowedDriver::OnWindowEvent(const SDL_WindowEvent& e, Input& input) {
   }
   if (paused()) {
     // Let go of everything held, so nothing stays pressed across the pause.
-    if (mouseHeld_ || fingerHeld_ || keys_.active())
+    if (mouseHeld_ || fingers_.held() || keys_.active())
       input.Push({Type::Release, input.pointerPosition});
-    mouseHeld_ = fingerHeld_ = false;
-    fingers_.clear();
+    mouseHeld_ = false;
+    fingers_.Reset();
     keys_.Reset();
   }
 }
@@ -86,7 +86,7 @@ void WindowedDriver::OnMouse(const SDL_Event& e, Input& input) {
   if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
   const glm::vec2 p = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
   if (e.type == SDL_MOUSEBUTTONDOWN) {
-    if (fingerHeld_) return;
+    if (fingers_.held()) return;
     mouseHeld_ = true;
     input.Push({Type::Press, p});
   } else if (mouseHeld_) {
@@ -96,36 +96,14 @@ void WindowedDriver::OnMouse(const SDL_Event& e, Input& input) {
 }
 
 void WindowedDriver::OnFinger(const SDL_TouchFingerEvent& e, Input& input) {
-  // Without multi-touch one finger steers and the others are ignored until it lifts. With it, the
-  // newest finger leads: it takes the pointer from the one before (a release there, a press
-  // here), and when the leader lifts, the newest finger still down takes the pointer back.
   const glm::vec2 points = glm::vec2(window_.pointSize());
   const glm::vec2 p = ToScreen(e.x * points.x, e.y * points.y);
-  auto held = std::find_if(fingers_.begin(), fingers_.end(),
-                           [&e](const auto& finger) { return finger.first == e.fingerId; });
   if (e.type == SDL_FINGERDOWN) {
-    if (mouseHeld_ || held != fingers_.end() || (fingerHeld_ && !input.multiTouch)) return;
-    if (fingerHeld_) input.Push({Type::Release, fingers_.back().second});
-    fingers_.emplace_back(e.fingerId, p);
-    fingerHeld_ = true;
-    finger_ = e.fingerId;
-    input.Push({Type::Press, p});
-    return;
-  }
-  if (held == fingers_.end()) return;
-  held->second = p;
-  const bool leads = e.fingerId == finger_;
-  if (e.type == SDL_FINGERMOTION) {
-    if (leads) input.Push({Type::Drag, p});
+    if (!mouseHeld_) fingers_.Down(e.fingerId, p, input);
+  } else if (e.type == SDL_FINGERMOTION) {
+    fingers_.Move(e.fingerId, p, input);
   } else if (e.type == SDL_FINGERUP) {
-    fingers_.erase(held);
-    if (!leads) return;
-    input.Push({Type::Release, p});
-    fingerHeld_ = !fingers_.empty();
-    if (fingerHeld_) {
-      finger_ = fingers_.back().first;
-      input.Push({Type::Press, fingers_.back().second});
-    }
+    fingers_.Up(e.fingerId, p, input);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/app/ScreenFit.h"
 #include "engine/app/StepClock.h"
 #include "engine/core/Log.h"
+#include "engine/gl/FingerPointer.h"
 #include "engine/gl/FrameRenderer.h"
 #include "engine/gl/FrameStats.h"
 #include "engine/gl/GlApi.h"
@@ -84,8 +85,7 @@ class PageDriver {
   glm::dvec2 cssSize_{1.0};
   bool hidden_ = false;
   bool mouseHeld_ = false;
-  bool fingerHeld_ = false;
-  long finger_ = 0;
+  Gl::FingerPointer fingers_;
   bool ended_once_ = false;
   bool shown_ = false;
   int64_t commitsKept_ = 0;
@@ -202,7 +202,7 @@ void PageDriver::OnAnimationFrame() {
 }
 
 bool PageDriver::RunOne() {
-  keys_.Update(clock_.step(), fit_.screen, mouseHeld_ || fingerHeld_, scene_.input());
+  keys_.Update(clock_.step(), fit_.screen, mouseHeld_ || fingers_.held(), scene_.input());
   return loop_.Step();
 }
 
@@ -222,9 +222,10 @@ void PageDriver::PersistSaves() {
 
 void PageDriver::LetGo() {
   Input& input = scene_.input();
-  if (mouseHeld_ || fingerHeld_ || keys_.active())
+  if (mouseHeld_ || fingers_.held() || keys_.active())
     input.Push({Type::Release, input.pointerPosition});
-  mouseHeld_ = fingerHeld_ = false;
+  mouseHeld_ = false;
+  fingers_.Reset();
   keys_.Reset();
 }
 
@@ -258,17 +259,11 @@ EM_BOOL PageDriver::OnTouch(int type, const EmscriptenTouchEvent* e, void* self)
     if (!t.isChanged) continue;
     const glm::vec2 p = d.ToPixels(static_cast<double>(t.targetX), static_cast<double>(t.targetY));
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-      if (d.fingerHeld_ || d.mouseHeld_) continue;
-      d.fingerHeld_ = true;
-      d.finger_ = t.identifier;
-      input.Push({Type::Press, p});
-    } else if (d.fingerHeld_ && t.identifier == d.finger_) {
-      if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-        input.Push({Type::Drag, p});
-      } else {  // lifted or cancelled
-        d.fingerHeld_ = false;
-        input.Push({Type::Release, p});
-      }
+      if (!d.mouseHeld_) d.fingers_.Down(t.identifier, p, input);
+    } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+      d.fingers_.Move(t.identifier, p, input);
+    } else {  // lifted or cancelled
+      d.fingers_.Up(t.identifier, p, input);
     }
   }
   UnlockSound();
@@ -287,7 +282,7 @@ EM_BOOL PageDriver::OnMouse(int type, const EmscriptenMouseEvent* e, void* self)
   if (e->button != 0) return EM_FALSE;
   const glm::vec2 p = d.ToPixels(static_cast<double>(e->targetX), static_cast<double>(e->targetY));
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
-    if (d.fingerHeld_) return EM_TRUE;
+    if (d.fingers_.held()) return EM_TRUE;
     d.mouseHeld_ = true;
     input.Push({Type::Press, p});
     UnlockSound();

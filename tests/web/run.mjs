@@ -5,9 +5,10 @@
 //
 // Checks (each prints one "ok" or "FAIL" line; the exit status is 1 when any failed):
 //   menu      the page loads and draws the menu with its texts
-//   touch     touches play: a tap starts a race, a drag steers, an upward swipe flies, a press on
-//             the store button opens the store; screenshots of race and store are checked; a
-//             hidden page runs no frames and shows the race paused when it is back
+//   touch     touches play: a tap starts a race, a drag steers, an upward swipe flies, a tap on
+//             the store button shorter than a frame opens the store, of two fingers the first
+//             steers (the shipped content switches multi-touch off); screenshots of race and store are checked; a hidden page runs no frames
+//             and shows the race paused when it is back
 //   kept      the coins a race brought are there after a reload, and after the browser was
 //             killed (SIGKILL) and started again on the same profile
 //   offline   after a first visit the page starts again with the network off (service worker)
@@ -239,9 +240,31 @@ async function touch(page, points, { holdMs = 40, stepMs = 16 } = {}) {
   }
   await page.touchscreen.touchEnd();
 }
-// A tap is held a quarter of a second: a loaded machine's page may run one game frame per tenth
-// of a second, and a press and release within one frame do not make a button press.
+// A tap is held a quarter of a second, so the press shows in the picture on a loaded machine
+// (whose page may run one game frame per tenth of a second).
 const tap = (page, x, y) => touch(page, [[x, y]], { holdMs: 250 });
+// A tap shorter than a game frame: the finger's touch and lift are sent together, so the page
+// hears both before its next frame. As in the window, the frame takes both and it is a press.
+async function quickTap(page, x, y) {
+  const cdp = await page.target().createCDPSession();
+  await Promise.all([
+    cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] }),
+    cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] })]);
+  await cdp.detach();
+}
+// Several fingers: each step lists the fingers down after it ({x, y, id}); the browser makes the
+// touches, moves and lifts that lead there.
+async function fingers(page, steps, stepMs = 30) {
+  const cdp = await page.target().createCDPSession();
+  let down = 0;
+  for (const points of steps) {
+    const type = points.length === 0 ? 'touchEnd' : points.length > down ? 'touchStart' : 'touchMove';
+    await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    down = points.length;
+    await sleep(stepMs);
+  }
+  await cdp.detach();
+}
 
 // ---- the checks ------------------------------------------------------------------------------
 const PHONE = { width: 540, height: 960 };
@@ -271,8 +294,8 @@ async function checkTouch(address, profile) {
   try {
     const page = await openPage(browser, address + 'index.html?trace=1&nocache', PHONE);
     await settled(page);
-    // The store button, in the bottom bar: a press opens the store.
-    await tap(page, ...(await storeButton(page, 'menu-before-store')));
+    // The store button, in the bottom bar: a press opens the store, even one shorter than a frame.
+    await quickTap(page, ...(await storeButton(page, 'menu-before-store')));
     await waitForTrace(page, 'the store opening', stateIs('STORE'), 15000);
     await sleep(800);
     const store = await shoot(page, 'store-540x960');
@@ -309,6 +332,22 @@ async function checkTouch(address, profile) {
     const left = lastSnapshot(await readTrace(page));
     check(right.x > before.x + 0.3, `a drag right moved the ball from x ${before.x} to ${right.x}`);
     check(left.x < right.x - 0.3, `a drag left moved the ball from x ${right.x} to ${left.x}`);
+    // Two fingers, as the shipped content has it (multi-touch off): the first finger steers and
+    // a second one is ignored. It drags right and the ball stays; then the first drags right.
+    const A = (x) => ({ x, y: 700, id: 1 }), B = (x) => ({ x, y: 700, id: 2 });
+    const twoFingers = [[A(200)], [A(200), B(300)]];
+    for (let i = 1; i <= 12; i++) twoFingers.push([A(200), B(300 + i * 10)]);
+    await fingers(page, twoFingers);
+    await sleep(1300);
+    const second = lastSnapshot(await readTrace(page));
+    const firstDrags = [];
+    for (let i = 1; i <= 12; i++) firstDrags.push([A(200 + i * 10), B(420)]);
+    firstDrags.push([]);
+    await fingers(page, firstDrags);
+    await sleep(1300);
+    const first = lastSnapshot(await readTrace(page));
+    check(Math.abs(second.x - left.x) < 0.05, `a second finger's drag moved the ball from x ${left.x} to ${second.x}`);
+    check(first.x > second.x + 0.3, `the first finger's drag right moved the ball from x ${second.x} to ${first.x}`);
     const race = await shoot(page, 'race-540x960');
     check(band(race, 0, 1).colours > 40, 'the race is nearly one colour');
     // Hiding the page (another tab, the home screen) stops the frames; back on it the race
@@ -329,8 +368,8 @@ async function checkTouch(address, profile) {
     const paused = (await readTrace(page)).filter((l) => l.ev === 'snapshot').slice(-2);
     check(paused.length === 2 && paused[1].frame > stillHidden.frame && paused[1].z === paused[0].z,
       'back on the page the race is not paused: ' + JSON.stringify(paused.map((l) => [l.frame, l.z])));
-    return `store opened and closed, race started, x ${before.x.toFixed(2)} -> ${right.x.toFixed(2)} -> ` +
-      `${left.x.toFixed(2)}, a swipe flew (flies ${ground.fly} -> ${found.fly}, y ${found.y.toFixed(2)}), ` +
+    return `store opened by a tap shorter than a frame and closed, race started, x ${before.x.toFixed(2)} -> ${right.x.toFixed(2)} -> ` +
+      `${left.x.toFixed(2)}, two fingers -> ${second.x.toFixed(2)} -> ${first.x.toFixed(2)}, a swipe flew (flies ${ground.fly} -> ${found.fly}, y ${found.y.toFixed(2)}), ` +
       'hidden page stopped and paused';
   } finally {
     await browser.close();
