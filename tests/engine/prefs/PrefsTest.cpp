@@ -150,6 +150,7 @@ TEST_F(PrefsTest, FailedSaveKeepsChangesForTheNextSave) {
   OpenStore(prefs);
   prefs.SetInt("kept", 1);
   ASSERT_TRUE(prefs.Save());
+  ASSERT_TRUE(prefs.WaitForCommits());  // the writer holds no lock the other connection meets
   {
     RawDatabase other(DatabasePath());
     ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), "");  // holds the write lock
