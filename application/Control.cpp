@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "framework/Helpers.h"
+#include "framework/Motion.h"
 #include "platform/AdsManager.h"
 #include "platform/AnalyticsEvents.h"
 
@@ -130,13 +131,15 @@ void Control::Tick() {
 
   Node* camera = controller->cameras.main;
   if (!camera) return;
-  const float cx =
-      std::clamp(xc * cameraPositionFactorX, cameraPositionRangeMinX, cameraPositionRangeMaxX);
+  // With less motion the camera keeps only a share of its slide and roll.
+  const float sway = Motion::Less() ? calmSway : 1.0f;
+  const float cx = std::clamp(xc * cameraPositionFactorX * sway, cameraPositionRangeMinX,
+                              cameraPositionRangeMaxX);
   const float cy = std::clamp((p.y - 0.5f) * 0.5f + cameraPositionFactorY, cameraPositionRangeMinY,
                               cameraPositionRangeMaxY);
   SetPosition(camera, cx, cy, GetPositionZ(camera));
   const glm::vec3 r = GetRotation(camera);
-  SetRotation(camera, r.x, r.y, xc * cameraRotationFactor);
+  SetRotation(camera, r.x, r.y, xc * cameraRotationFactor * sway);
 }
 
 void Control::OnPointerUp() {

@@ -72,6 +72,7 @@ class Control : public Entity, public Engine::IPointerHandler {
   float cameraRotationFactor = 1.5f;   // camera roll, degrees per unit of ball x
   float cameraPositionFactorX = 0.3f;  // camera x per unit of ball x
   float cameraPositionFactorY = 2.2f;  // camera height with the ball on the road
+  float calmSway = 0.25f;              // share of the camera's slide and roll kept with less motion
 
   // Units of the game's screen per canvas unit.
   float CanvasScale() const;

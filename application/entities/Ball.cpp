@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/Helpers.h"
 #include "framework/Math.h"
+#include "framework/Motion.h"
 #include "framework/Pool.h"
 #include "framework/audio/Sound.h"
 #include "framework/entities/Text.h"
@@ -230,12 +231,12 @@ void Ball::PlayDestroyEffects() {
   const glm::vec3 p = transform().position();
   const float s = Corvel::Math::Random(0.8f, 1.5f);
 
-  // Flash: grows to twice its size while it fades out.
+  // Flash: grows to twice its size while it fades out (a faint one with less motion).
   if (Node* flash = Take(pools.destroyDecoration1)) {
     SetPosition(flash, p);
     SetRotation(flash, 0.0, 0.0, 0.0);
     SetScale(flash, 0.0);
-    SetFade(flash, 1.0);
+    SetFade(flash, Motion::Less() ? 0.3 : 1.0);
     flash->Sequence({Scale(flash, 0.3, 2.0)});
     flash->Sequence({Delay(flash, 0.1), Fade(flash, 0.2, 0.0),
                      Finish(flash, [flash] { flash->Destroy(true); })});

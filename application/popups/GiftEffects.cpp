@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/Helpers.h"
+#include "framework/Motion.h"
 #include "framework/Node.h"
 
 namespace Corvel::Application::Popups::GiftEffects {
@@ -32,7 +33,9 @@ void FlashIn(Node* background) {
   if (!background) return;
   background->gameObject()->SetActive(true);
   background->StopTweens();
-  SetColor(background, 1.0, 1.0, 1.0, 1.0);
+  // With less motion the backdrop comes in dark at once, without the white flash.
+  const double from = Motion::Less() ? 0.12 : 1.0;
+  SetColor(background, from, from, from, 1.0);
   background->Sequence(
       {Delay(background, 0.05), Tweener_Color::Color(background, 0.3, 0.12, 0.12, 0.12, 1.0)});
 }

@@ -3,6 +3,7 @@
 #include "application/Controller.h"
 #include "application/ghost/Ghost.h"
 #include "application/screens/Menu.h"
+#include "framework/Motion.h"
 #include "framework/Storage.h"
 #include "framework/audio/Music.h"
 #include "framework/audio/Sound.h"
@@ -66,11 +67,22 @@ void More::OnGhost() {
   UpdateGhost();
 }
 
+void More::OnMotion() {
+  Motion::Change();
+  UpdateMotion();
+}
+
 void More::UpdateButtons() {
   UpdateVibration();
   UpdateSound();
   UpdateMusic();
   UpdateGhost();
+  UpdateMotion();
+}
+
+void More::UpdateMotion() {
+  if (buttons.motion)
+    buttons.motion->ShowIcon(Motion::Less() ? sprites.soundEnable : sprites.soundDisable);
 }
 
 void More::UpdateGhost() {

@@ -21,6 +21,7 @@ class More : public Popup {
     UI::Button* sound = nullptr;
     UI::Button* music = nullptr;
     UI::Button* ghost = nullptr;
+    UI::Button* motion = nullptr;  // less motion (on: calm camera, no swings or flashes)
   };
 
   std::string ClassName() const override { return "More"; }
@@ -39,11 +40,14 @@ class More : public Popup {
   virtual void OnMusic();
   // Shows or hides the ghost of the best run.
   virtual void OnGhost();
+  // Less motion on and off (Corvel::Motion).
+  virtual void OnMotion();
   virtual void UpdateButtons();
   virtual void UpdateVibration();
   virtual void UpdateSound();
   virtual void UpdateMusic();
   void UpdateGhost();
+  void UpdateMotion();
 
   Sprites sprites;
   Buttons buttons;

@@ -29,6 +29,7 @@ void LayOutMore(Engine::Scene& scene, Popups::More& more, const ContentReader& u
   more.buttons.sound = IconPress(scene, "Sound", card, ui["sound"], [m] { m->OnSound(); });
   more.buttons.music = IconPress(scene, "Music", card, ui["music"], [m] { m->OnMusic(); });
   more.buttons.ghost = IconPress(scene, "Ghost", card, ui["ghost"], [m] { m->OnGhost(); });
+  more.buttons.motion = IconPress(scene, "Motion", card, ui["motion"], [m] { m->OnMotion(); });
   const UI::Icon on = LoadIcon(ui["enabled"]), off = LoadIcon(ui["disabled"]);
   more.sprites = {on, off, on, off, on, off};
   more.links = UI::ControlRow(UI::ControlRow::Pack::Centred);  // a layout made again starts anew

@@ -27,10 +27,11 @@ struct TrackTuning {
   //   factor  frames the ball takes to reach the finger's new place (small: no felt lag);
   //   cameraPositionRange{Min,Max}{X,Y}  where the camera may slide;
   //   cameraPositionFactorX  camera x per unit of ball x; cameraPositionFactorY  camera height;
-  //   cameraRotationFactor   camera roll in degrees per unit of ball x.
+  //   cameraRotationFactor   camera roll in degrees per unit of ball x;
+  //   calmSway  the share of that slide and roll kept when the player asks for less motion.
   float scale, factor;
   float camMinX, camMaxX, camMinY, camMaxY;
-  float rotationFactor, factorX, factorY;
+  float rotationFactor, factorX, factorY, calmSway;
   // curvature: the world bend. `active` false keeps the world straight; `speed` seconds per
   // drift leg; factor{Min,Max}{X,Y} the ranges of the sideways and vertical bend, in the track
   // shader's bend units.
@@ -62,6 +63,7 @@ TrackTuning LoadTrackTuning() {
   t.rotationFactor = control.Float("cameraRotationFactor", -45.0f, 45.0f);
   t.factorX = control.Float("cameraPositionFactorX", -10.0f, 10.0f);
   t.factorY = control.Float("cameraPositionFactorY", -20.0f, 50.0f);
+  t.calmSway = control.Float("calmSway", 0.0f, 1.0f);
 
   const ContentReader bend = doc["curvature"];
   t.bendActive = bend.Bool("active");
@@ -101,6 +103,7 @@ Control* BuildControl(Engine::Scene& scene, Controller& c, const TrackTuning& t)
   control->cameraPositionRangeMaxY = t.camMaxY;
   control->cameraRotationFactor = t.rotationFactor;
   control->cameraPositionFactorX = t.factorX;
+  control->calmSway = t.calmSway;
   control->cameraPositionFactorY = t.factorY;
   return control;
 }

@@ -7,6 +7,7 @@
 #include "application/screens/SoundSwitch.h"
 #include "application/ui/Application.h"
 #include "framework/Helpers.h"
+#include "framework/Motion.h"
 #include "framework/entities/Button.h"
 #include "framework/entities/Text.h"
 #include "platform/AdsManager.h"
@@ -22,7 +23,9 @@ using Platform::AnalyticsEvents;
 bool Menu::CustomShow() {
   if (background) {
     SetActive(background, true);
-    SetFade(background, 1.0);
+    // With less motion the white cover does not flash: the waiting track is laid anew unseen
+    // behind a cover that is already clear.
+    SetFade(background, Motion::Less() ? 0.0 : 1.0);
     background->Sequence({Delay(background, 0.5), Fade(background, 0.2, 0.0)});
   }
   if (controller->needShowMenu) {

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/KeyFocus.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/Motion.h"
 
 namespace Corvel::Application::UI {
 
@@ -88,6 +89,8 @@ Focus* Focus::Build(Engine::Scene& scene, Controller& c, Engine::GameObject* can
 
 void Focus::OnStart() {
   Entity::OnStart();
+  // The player's less-motion setting, as stored, from the first frame on.
+  Motion::Reload();
   if (!controller) return;
   Controller& c = *controller;
   // "Tap to play": a stop over the play area, the one the menu starts on.

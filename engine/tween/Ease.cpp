@@ -57,11 +57,32 @@ float Elastic(Ease ease, float u, float duration, float amplitude, float period)
   }
 }
 
+bool g_calm = false;
+
+Ease Calmed(Ease ease) {
+  switch (ease) {
+    case Ease::InBack:
+    case Ease::InElastic:
+      return Ease::InSine;
+    case Ease::OutBack:
+    case Ease::OutElastic:
+      return Ease::OutSine;
+    case Ease::InOutElastic:
+      return Ease::InOutSine;
+    default:
+      return ease;
+  }
+}
+
 }  // namespace
+
+void SetCalmCurves(bool calm) { g_calm = calm; }
+bool CalmCurves() { return g_calm; }
 
 float Evaluate(Ease ease, float u, float duration, float amplitude, float period) {
   if (!(u > 0.0f)) return 0.0f;  // also catches NaN
   if (u >= 1.0f) return 1.0f;
+  if (g_calm) ease = Calmed(ease);
   const float a = amplitude;
   switch (ease) {
     case Ease::Linear:

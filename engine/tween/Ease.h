@@ -30,4 +30,10 @@ inline constexpr float kDefaultEaseAmplitude = 1.70158f;
 // `amplitude` is the elastic amplitude (below 1 it counts as 1) and the back overshoot.
 float Evaluate(Ease ease, float u, float duration, float amplitude, float period);
 
+// Less motion (a player's setting): while set, the back and elastic curves play as the sine curve
+// of the same kind, without their overshoot and swing. Durations stay as they are, so whatever
+// waits on a tween waits as long.
+void SetCalmCurves(bool calm);
+bool CalmCurves();
+
 }  // namespace Engine
