@@ -28,6 +28,7 @@ void Race::OnMenu() {
   }
   create = 0;
   destroy = 0;
+  replacements = 0;
   distance = 80 * count + 1000;
   updateInv = 0;
   if (endless) distance = 1000 * count + 2500;

@@ -39,6 +39,9 @@ class Race : public Entity {
   int32_t destroy = 0;
   int32_t distance = 0;
   int32_t updateInv = 0;
+  // Bots that crashed ahead of the player and are owed a replacement: the generator lays each one
+  // further on, and the race takes it in (one more bot) only once it is laid.
+  int32_t replacements = 0;
   std::vector<Entities::Ball*> elements;
 };
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "application/Controller.h"
+#include "application/scene/Content.h"
 #include "application/scene/GameScene.h"
 #include "apps/rollway/Autoplay.h"
 #include "engine/core/Clock.h"
@@ -52,6 +53,19 @@ struct Game {
     Corvel::Platform::Services::Reset();
     Engine::Prefs::Instance().Close();
   }
+  // The human-like hand: content/figures.json's person (reaction, finger speed, sight), a finger
+  // that lands `wobble` off its aim per unit it moves in a frame, and its own draws from `seed`.
+  static Rollway::HumanTouch::Settings PersonHand(uint64_t seed, float wobble) {
+    const auto check = Corvel::Application::SceneData::ContentReader::Load("figures")["check"];
+    Rollway::HumanTouch::Settings hand;
+    hand.reaction = check.Float("reaction", 0.0f, 5.0f);
+    hand.fingerSpeed = check.Float("fingerSpeed", 1.0f, 100000.0f);
+    hand.sight = check.Float("sight", 1.0f, 1000.0f);
+    hand.wobble = wobble;
+    hand.seed = seed;
+    return hand;
+  }
+
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 

@@ -49,7 +49,6 @@
 #include "application/generators/Generator.h"
 #include "application/generators/scenarios/Scenario.h"
 #include "application/generators/scenarios/Scenarious.h"
-#include "application/scene/Content.h"
 #include "engine/app/Runner.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -132,14 +131,9 @@ Outcome RaceOnce(int level, uint64_t seed, const Hand& want) {
   Controller* c = game.controller;
   Rollway::Autoplay& player = *game.player;
   if (want.human) {
-    const auto check = Corvel::Application::SceneData::ContentReader::Load("figures")["check"];
-    Rollway::HumanTouch::Settings hand;
-    hand.reaction = want.reaction >= 0.0f ? want.reaction : check.Float("reaction", 0.0f, 5.0f);
-    hand.fingerSpeed =
-        want.fingerSpeed > 0.0f ? want.fingerSpeed : check.Float("fingerSpeed", 1.0f, 100000.0f);
-    hand.sight = check.Float("sight", 1.0f, 1000.0f);
-    hand.wobble = want.wobble;
-    hand.seed = seed;
+    Rollway::HumanTouch::Settings hand = Bench::Game::PersonHand(seed, want.wobble);
+    if (want.reaction >= 0.0f) hand.reaction = want.reaction;
+    if (want.fingerSpeed > 0.0f) hand.fingerSpeed = want.fingerSpeed;
     player.PlayLikeAPerson(hand);
   }
   Outcome out;

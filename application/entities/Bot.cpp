@@ -6,16 +6,19 @@
 #include <vector>
 
 #include "application/Controller.h"
+#include "application/Eased.h"
 #include "application/Race.h"
 #include "application/entities/Character.h"
 #include "application/entities/Figure.h"
 #include "application/entities/Shape.h"
+#include "application/generators/Plane.h"
 #include "application/scene/Layers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Ease.h"
 #include "framework/Helpers.h"
 #include "framework/Math.h"
 
@@ -32,6 +35,13 @@ constexpr float kLaneStep = 0.1f;
 constexpr float kArriveBefore = 1.5f;
 // How much a failed decision shortens the vision.
 constexpr float kShorten = 5.0f;
+// How the slides and drifts move the bot across (the tween's curve, which the path tests follow).
+constexpr Engine::Ease kSlideEase = Engine::Ease::OutQuad;
+// A drift whose way is not clear is tried this many times, each half as far.
+constexpr int kDriftTries = 3;
+// A ball rolling on the road has its centre this high, give or take kGround.
+constexpr float kRestY = 0.5f;
+constexpr float kGround = 0.05f;
 // A bot removed closer than this ahead of the camera is out of the race.
 constexpr float kOutOfRace = 90.0f;
 
@@ -75,10 +85,7 @@ void Bot::OnCreate() {
   wait = false;
   speed = minSpeed;
   if (InGame() && controller->character) {
-    // Laid ahead during a run: it rolls slower than the player until the player comes near.
-    speed = Corvel::Math::Random(double(field.laidSpeedMin),
-                                 controller->character->GetSpeed() - field.laidBelowPlayer);
-    wait = true;
+    Wait(controller->character);
   }
   const float r = Corvel::Math::Random(0.0f, 1.0f);
   const float g = Corvel::Math::Random(0.0f, 1.0f);
@@ -93,7 +100,18 @@ void Bot::OnDestroy() {
   float cameraZ = 0.0f;
   CameraZ(cameraZ);
   // Removed near or behind the camera: out of the race. Far ahead: handed back for a replacement.
-  controller->race->OnBallDestroy(WorldZ() - cameraZ < kOutOfRace);
+  const bool out = WorldZ() - cameraZ < kOutOfRace;
+  controller->race->OnBallDestroy(out);
+  // A crash ahead of the player (not a fall behind the camera) leaves a gap in the field ahead
+  // that a replacement fills, while there is race enough left to meet it. The crashed bot is out
+  // of the race all the same; the replacement joins it when it is laid.
+  const Character* player = controller->character;
+  if (out && field.replaceCrashed && player && player->states.create && WorldZ() > cameraZ) {
+    const float playerZ = player->transform().position().z;
+    const float finish = float(controller->race->GetTrackDistance());
+    if (WorldZ() > playerZ && playerZ < finish - field.finalStretch)
+      controller->race->replacements += 1;
+  }
 }
 
 // ---- vision ----
@@ -145,6 +163,82 @@ void Bot::Tick() {
 void Bot::PhysicsTick() {
   Ball::PhysicsTick();
   AlignVision();
+  // Outside a race the ball model leaves the body alone; in the revive offer the field waits.
+  if (!controller) return;
+  const Controller::State state = controller->state;
+  if (state == Controller::State::REVIVE && Holding()) {
+    Hold();
+  } else if (state != Controller::State::GAME) {
+    Engine::Rigidbody* body = components.rigidBody;
+    if (!body) return;
+    glm::vec3 v = body->velocity();
+    // The offer was turned down: the field rolls on past the results as it would have.
+    if (held_) v.z = float(std::max(double(v.z), GetSpeed()));
+    held_ = false;
+    // A push's sideways slide wears off after the race too, so no bot rolls off the road then.
+    v.x = Gripped(v.x);
+    body->SetVelocity(v);
+    // Past the finish the field coasts on while the camera stays: a bot that rolls beyond the
+    // road laid ahead of the camera is taken off, rather than fall off the road's end.
+    float cameraZ = 0.0f;
+    if ((state == Controller::State::NONE || state == Controller::State::FINISH ||
+         state == Controller::State::STORE) &&
+        CameraZ(cameraZ) && WorldZ() > cameraZ + float(Generators::Plane::kLookAhead))
+      Destroy(true);
+  }
+}
+
+float Bot::Gripped(float side) const {
+  const float grip = field.sideGrip * StepTime();
+  return side > 0.0f ? std::max(0.0f, side - grip) : std::min(0.0f, side + grip);
+}
+
+// ---- waiting through a revive ----
+
+bool Bot::Holding() const {
+  if (!(revive.stopTime > 0.0f) || !controller || !controller->character) return false;
+  if (controller->state == Controller::State::REVIVE) return true;
+  // Back in the race after the offer, until the ball is there again (the camera's way back).
+  const Character* player = controller->character;
+  return held_ && InGame() && !(player->states.create && player->gameObject()->activeInHierarchy());
+}
+
+void Bot::Hold() {
+  StopTween("move.custom");
+  Engine::Rigidbody* body = components.rigidBody;
+  if (!body) return;
+  const glm::vec3 v = body->velocity();
+  if (!held_) brake_ = std::max(0.0f, v.z) / revive.stopTime;
+  held_ = true;
+  // A bot in the air (off a ramp, over a gap) flies on and brakes once it is down on the road.
+  const bool grounded = !trampoline && std::fabs(transform().position().y - kRestY) < kGround &&
+                        std::fabs(v.y) < kGround * 10.0f;
+  if (!grounded) return;
+  const float slower = std::max(0.0f, v.z - brake_ * StepTime());
+  body->SetVelocity(glm::vec3(0.0f, std::min(v.y, 0.0f), slower));
+}
+
+void Bot::Release(Character* player) {
+  held_ = false;
+  const float ahead = WorldZ() - player->transform().position().z;
+  if (!(ahead > 0.0f && ahead <= revive.reach)) return;
+  Wait(player);
+  // Slow enough that the player comes within waking distance in `closeIn` seconds.
+  if (revive.closeIn > 0.0f) {
+    const double closing = double(std::max(0.0f, ahead - field.wakeDistance) / revive.closeIn);
+    speed = std::max(double(revive.slowest), std::min(speed, player->GetSpeed() - closing));
+  }
+}
+
+void Bot::Wait(Character* player) {
+  speed =
+      Corvel::Math::Random(double(field.laidSpeedMin), player->GetSpeed() - field.laidBelowPlayer);
+  boost = 0.0;
+  wait = true;
+}
+
+void Bot::OnCollisionEnterWithBall(const Collision& collision, Ball* other) {
+  if (InGame()) Ball::OnCollisionEnterWithBall(collision, other);
 }
 
 // ---- seeing and dodging ----
@@ -172,12 +266,14 @@ void Bot::GatherShapes(float x) {
   const float lo = std::min(-kRoad, x + kFirstLane) - 0.5f - kMargin;
   const float hi = std::max(kRoad, x - kFirstLane) + 0.5f + kMargin;
   const glm::vec3 p = transform().position();
-  const float length = GetVisionSize();
+  const float length = ProbeLength();
   const glm::vec3 center((lo + hi) * 0.5f, p.y - 0.5f, p.z + length * 0.5f - 0.5f);
   const glm::vec3 half((hi - lo) * 0.5f, 1.0f + kMargin, length * 0.5f + 0.5f + kMargin);
   world->OverlapBox(center, half, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), Layers::Mask(Layers::kShape),
                     shapes_);
 }
+
+float Bot::ProbeLength() { return GetVisionSize() + dodge.probeBeyond; }
 
 bool Bot::Probe(float xs, float obstacleZ, bool& nearer) {
   nearer = false;
@@ -185,7 +281,7 @@ bool Bot::Probe(float xs, float obstacleZ, bool& nearer) {
   Engine::PhysicsWorld* world = scene ? scene->GetSystem<Engine::PhysicsWorld>() : nullptr;
   if (!world) return true;
   const glm::vec3 p = transform().position();
-  const float length = GetVisionSize();
+  const float length = ProbeLength();
   const glm::vec3 center(xs, p.y - 0.5f, p.z + length * 0.5f - 0.5f);
   const glm::vec3 half(0.5f, 1.0f, length * 0.5f + 0.5f);
   world->OverlapBoxAmong(shapes_, center, half, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), found_);
@@ -205,7 +301,9 @@ bool Bot::SlideClear(float x0, float z0, float x1, float z1) {
   const glm::vec3 half(dodge.pathHalfWidth, 1.0f, std::max(dodge.pathHalfWidth, dodge.pathStep));
   for (int i = 1; i <= steps; ++i) {
     const float t = float(i) / float(steps);
-    const glm::vec3 center(x0 + (x1 - x0) * t, y - 0.5f, z0 + along * t);
+    // The slide is eased: most of the way across is done early, while the bot is still near.
+    const float across = Engine::Evaluate(kSlideEase, t, 1.0f, Engine::kDefaultEaseAmplitude, 0.0f);
+    const glm::vec3 center(x0 + (x1 - x0) * across, y - 0.5f, z0 + along * t);
     world->OverlapBoxAmong(shapes_, center, half, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), found_);
     if (!found_.empty()) return false;
   }
@@ -218,7 +316,7 @@ void Bot::UpdateLogic(float x, float /*y*/, float z, Node* node) {
   const glm::vec3 p = transform().position();
   deltaX = x - p.x;
   deltaZ = FrontZ(node, z) - p.z - kArriveBefore;
-  deltaZtime = deltaZ * (1.0f / float(GetSpeed()));
+  deltaZtime = deltaZ * (1.0f / ForwardSpeed());
   X1 = p.x;
   lastPX = x;
   lastPZ = z;
@@ -307,29 +405,62 @@ void Bot::UpdateLogic(float x, float /*y*/, float z, Node* node) {
   if (GetTween("move")) return;  // a dodge is under way; the new lane waits for no one
   // Every slide would meet a shape on the way (one nearer than the obstacle): while the
   // obstacle is still far, keep on course and decide again nearer, past what is in the way.
-  if (hindered && deltaZ > dodge.decideAgainBeyond) {
+  // Too near to decide again: when its own way is clear past the obstacle after all (the shape
+  // only grazed the vision), it keeps its course rather than slide into something.
+  if (hindered &&
+      (deltaZ > dodge.decideAgainBeyond || (dodge.keepClearCourse && Probe(p.x, z, nearer)))) {
     lookAgainLater();
     return;
   }
   StopTween("move.custom");
   float time = (moving ? deltaZtime * 0.5f : deltaZtime) * dodge.slideShare;
   if (!std::isfinite(time) || time < 0.0f) time = 0.0f;
-  Sequence({MoveBy(this, time, X2 - X1, 0.0, 0.0), Finish(this, [this] { OnDodgeEnd(); }),
-            Name(this, "move")});
+  Sequence({Eased(MoveBy(this, time, X2 - X1, 0.0, 0.0), kSlideEase),
+            Finish(this, [this] { OnDodgeEnd(); }), Name(this, "move")});
   OnVisionDisable();
 }
 
 void Bot::OnDodgeEnd() {
   OnVisionEnable();
-  const float x = transform().position().x;
-  const float r = Corvel::Math::Random(-kRoad - std::min(0.0f, x), kRoad - std::max(0.0f, x));
-  Sequence({Delay(this, 0.2), MoveBy(this, std::fabs(r), r, 0.0, 0.0), Name(this, "move.custom")});
+  const glm::vec3 p = transform().position();
+  float r = Corvel::Math::Random(-kRoad - std::min(0.0f, p.x), kRoad - std::max(0.0f, p.x));
+  if (dodge.driftLookout) {
+    // The drift goes sideways, where the vision does not look: it is shortened until its way is
+    // clear of shapes, or left out.
+    const float v = float(GetSpeed());
+    for (int i = 0; i < kDriftTries && !DriftClear(p, r, v); ++i) r *= 0.5f;
+    if (!DriftClear(p, r, v)) return;
+  }
+  Sequence({Delay(this, 0.2), Eased(MoveBy(this, std::fabs(r), r, 0.0, 0.0), kSlideEase),
+            Name(this, "move.custom")});
+}
+
+bool Bot::DriftClear(const glm::vec3& p, float r, float v) {
+  constexpr float kDelay = 0.2f;
+  const float z0 = p.z + v * kDelay;
+  const float z1 = z0 + v * std::fabs(r);
+  Engine::Scene* scene = gameObject()->scene();
+  Engine::PhysicsWorld* world = scene ? scene->GetSystem<Engine::PhysicsWorld>() : nullptr;
+  if (!world) return true;
+  // The shapes beside and ahead of the way, then the way itself.
+  const float lo = std::min(p.x, p.x + r) - dodge.pathHalfWidth - 0.5f;
+  const float hi = std::max(p.x, p.x + r) + dodge.pathHalfWidth + 0.5f;
+  const glm::vec3 center((lo + hi) * 0.5f, p.y - 0.5f, (p.z + z1) * 0.5f);
+  const glm::vec3 half((hi - lo) * 0.5f, 1.0f, (z1 - p.z) * 0.5f + 1.0f);
+  world->OverlapBox(center, half, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), Layers::Mask(Layers::kShape),
+                    shapes_);
+  if (shapes_.empty()) return true;
+  return SlideClear(p.x, z0, p.x + r, z1);
 }
 
 // ---- speed ----
 
 void Bot::UpdateSpeed() {
   Character* player = controller ? controller->character : nullptr;
+  if (Holding()) return;  // the speed it will race at again stays as it was
+  // A slide is timed for the speed it was decided at: a bot speeding up meanwhile would reach
+  // the obstacle before it is across.
+  if (dodge.steadySlide && GetTween("move")) return;
   if (!wait) {
     if (!KeepPace(player)) Ball::UpdateSpeed();
     return;
@@ -364,17 +495,32 @@ bool Bot::KeepPace(const Character* player) {
 }
 
 void Bot::UpdateVelocity() {
+  if (Holding()) {
+    Hold();
+    return;
+  }
+  // The first step with the ball back, before the forward velocity is raised to the speed.
+  if (held_ && controller && controller->character) Release(controller->character);
   Engine::Rigidbody* body = components.rigidBody;
   if (body && controller && controller->race &&
       WorldZ() < float(controller->race->GetTrackDistance())) {
     const glm::vec3 v = body->velocity();
     // The lateral velocity stays, less the grip: a push from a faster ball throws the bot
     // sideways for a moment.
-    const float grip = field.sideGrip * StepTime();
-    const float side = v.x > 0.0f ? std::max(0.0f, v.x - grip) : std::min(0.0f, v.x + grip);
-    body->SetVelocity(glm::vec3(side, v.y, std::max(double(v.z), GetSpeed())));
+    // Faster than its speed (pushed on, or reined in near the player), it slows to it at
+    // `field.settle`; never slower.
+    const float settled = v.z - field.settle * StepTime();
+    const double along = std::max(double(field.settle > 0.0f ? settled : v.z), GetSpeed());
+    body->SetVelocity(glm::vec3(Gripped(v.x), v.y, float(along)));
   }
   Ball::UpdateVelocity();
+}
+
+float Bot::ForwardSpeed() {
+  const Engine::Rigidbody* body = components.rigidBody;
+  // With the slide kept steady it is timed by how fast the bot really rolls on.
+  if (dodge.steadySlide && body) return std::max(body->velocity().z, float(GetSpeed()));
+  return float(GetSpeed());
 }
 
 }  // namespace Corvel::Application::Entities

@@ -42,6 +42,9 @@ class Bot : public Ball {
     // then speeds up at `catchIncrease`.
     float laidSpeedMin = 20.0f;
     float laidBelowPlayer = 10.0f;
+    // The generator lays a bot only where the road is clear of shapes from this far behind to this
+    // far ahead of it (0: anywhere).
+    float laidClear = 0.0f;
     float wakeDistance = 30.0f;
     float catchDistance = 10.0f;
     float catchIncrease = 5.0f;
@@ -50,6 +53,30 @@ class Bot : public Ball {
     // A push from a faster ball throws a bot sideways; the slide wears off at this rate (units
     // per second, per second), so a bot thrown aside keeps to the road unless thrown hard.
     float sideGrip = 0.0f;
+    // A bot that crashes ahead of the player, before the player reaches the final stretch, is
+    // out of the race but owed a replacement, which the generator lays further on and the race
+    // takes in as one more bot (false: every crash in sight leaves the field one bot smaller).
+    bool replaceCrashed = false;
+    // A bot rolling faster than its speed (pushed on by a faster ball, or its speed reined in near
+    // the player) slows down to it at this rate (units per second, per second; 0: it keeps the
+    // faster velocity for good, as the forward velocity is only ever raised to its speed).
+    float settle = 0.0f;
+  };
+  // How the field waits for the player through a crash and its revive (content/bots.json
+  // "revive"). While the revive is offered every bot brakes to a halt in `stopTime` seconds (all
+  // in the same time, so the field keeps its order and most of its gaps), and it stays there
+  // until the ball is back. When the ball is
+  // back, every bot that waited ahead of it within `reach` waits for the player as one laid ahead
+  // during a run does, and slower still where needed for the player to come within waking
+  // distance of it in `closeIn` seconds (0: no more than a laid bot), but never slower than
+  // `slowest` (it still has to clear the ramps); the others roll on at their own speeds. A bot in
+  // the air flies on and brakes once it is down. A stop time of 0 switches it off: the field rolls
+  // on through the revive.
+  struct Revive {
+    float stopTime = 0.0f;
+    float reach = 0.0f;
+    float closeIn = 0.0f;
+    float slowest = 0.0f;
   };
   // How a bot near the player keeps the race a contest (content/bots.json "pace"). Within
   // `reach` of the player along the track, its base speed heads (at `rate`, per second squared)
@@ -79,6 +106,17 @@ class Bot : public Ball {
     float pathStep = 0.5f;
     float slideShare = 1.0f;
     float decideAgainBeyond = 0.0f;
+    // The lane probes reach this much further than the vision, so a shape whose front has only
+    // just come into sight is probed through its whole depth.
+    float probeBeyond = 0.0f;
+    // A bot with no clear slide that is too near to decide again keeps its course when its own
+    // way is clear past the obstacle.
+    bool keepClearCourse = false;
+    // The drift after a dodge is shortened until its way is clear of shapes, or left out.
+    bool driftLookout = false;
+    // A bot keeps its speed while it slides, so it arrives across when the slide was timed for;
+    // and the slide is timed by how fast it really rolls, not the speed it heads for.
+    bool steadySlide = false;
   };
   // The vision never reaches further than this.
   static constexpr float kMaxVision = 30.0f;
@@ -92,6 +130,10 @@ class Bot : public Ball {
   void Tick() override;
   void PhysicsTick() override;
   void OnTriggerEnterWithShape(Collider* collider, Shape* shape) override;
+  // A faster bot pushes the ball it meets, as every ball does, but only in a race: after it the
+  // balls coast and no speed is held, so a "faster" bot in front would fling the one behind it
+  // backwards down the road.
+  void OnCollisionEnterWithBall(const Collision& collision, Ball* other) override;
   void UpdateVelocity() override;
   void UpdateSpeed() override;
   void UpdateMove() override {}
@@ -113,6 +155,7 @@ class Bot : public Ball {
   Field field;
   Pace pace;
   Dodge dodge;
+  Revive revive;
   float ownPace = 0.0f;  // this bot's pace against the player's, drawn at creation
   // How fast the vision grows: this many times the bot's base speed, per second.
   float visionGrowth = 0.6f;
@@ -132,6 +175,21 @@ class Bot : public Ball {
   // Near the player: the base speed heads for the player's, as `pace` says (the boost wears off
   // as in Ball::UpdateSpeed); false, and nothing changed, farther away.
   bool KeepPace(const Character* player);
+  // Whether the field is waiting for the player's broken ball: in the revive offer, and after it
+  // until the ball is back (the camera's way back).
+  bool Holding() const;
+  // Brakes towards a halt and stops any drift; marks the bot as having waited.
+  void Hold();
+  // The first step with the player's ball back after a wait: bots ahead wait for the player.
+  void Release(Character* player);
+  // Rolls slower than the player until the player comes near, as a bot laid ahead during a run.
+  void Wait(Character* player);
+  // How fast the bot rolls on for timing a slide.
+  float ForwardSpeed();
+  // A sideways velocity less one step's grip.
+  float Gripped(float side) const;
+  bool held_ = false;
+  float brake_ = 0.0f;  // how fast it brakes while it waits (units per second, per second)
   // The completion of the dodge: vision back on, then a random drift sideways.
   void OnDodgeEnd();
   // Keeps the vision child at the bot's centre.
@@ -145,10 +203,14 @@ class Bot : public Ball {
   // was among what it found. Tests the shapes GatherShapes found, with the same answers as a
   // query of the whole world.
   bool Probe(float xs, float obstacleZ, bool& nearer);
+  // How far ahead of the bot the lane probes reach.
+  float ProbeLength();
 
   // Whether the straight slide from (x0, z0) to (x1, z1) touches none of the shapes GatherShapes
   // found (always true with the path test switched off).
   bool SlideClear(float x0, float z0, float x1, float z1);
+  // Whether a drift by `r` from `p` at forward speed `v` (after its short delay) touches no shape.
+  bool DriftClear(const glm::vec3& p, float r, float v);
   // UpdateLogic's scratch lists, kept so a decision allocates nothing once they have grown.
   std::vector<float> lanes_;
   std::vector<float> within_;

@@ -26,6 +26,14 @@ class Bot : public Components {
   float startBallsPadding = 0.0f;     // z spacing of the grid
   float startBallsPosition = 0.0f;    // lateral offset of grid bots
   bool direction = false;             // side of the next grid bot; never reset
+  // Along the track a bot is laid only where no obstacle shape lies within this distance ahead
+  // or behind it, nor beside its way (0: anywhere).
+  float laidClear = 0.0f;
+
+ private:
+  // Whether the race has room for one more bot: one of its count not yet in play, or a
+  // replacement owed for a crashed one (which the race then counts in).
+  bool Room();
 };
 
 }  // namespace Corvel::Application::Generators

@@ -39,6 +39,8 @@ namespace {
 //   field: how a bot laid ahead during a run joins the race
 //     laidSpeedMin, laidBelowPlayer   it rolls at a speed drawn from laidSpeedMin to the player's
 //                                     speed less laidBelowPlayer while it waits for the player
+//     laidClear                       a bot is laid only where no shape lies within this
+//                                     distance along the road (0: anywhere)
 //     wakeDistance                    it wakes when the player is this close behind and faster
 //                                     than the bot can ever be ...
 //     catchDistance, catchIncrease    ... otherwise when the player is this close, and then
@@ -46,6 +48,13 @@ namespace {
 //     finalStretch                    bots still waiting this close to the finish keep waiting
 //     sideGrip                        how fast the sideways slide of a pushed bot wears off (per
 //                                     second squared)
+//     replaceCrashed                  a bot crashing ahead of the player is replaced further on
+//     settle                          a bot rolling faster than its speed slows to it at this
+//                                     rate (per second squared; 0: never)
+//   revive: how the field waits through the player's crash and revive: the bots brake to a halt
+//     in stopTime seconds (0 switches it off); back in the race, those within reach ahead of the
+//     player wait for it as bots laid ahead do, slow enough for the player to come within
+//     wakeDistance in closeIn seconds (0: as slow as a laid bot only) but no slower than slowest
 //   pace: how a bot near the player keeps the race a contest: within reach (units along the
 //     track) its base speed heads, at rate (per second squared), for the player's base speed plus
 //     its own pace (drawn from -spread to +spread) plus pull per unit it lies behind the player
@@ -54,8 +63,11 @@ namespace {
 //     ball's centre its slide to a lane must be free of shapes; 0 switches the test off), pathStep
 //     (how often along the road the slide is tested), decideAgainBeyond (while the obstacle is
 //     further than this and every slide is hindered, the bot keeps its course and decides again
-//     nearer), slideShare (the share of the time left
-//     before the obstacle the slide takes)
+//     nearer), slideShare (the share of the time left before the obstacle the slide takes),
+//     probeBeyond (how much further than the vision the lane probes reach), keepClearCourse (a
+//     bot too near to decide again with no clear slide keeps its course when that is clear),
+//     driftLookout (the drift after a dodge is shortened until its way is clear, or left out),
+//     steadySlide (a bot keeps its speed while it slides)
 //   push: what a bot does to a slower ball it runs into: sideways and along (units per second)
 //   body: the rolling body: mass, friction, rollingFriction, angularDrag, restitution
 //   look: the ball's base colour (each bot repaints itself with a random colour)
@@ -67,6 +79,7 @@ struct BotTuning {
   Entities::Bot::Field field;
   Entities::Bot::Pace pace;
   Entities::Bot::Dodge dodge;
+  Entities::Bot::Revive revive;
   BodyTuning body;
   glm::vec4 color;
 };
@@ -104,6 +117,7 @@ BotTuning LoadBotTuning() {
   const ContentReader f = doc["field"];
   t.field.laidSpeedMin = f.Float("laidSpeedMin", 0, 200);
   t.field.laidBelowPlayer = f.Float("laidBelowPlayer", 0, 200);
+  t.field.laidClear = f.Float("laidClear", 0, 60);
   t.field.wakeDistance = f.Float("wakeDistance", 0, 120);
   t.field.catchDistance = f.Float("catchDistance", 0, 120);
   if (t.field.wakeDistance < t.field.catchDistance)
@@ -111,6 +125,13 @@ BotTuning LoadBotTuning() {
   t.field.catchIncrease = f.Float("catchIncrease", 0, 100);
   t.field.finalStretch = f.Float("finalStretch", 0, 100000);
   t.field.sideGrip = f.Float("sideGrip", 0, 1000);
+  t.field.replaceCrashed = f.Bool("replaceCrashed");
+  t.field.settle = f.Float("settle", 0, 1000);
+  const ContentReader r = doc["revive"];
+  t.revive.stopTime = r.Float("stopTime", 0, 60);
+  t.revive.reach = r.Float("reach", 0, 1000);
+  t.revive.closeIn = r.Float("closeIn", 0, 60);
+  t.revive.slowest = r.Float("slowest", 0, 200);
   t.pushSideways = doc["push"].Float("sideways", 0, 100);
   t.pushAlong = doc["push"].Float("along", 0, 200);
   const ContentReader p = doc["pace"];
@@ -124,6 +145,10 @@ BotTuning LoadBotTuning() {
   t.dodge.pathStep = d.Float("pathStep", 0.05f, 30);
   t.dodge.slideShare = d.Float("slideShare", 0.05f, 1);
   t.dodge.decideAgainBeyond = d.Float("decideAgainBeyond", 0, 30);
+  t.dodge.probeBeyond = d.Float("probeBeyond", 0, 30);
+  t.dodge.keepClearCourse = d.Bool("keepClearCourse");
+  t.dodge.driftLookout = d.Bool("driftLookout");
+  t.dodge.steadySlide = d.Bool("steadySlide");
   t.body = LoadBody(doc["body"]);
   t.color = doc["look"].Color("ball");
   return t;
@@ -172,6 +197,7 @@ Engine::Prefab BotPrefab(Controller* c, const BotTuning& t, Engine::AudioSource*
             bot->field = t.field;
             bot->pace = t.pace;
             bot->dodge = t.dodge;
+            bot->revive = t.revive;
             bot->visionGrowth = t.visionGrowth;
             bot->visionRestart = t.visionRestart;
             bot->audio.destroy = destroy;
@@ -204,6 +230,7 @@ void BuildBots(Engine::Scene& scene, Controller& controller) {
   generator->startPositionPadding = t.startPositionPadding;
   generator->startBallsPadding = t.startBallsPadding;
   generator->startBallsPosition = t.startBallsPosition;
+  generator->laidClear = t.field.laidClear;
   generator->position = t.startPositionPadding;
 }
 

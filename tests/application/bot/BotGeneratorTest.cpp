@@ -157,4 +157,42 @@ TEST(BotTrack, BotsHandedBackFarAheadAreReplacedFurtherOn) {
   EXPECT_EQ(s.race.GetCreate(), 2);
 }
 
+// A replacement owed for a crashed bot is laid at the front of the field however far the camera
+// has come since the field was full, and the race counts it in only then.
+TEST(BotTrack, AReplacementIsLaidAtTheFrontOfTheFieldAndCountedInThere) {
+  BotScene s;
+  s.PlacePlayer(1010.0f, 40.0);
+  s.camera->gameObject()->transform().SetLocalPosition({0.0f, 0.0f, 1000.0f});
+  s.controller->state = State::GAME;
+  s.race.count = 5;
+  s.race.create = 5;
+  s.race.replacements = 1;
+  s.botGenerator->position = 300.0;  // where the field was full
+  s.generatorNode->UpdateComponents();
+  const std::vector<Bot*> bots = Laid(s);
+  ASSERT_EQ(bots.size(), 1u);
+  EXPECT_GE(bots[0]->transform().position().z, 1100.0f);
+  EXPECT_LE(bots[0]->transform().position().z, 1120.0f);
+  EXPECT_TRUE(bots[0]->wait);
+  EXPECT_EQ(s.race.GetCount(), 6);
+  EXPECT_EQ(s.race.GetCreate(), 6);
+  EXPECT_EQ(s.race.replacements, 0);
+  EXPECT_FALSE(s.botGenerator->State());
+}
+
+// Along the track no bot is laid into an obstacle: that slot stays empty and the next z moves on.
+TEST(BotTrack, NoBotIsLaidIntoAnObstacle) {
+  for (uint64_t seed = 1; seed <= 10; ++seed) {
+    BotScene s(seed);
+    s.PlacePlayer(10.0f, 40.0);
+    s.controller->state = State::GAME;
+    s.Obstacle(0.0f, 102.0f, 12.0f);  // across the whole road, 2 after the first slot
+    s.Sync();
+    s.botGenerator->position = 100.0;
+    s.botGenerator->Create();
+    for (Bot* bot : Laid(s)) EXPECT_GE(bot->transform().position().z, 119.0f) << seed;
+    EXPECT_GE(s.botGenerator->position, 140.0) << seed;
+  }
+}
+
 }  // namespace

@@ -189,11 +189,55 @@ TEST(BotSpeed, ForwardVelocityIsForcedUpToTheTargetAndPushesAreKept) {
     bot->speed = 30.0;
     bot->boost = 0.0;
     bot->field.sideGrip = 0.0f;
+    bot->field.settle = 0.0f;
     auto* body = bot->gameObject()->GetComponent<Engine::Rigidbody>();
     body->SetVelocity(c.velocity);
     bot->UpdateVelocity();
     EXPECT_EQ(Velocity(bot), c.expected) << c.name;
   }
+}
+
+// Rolling faster than its speed (pushed on, or its speed reined in near the player), a bot slows
+// to its speed at the settling rate, never below it; and its slides are timed by how fast it
+// really rolls.
+TEST(BotSpeed, AFasterRollSettlesToTheSpeedAndTimesTheSlide) {
+  struct Case {
+    float velocity, settle, expected;
+  };
+  BotScene probe;
+  const float dt = float(probe.scene.time().fixedDeltaTime);
+  const Case cases[] = {
+      {55.0f, 20.0f, 55.0f - 20.0f * dt}, {30.0f + 10.0f * dt, 20.0f, 30.0f}, {55.0f, 0.0f, 55.0f}};
+  for (const Case& c : cases) {
+    BotScene s;
+    s.controller->state = State::GAME;
+    Bot* bot = s.TakeBot(0.0f, 100.0f);
+    bot->wait = false;
+    bot->speed = 30.0;
+    bot->boost = 0.0;
+    bot->field.settle = c.settle;
+    bot->gameObject()->GetComponent<Engine::Rigidbody>()->SetVelocity({0.0f, 0.0f, c.velocity});
+    bot->UpdateVelocity();
+    EXPECT_FLOAT_EQ(Velocity(bot).z, c.expected) << c.velocity << " settling at " << c.settle;
+  }
+  // A decision 20.5 before the obstacle's front, rolling at 40 while heading for 20.
+  BotScene s;
+  s.controller->state = State::GAME;
+  s.PlacePlayer(0.0f, 30.0);
+  Bot* bot = s.TakeBot(0.0f, 10.0f);
+  bot->wait = false;
+  bot->speed = 20.0;
+  bot->boost = 0.0;
+  bot->gameObject()->GetComponent<Engine::Rigidbody>()->SetVelocity({0.0f, 0.0f, 40.0f});
+  bot->OnVisionEnable();
+  bot->SetVisionSize(30.0f);
+  Shape* shape = s.Obstacle(0.0f, 32.5f, 1.0f);
+  s.Sync();
+  bot->UpdateLogic(0.0f, 0.5f, 32.5f, shape);
+  EXPECT_FLOAT_EQ(bot->deltaZtime, 20.5f / 40.0f);
+  bot->dodge.steadySlide = false;
+  bot->UpdateLogic(0.0f, 0.5f, 32.5f, shape);
+  EXPECT_FLOAT_EQ(bot->deltaZtime, 20.5f / 20.0f) << "timed by the speed it heads for";
 }
 
 // With grip, a sideways push wears off step by step, on either side, and never turns round.
@@ -605,6 +649,126 @@ TEST(BotRun, ABotWeavesThroughASlalomItUsedToCrashInto) {
     passedBefore += int(run(seed, true));
   }
   EXPECT_LT(passedBefore, 10) << "the slalom no longer tells the old dodge from the new";
+}
+
+// ---- through a crash and its revive ----
+
+// While the revive is offered the field brakes to a halt in the stop time, keeping its order; a
+// bot in the air flies on. Back in the race the field holds until the ball is there again; then
+// the bots ahead wait for the player, slow enough to be reached soon, and those behind roll on.
+TEST(BotRevive, TheFieldWaitsThroughTheOfferForTheRevivedBall) {
+  BotScene s;
+  s.Floor(400.0f);
+  s.controller->state = State::GAME;
+  s.PlacePlayer(40.0f, 40.0);
+  const float zs[] = {20.0f, 100.0f, 110.0f};
+  std::vector<Bot*> bots;
+  for (float z : zs) {
+    Bot* bot = s.TakeBot(0.0f, z);
+    bot->wait = false;
+    bot->speed = 40.0;
+    bot->maxSpeed = 40.0f;
+    bot->pace.reach = 0.0f;
+    bots.push_back(bot);
+  }
+  s.camera->gameObject()->transform().SetLocalPosition({0.0f, 0.0f, 40.0f});
+  s.Frames(30);
+  s.player->Destroy(true);
+  s.controller->state = State::REVIVE;
+  s.Frames(70);  // more than the stop time of 1 s
+  std::vector<float> held;
+  for (Bot* bot : bots) {
+    EXPECT_NEAR(Velocity(bot).z, 0.0f, 0.05f);
+    held.push_back(bot->transform().position().z);
+  }
+  EXPECT_TRUE(std::is_sorted(held.begin(), held.end())) << "the field keeps its order";
+  EXPECT_GT(held[2] - held[1], 5.0f) << "and most of its gaps";
+
+  // The camera's way back: in the race again, the ball not yet there.
+  s.controller->state = State::GAME;
+  s.Frames(30);
+  for (size_t i = 0; i < bots.size(); ++i)
+    EXPECT_NEAR(bots[i]->transform().position().z, held[i], 0.1f) << i;
+
+  s.PlacePlayer(held[1] - 60.0f, 24.0);
+  s.camera->gameObject()->transform().SetLocalPosition({0.0f, 0.0f, held[1] - 70.0f});
+  s.Frames(1);
+  EXPECT_FALSE(bots[0]->wait) << "behind the player it races on";
+  EXPECT_GT(Velocity(bots[0]).z, 39.0f);
+  for (Bot* bot : {bots[1], bots[2]}) {
+    EXPECT_TRUE(bot->wait);
+    // 60 and more ahead, the player at 24 would come within waking distance (30) in 2 s at 9 or
+    // less; a bot rolls no slower than the slowest speed.
+    EXPECT_DOUBLE_EQ(bot->speed, double(bot->revive.slowest));
+    EXPECT_LT(Velocity(bot).z, 13.0f);
+  }
+}
+
+TEST(BotRevive, ABotInTheAirFliesOnAndATurnedDownOfferLetsTheFieldRollOn) {
+  BotScene s;
+  s.Floor(400.0f);
+  s.controller->state = State::REVIVE;
+  s.PlacePlayer(0.0f, 40.0);
+  s.player->Destroy(true);
+  Bot* flying = s.TakeBot(0.0f, 50.0f);
+  flying->speed = 40.0;
+  flying->gameObject()->transform().SetLocalPosition({0.0f, 3.0f, 50.0f});
+  auto* body = flying->gameObject()->GetComponent<Engine::Rigidbody>();
+  body->SetVelocity({0.0f, 0.0f, 40.0f});
+  s.Frames(1);
+  EXPECT_NEAR(Velocity(flying).z, 40.0f, 0.5f) << "no brake in the air";
+
+  s.Frames(120);
+  EXPECT_NEAR(Velocity(flying).z, 0.0f, 0.05f) << "down on the road it stops";
+  s.controller->state = State::FINISH;
+  s.Frames(1);
+  EXPECT_GT(Velocity(flying).z, 39.0f) << "no revive: it rolls on past the results";
+}
+
+// A bot that crashes ahead of the player is out of the race all the same but owed a replacement,
+// while there is race enough left; one behind the player, or with the rule off, is not.
+TEST(BotRace, ACrashAheadOfThePlayerIsOwedAReplacement) {
+  struct Case {
+    const char* name;
+    float botZ, playerZ;
+    bool replaceCrashed;
+    int32_t owed;
+  };
+  const Case cases[] = {
+      {"ahead of the player", 150.0f, 120.0f, true, 1},
+      {"behind the player", 110.0f, 120.0f, true, 0},
+      {"the player in the final stretch", 9650.0f, 9600.0f, true, 0},
+      {"rule off", 150.0f, 120.0f, false, 0},
+  };
+  for (const Case& c : cases) {
+    BotScene s;
+    s.race.length = 10000;
+    s.camera->gameObject()->transform().SetLocalPosition({0.0f, 0.0f, c.playerZ - 10.0f});
+    s.controller->state = State::GAME;
+    s.PlacePlayer(c.playerZ, 40.0);
+    Bot* bot = s.TakeBot(0.0f, c.botZ);
+    bot->field.replaceCrashed = c.replaceCrashed;
+    bot->Destroy(true);
+    EXPECT_EQ(s.race.GetDestroy(), 1) << c.name;
+    EXPECT_EQ(s.race.replacements, c.owed) << c.name;
+  }
+}
+
+// After the finish the field coasts on: a push's slide still wears off, and a bot beyond the
+// road laid ahead of the camera is taken off rather than fall off its end.
+TEST(BotRace, PastTheFinishNoBotRollsOffTheRoad) {
+  BotScene s;
+  s.Floor(400.0f);
+  s.race.length = 100;
+  s.camera->gameObject()->transform().SetLocalPosition({0.0f, 0.0f, 100.0f});
+  s.controller->state = State::FINISH;
+  Bot* pushed = s.TakeBot(0.0f, 110.0f);
+  Bot* far = s.TakeBot(0.0f, 230.0f);
+  pushed->gameObject()->GetComponent<Engine::Rigidbody>()->SetVelocity({8.0f, 0.0f, 30.0f});
+  s.Frames(30);
+  EXPECT_NEAR(Velocity(pushed).x, 0.0f, 0.01f) << "8 sideways wears off at 40 a second";
+  EXPECT_TRUE(pushed->states.create);
+  EXPECT_FALSE(far->states.create) << "130 ahead of the camera, beyond the laid road";
 }
 
 }  // namespace
