@@ -84,7 +84,26 @@ TEST(DailyRun, OneDayLaysOneTrackForEveryStartAndEveryPlayerAndTheNextDayAnother
                                     {"counter.values.currency", 900},
                                     {"counter.values.tutorial", 2}});
   tomorrow.options.clock = kNoon + kDay;
-  const auto a = DailyFigures(FirstDailyRace(first));
+  const Scenarios::RunResult firstRun = FirstDailyRace(first);
+  const auto a = DailyFigures(firstRun);
+  // The day's race is booked as the others are: its analytics events and, for the day's best,
+  // a report to the daily leaderboard.
+  std::vector<std::string> booked;
+  for (const json& e : firstRun.trace)
+    if ((e["ev"] == "native" && e["args"].size() == 2) ||
+        (e["ev"] == "social" && e["method"] == "ReportScore"))
+      booked.push_back(e["method"].get<std::string>() + ":" + e["args"].dump());
+  const auto has = [&](const std::string& prefix) {
+    return std::any_of(booked.begin(), booked.end(),
+                       [&](const std::string& b) { return b.rfind(prefix, 0) == 0; });
+  };
+  EXPECT_TRUE(has("UmEvent:[\"Daily\",\"20270115\"]")) << ::testing::PrintToString(booked);
+  EXPECT_TRUE(has("UmEvent:[\"DailyWin\",\"20270115\"]") ||
+              has("UmEvent:[\"DailyLose\",\"20270115\"]"));
+  EXPECT_TRUE(std::any_of(booked.begin(), booked.end(), [](const std::string& b) {
+    return b.rfind("ReportScore:", 0) == 0 && b.find("\"rollway.daily.best\"") != std::string::npos;
+  })) << ::testing::PrintToString(booked);
+  EXPECT_FALSE(has("UmEvent:[\"PassLv\"")) << "the daily challenge raises no level";
   const auto b = DailyFigures(FirstDailyRace(again));
   const auto c = DailyFigures(FirstDailyRace(other));
   const auto d = DailyFigures(FirstDailyRace(tomorrow));

@@ -30,6 +30,7 @@ TEST_F(AnalyticsCallsTest, ReportEventsCarryKeyTypeAndRemark) {
       {E::HomepageLeaderboard(), {"homepage_click", "6", ""}},
       {E::HomepageSocial(), {"homepage_click", "7", ""}},
       {E::HomepageEndless(), {"homepage_click", "8", ""}},
+      {E::HomepageDaily(), {"homepage_click", "9", ""}},
       {E::EndgameShow(), {"endgamepage_show", "", ""}},
       {E::EndgameRestart(), {"endgamepage_click", "0", ""}},
       {E::EndgameVideo(true), {"endgamepage_click", "1", "1"}},
@@ -77,6 +78,9 @@ TEST_F(AnalyticsCallsTest, UmEventsCarryKeyAndLabel) {
       {E::Endless(), {"Endless", "endless"}},  {E::PassLv(3), {"PassLv", "3"}},
       {E::GameLose(7), {"GameLose", "7"}},     {E::GameLoseEndless(5), {"GameLoseEndless", "5"}},
       {E::CoinRevive(1), {"CoinRevive", "1"}}, {E::VideoRevive(42), {"VideoRevive", "42"}},
+      {E::Daily(20270115), {"Daily", "20270115"}},
+      {E::DailyWin(20270115), {"DailyWin", "20270115"}},
+      {E::DailyLose(20270116), {"DailyLose", "20270116"}},
   };
   for (const Case& c : cases) {
     calls.clear();
