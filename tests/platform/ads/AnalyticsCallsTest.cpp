@@ -74,10 +74,14 @@ TEST_F(AnalyticsCallsTest, UmEventsCarryKeyAndLabel) {
     std::vector<std::string> args;
   };
   const std::vector<Case> cases = {
-      {E::Normal(0), {"Normal", "0"}},         {E::Normal(12), {"Normal", "12"}},
-      {E::Endless(), {"Endless", "endless"}},  {E::PassLv(3), {"PassLv", "3"}},
-      {E::GameLose(7), {"GameLose", "7"}},     {E::GameLoseEndless(5), {"GameLoseEndless", "5"}},
-      {E::CoinRevive(1), {"CoinRevive", "1"}}, {E::VideoRevive(42), {"VideoRevive", "42"}},
+      {E::Normal(0), {"Normal", "0"}},
+      {E::Normal(12), {"Normal", "12"}},
+      {E::Endless(), {"Endless", "endless"}},
+      {E::PassLv(3), {"PassLv", "3"}},
+      {E::GameLose(7), {"GameLose", "7"}},
+      {E::GameLoseEndless(5), {"GameLoseEndless", "5"}},
+      {E::CoinRevive(1), {"CoinRevive", "1"}},
+      {E::VideoRevive(42), {"VideoRevive", "42"}},
       {E::Daily(20270115), {"Daily", "20270115"}},
       {E::DailyWin(20270115), {"DailyWin", "20270115"}},
       {E::DailyLose(20270116), {"DailyLose", "20270116"}},
