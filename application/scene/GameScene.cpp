@@ -70,6 +70,8 @@ struct Tuning {
   bool fog;
   glm::vec4 fogColor;
   float fogStart, fogEnd;
+  // The most pixels the world is drawn with; a larger window scales it up (0: no limit).
+  float worldPixels;
   // Saturation and brightness of the world colour; the hue comes from the environment.
   float saturation, value;
   // The canvas' reference size in canvas units.
@@ -115,6 +117,9 @@ Tuning LoadTuning() {
   t.fogStart = fog.Float("start", 0.0f, 5000.0f);
   t.fogEnd = fog.Float("end", 0.0f, 5000.0f);
   if (t.fogEnd <= t.fogStart) fog["end"].Fail("must lie beyond start");
+  // Without a render section the engine's own budget holds.
+  t.worldPixels = doc.Has("render") ? doc["render"].Float("worldPixels", 0.0f, 100000000.0f)
+                                    : Engine::RenderSettings::kDefaultWorldPixels;
   const ContentReader env = doc["environment"];
   t.saturation = env.Float("saturation", 0.0f, 1.0f);
   t.value = env.Float("value", 0.0f, 2.0f);
@@ -213,6 +218,7 @@ void BuildCameras(Engine::Scene& scene, Controller& c, const Tuning& t) {
   settings.fogColor = t.fogColor;
   settings.fogStart = t.fogStart;
   settings.fogEnd = t.fogEnd;
+  settings.worldPixels = t.worldPixels;
 }
 
 void BuildEnvironment(Engine::Scene& scene, Controller& c, const Tuning& t) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -20,52 +21,62 @@ FrameRenderer::FrameRenderer() { glGenVertexArrays(1, &emptyVao_); }
 
 FrameRenderer::~FrameRenderer() {
   if (fragmentQuery_) glDeleteQueries(1, &fragmentQuery_);
-  DestroyTargets();
+  for (Target& t : targets_) DestroyTarget(t);
+  DestroyTarget(frame_);
   glDeleteVertexArrays(1, &emptyVao_);
 }
 
 bool FrameRenderer::Init(std::string& error) {
   if (!world_.Init(error) || !ui_.Init(error) ||
-      !post_.Build(Shaders::kPostVertex, Shaders::kPostFragment, error))
+      !post_.Build(Shaders::kPostVertex, Shaders::kPostFragment, error) ||
+      !upscale_.Build(Shaders::kPostVertex, Shaders::kUpscaleFragment, error))
     return false;
   if (font_.AddSystemFonts() == 0)
     Log::Warn("no system font found (install fonts-lato and fonts-wqy-microhei): texts stay blank");
   return true;
 }
 
-void FrameRenderer::DestroyTargets() {
-  for (Target& t : targets_) {
-    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
-    if (t.color) glDeleteTextures(1, &t.color);
-    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
-    t = Target{};
-  }
-  size_ = {0, 0};
+glm::ivec2 FrameRenderer::WorldSize(glm::ivec2 frame, float worldPixels) {
+  const double pixels = static_cast<double>(frame.x) * frame.y;
+  if (worldPixels <= 0.0f || pixels <= worldPixels) return frame;
+  const double scale = std::sqrt(worldPixels / pixels);
+  glm::ivec2 world = glm::max(glm::ivec2(glm::floor(glm::dvec2(frame) * scale)), glm::ivec2(1));
+  // A frame thinner than the scaling allows: its thin side keeps one pixel, the other the rest.
+  const int rest = std::max(1, static_cast<int>(worldPixels));
+  if (world.x * world.y > rest) world = world.x == 1 ? glm::ivec2(1, rest) : glm::ivec2(rest, 1);
+  return world;
 }
 
-void FrameRenderer::EnsureTargets(glm::ivec2 size) {
-  if (size == size_) return;
-  DestroyTargets();
-  size_ = size;
-  for (Target& t : targets_) {
-    glGenTextures(1, &t.color);
-    glBindTexture(GL_TEXTURE_2D, t.color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+void FrameRenderer::DestroyTarget(Target& t) {
+  if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+  if (t.color) glDeleteTextures(1, &t.color);
+  if (t.depth) glDeleteTextures(1, &t.depth);
+  t = Target{};
+}
+
+void FrameRenderer::EnsureTarget(Target& t, glm::ivec2 size) {
+  if (t.fbo && size == t.size) return;
+  DestroyTarget(t);
+  t.size = size;
+  const auto texture = [size](GLuint& id, GLint format, GLenum layout, GLenum type, GLint filter) {
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, layout, type, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenRenderbuffers(1, &t.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-    glGenFramebuffers(1, &t.fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-      Log::Error("the frame buffer of " + std::to_string(size.x) + "x" + std::to_string(size.y) +
-                 " is incomplete");
-  }
+  };
+  texture(t.color, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR);
+  // Depths are read back one texel each (a depth texture cannot be filtered everywhere).
+  texture(t.depth, GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, GL_NEAREST);
+  glGenFramebuffers(1, &t.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t.depth, 0);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    Log::Error("the frame buffer of " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+               " is incomplete");
 }
 
 void FrameRenderer::Render(Scene& scene, glm::ivec2 window, const FrameBlend* blend) {
@@ -83,28 +94,36 @@ void FrameRenderer::Render(Scene& scene, glm::ivec2 window, const FrameBlend* bl
   const bool post = std::any_of(effects_.begin(), effects_.end(), [](const PostEffect* e) {
     return e->material.shader == kGrayscaleShader;
   });
-  direct_ = !post && !keepFrame_;
-  const bool bars = fit.Bars(window);
-  if (direct_) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (bars) {
-      // Black bars where the window's shape differs from the game's screen.
-      glViewport(0, 0, window.x, window.y);
-      glClearColor(0, 0, 0, 1);
-      glClear(GL_COLOR_BUFFER_BIT);
-    }
-  } else {
-    EnsureTargets(size);
-    glBindFramebuffer(GL_FRAMEBUFFER, targets_[0].fbo);
-  }
+  worldSize_ = camera ? WorldSize(size, render->settings().worldPixels) : size;
+  const bool scaled = worldSize_ != size;
+  // The world goes off screen when it is scaled up or run through a post effect; the finished
+  // frame stays off screen when it is kept, or when a post effect ran on a world of its size.
+  const bool worldOffscreen = scaled || post || keepFrame_;
+  direct_ = !keepFrame_ && (scaled || !post);
   // Drawn straight into the window, the picture sits where the fit puts it; off screen it fills
   // the target and Present places it.
   origin_ = direct_ ? fit.origin : glm::ivec2(0);
-  glViewport(origin_.x, origin_.y, size.x, size.y);
+  const bool bars = direct_ && fit.Bars(window);
+  if (bars) {
+    // Black bars where the window's shape differs from the game's screen.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, window.x, window.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  if (worldOffscreen) {
+    EnsureTarget(targets_[0], worldSize_);
+    if (post) EnsureTarget(targets_[1], worldSize_);
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_[0].fbo);
+    glViewport(0, 0, worldSize_.x, worldSize_.y);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(origin_.x, origin_.y, size.x, size.y);
+  }
   const glm::vec4 background = camera ? camera->backgroundColor : glm::vec4(0, 0, 0, 1);
   glClearColor(background.r, background.g, background.b, 1.0f);
   ClearDepthToFar();
-  if (direct_ && bars) {
+  if (bars && !worldOffscreen) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(origin_.x, origin_.y, size.x, size.y);
   }
@@ -117,17 +136,46 @@ void FrameRenderer::Render(Scene& scene, glm::ivec2 window, const FrameBlend* bl
   }
   if (camera) {
     world_.SetBlend(blend);
-    world_.Draw(*render, *camera, glm::vec2(size));
+    world_.Draw(*render, *camera, glm::vec2(size), !scaled);
     world_.SetBlend(nullptr);
     if (post) ApplyPost(effects_);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : targets_[current_].fbo);
+  if (scaled) {
+    if (keepFrame_) EnsureTarget(frame_, size);
+    shown_ = keepFrame_ ? &frame_ : nullptr;
+    glBindFramebuffer(GL_FRAMEBUFFER, shown_ ? shown_->fbo : 0);
+    glViewport(origin_.x, origin_.y, size.x, size.y);
+    Upscale();
+    world_.DrawTexts(*camera, glm::vec2(size), glm::vec2(origin_), targets_[current_].depth);
+  } else {
+    shown_ = worldOffscreen ? &targets_[current_] : nullptr;
+    glBindFramebuffer(GL_FRAMEBUFFER, shown_ ? shown_->fbo : 0);
+  }
   glViewport(origin_.x, origin_.y, size.x, size.y);
   ui_.Draw(scene, glm::vec2(size), origin_);
   if (counted_) glEndQuery(kFragmentQuery);
-  copies_ = 0;  // post effects are full-screen draws: the query counted them
+  copies_ = 0;  // post effects and the scaling are full-screen draws: the query counted them
   // Meshes of despawned objects are let go now and then, not every frame.
   if (++frames_ % 600 == 0) buffers_.Prune();
+}
+
+void FrameRenderer::Upscale() {
+  // Every pixel is covered, so nothing is cleared; the texts after it test the world's depths
+  // themselves (WorldPass::DrawTexts), so none are written here.
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  upscale_.Use();
+  upscale_.Set("uFrame", 0);
+  DrawOver(targets_[current_].color);
+}
+
+void FrameRenderer::DrawOver(GLuint frame) {
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, frame);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  ++postDraws_;
 }
 
 double FrameRenderer::lastOverdraw() const {
@@ -147,28 +195,24 @@ void FrameRenderer::ApplyPost(const std::vector<PostEffect*>& effects) {
     post_.Use();
     post_.Set("uFrame", 0);
     post_.Set("uIntensity", e->material.GetFloat("intensity"));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, targets_[current_].color);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
-    ++postDraws_;
+    DrawOver(targets_[current_].color);
     current_ = next;
   }
 }
 
 void FrameRenderer::Present(glm::ivec2 windowSize) {
-  if (direct_ || size_.x <= 0) return;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_[current_].fbo);
+  if (!shown_) return;
+  const glm::ivec2 size = shown_->size;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, shown_->fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glViewport(0, 0, windowSize.x, windowSize.y);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   // Keep the frame's aspect: bars where the window's shape differs.
-  const ScreenFit fit = ScreenFit::Of(windowSize, glm::vec2(size_));
+  const ScreenFit fit = ScreenFit::Of(windowSize, glm::vec2(size));
   const glm::ivec2 shown = fit.size;
   const glm::ivec2 at = fit.origin;
-  glBlitFramebuffer(0, 0, size_.x, size_.y, at.x, at.y, at.x + shown.x, at.y + shown.y,
+  glBlitFramebuffer(0, 0, size.x, size.y, at.x, at.y, at.x + shown.x, at.y + shown.y,
                     GL_COLOR_BUFFER_BIT, GL_LINEAR);
   ++copies_;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -178,7 +222,7 @@ std::vector<uint8_t> FrameRenderer::ReadPixels(glm::ivec2& size) const {
   size = frameSize_;
   if (frameSize_.x <= 0) return {};
   std::vector<uint8_t> px(static_cast<size_t>(frameSize_.x) * frameSize_.y * 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, direct_ ? 0 : targets_[current_].fbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, shown_ ? shown_->fbo : 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(origin_.x, origin_.y, frameSize_.x, frameSize_.y, GL_RGBA, GL_UNSIGNED_BYTE,
                px.data());

@@ -5,6 +5,11 @@
 // with one (or when the frame is kept for reading back after it was shown) it is drawn off screen
 // and Present() copies it to the window.
 //
+// A frame of more pixels than the scene's RenderSettings::worldPixels draws its world (and the
+// post effects) off screen at the largest size of the frame's shape within that many pixels, then
+// scales it up over the frame; the world's 3D texts (tested against the small world's depths) and
+// the interface are drawn after that at the frame's own resolution.
+//
 // Post effects: the grayscale shader (PostEffect::kGrayscaleShader, parameter "intensity") is
 // built in; an effect with any other shader passes the frame through unchanged.
 #include <cstdint>
@@ -56,6 +61,11 @@ class FrameRenderer {
   void SetKeepFrame(bool keep) { keepFrame_ = keep; }
   // Whether the last frame went through the off-screen buffers.
   bool offscreen() const { return !direct_; }
+  // The size the world of a `frame`-sized frame is drawn at, for a budget of `worldPixels`
+  // (0 or less: no limit).
+  static glm::ivec2 WorldSize(glm::ivec2 frame, float worldPixels);
+  // The size the last frame's world was drawn at.
+  glm::ivec2 lastWorldSize() const { return worldSize_; }
 
   // Counts the fragments each frame writes, for the benchmark's overdraw figure: a sample query
   // around the 3D pass and the interface (what the depth test let through), plus one fragment per
@@ -71,11 +81,16 @@ class FrameRenderer {
 
  private:
   struct Target {
-    GLuint fbo = 0, color = 0, depth = 0;
+    GLuint fbo = 0, color = 0, depth = 0;  // colour and depth are textures
+    glm::ivec2 size{0};
   };
-  void EnsureTargets(glm::ivec2 size);
-  void DestroyTargets();
+  static void EnsureTarget(Target& t, glm::ivec2 size);
+  static void DestroyTarget(Target& t);
   void ApplyPost(const std::vector<PostEffect*>& effects);
+  // Draws the world in targets_[current_] over the whole bound frame buffer.
+  void Upscale();
+  // One whole-frame draw of the program in use, reading `frame` at texture unit 0.
+  void DrawOver(GLuint frame);
 
   GpuBuffers buffers_;
   TextureCache textures_;
@@ -83,11 +98,13 @@ class FrameRenderer {
   FontTexture fontTexture_{font_};
   WorldPass world_{buffers_, textures_, font_, fontTexture_};
   UiPass ui_{buffers_, textures_, font_, fontTexture_};
-  Program post_;
+  Program post_, upscale_;
   GLuint emptyVao_ = 0;
-  Target targets_[2];
-  int current_ = 0;  // the target holding the frame so far
-  glm::ivec2 size_{0};
+  Target targets_[2];              // the world's (and post effects'), at the world's size
+  Target frame_;                   // the whole frame kept off screen when its world was scaled up
+  int current_ = 0;                // the target holding the world so far
+  const Target* shown_ = nullptr;  // where the finished frame is (null: the window's buffer)
+  glm::ivec2 worldSize_{0};
   std::vector<PostEffect*> effects_;
   int postDraws_ = 0;
   int64_t frames_ = 0;

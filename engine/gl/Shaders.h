@@ -9,9 +9,16 @@
 // the distance to the camera. Lighting: ambient plus one soft directional light on the faces'
 // normals, with a specular glint and rim for glossy surfaces.
 //
-// The world comes as two programs from one source: opaque (no discard) and blended.
+// The world's programs come from one source. Opaque ones have no discard (so the depth test can
+// run before shading) and come in four kinds, with and without the texture and the glint code:
+// a software renderer runs every branch of a shader for every pixel, so an untextured matte
+// surface (most of the world) skips code it would never use. The blended program has it all;
+// the text program is the blended one with the depth test made in the shader against a depth
+// texture (texts drawn at full resolution over a world drawn smaller and scaled up: the texture
+// holds that world's depths).
 //
 // Post: draws a frame texture over the screen, blended toward its luminance by `intensity`.
+// Upscale: draws a world drawn at a lower resolution over the whole frame, colours filtered.
 // Ui: screen-pixel triangles, textured or tinted.
 #include <string>
 
@@ -56,9 +63,8 @@ void main() {
 }
 )";
 
-// The world's fragment shader without its version line: WorldFragment() makes the two programs'
-// sources from it. The opaque program has no discard (so the depth test can run before shading);
-// the blended one drops fragments that would add nothing.
+// The world's fragment shader without its version line: WorldFragment() makes the programs'
+// sources from it.
 inline constexpr const char* kWorldFragmentBody = R"(
 in vec4 vColor;
 in vec3 vNormal;
@@ -74,12 +80,22 @@ uniform int uFog;
 uniform vec4 uFogColor;
 uniform float uFogStart;
 uniform float uFogEnd;
+#ifdef DEPTH_TEXTURE
+uniform sampler2D uDepth;
+uniform vec2 uFrameOrigin;
+uniform vec2 uFrameSize;
+#endif
 out vec4 fragColor;
 void main() {
+#ifdef DEPTH_TEXTURE
+  if (gl_FragCoord.z >= texture(uDepth, (gl_FragCoord.xy - uFrameOrigin) / uFrameSize).r) discard;
+#endif
   vec4 c = vColor;
+#ifndef UNTEXTURED
   if (uTextureMode == 1) c *= texture(uTexture, vUv);
   else if (uTextureMode == 2) c.a *= texture(uTexture, vUv).r;
   else if (uTextureMode == 3) c.a *= clamp((0.5 - length(vUv - vec2(0.5))) * 8.0, 0.0, 1.0);
+#endif
 #ifdef DISCARD_CLEAR
   if (c.a <= 0.002) discard;
 #endif
@@ -91,11 +107,13 @@ void main() {
     float diffuse = max(dot(n, l), 0.0);
     vec3 light = uAmbient + (vec3(1.0) - uAmbient) * diffuse;
     vec3 rgb = c.rgb * light;
+#ifndef MATTE
     if (uGloss > 0.0) {
       float glint = pow(max(dot(n, normalize(l + eye)), 0.0), 40.0);
       float rim = pow(1.0 - max(dot(n, eye), 0.0), 3.0);
       rgb += vec3(glint * 0.6 + rim * 0.35) * uGloss;
     }
+#endif
     c.rgb = rgb;
   }
   if (uFog == 1) {
@@ -106,8 +124,18 @@ void main() {
 }
 )";
 
-inline std::string WorldFragment(bool discardClear) {
-  return std::string(discardClear ? "#define DISCARD_CLEAR\n" : "") + kWorldFragmentBody;
+struct WorldVariant {
+  bool discardClear = false;  // blended: drops fragments that would add nothing
+  bool depthTexture = false;  // tests against the depths of a texture (texts over a scaled world)
+  bool untextured = false;    // never samples a texture (uTextureMode is 0)
+  bool matte = false;         // never glints (uGloss is 0)
+};
+
+inline std::string WorldFragment(const WorldVariant& v) {
+  return std::string(v.discardClear ? "#define DISCARD_CLEAR\n" : "") +
+         (v.depthTexture ? "#define DEPTH_TEXTURE\n" : "") +
+         (v.untextured ? "#define UNTEXTURED\n" : "") + (v.matte ? "#define MATTE\n" : "") +
+         kWorldFragmentBody;
 }
 
 inline constexpr const char* kPostVertex = R"(out vec2 vUv;
@@ -127,6 +155,12 @@ void main() {
   float l = dot(c.rgb, vec3(0.299, 0.587, 0.114));
   fragColor = vec4(mix(c.rgb, vec3(l), clamp(uIntensity, 0.0, 1.0)), c.a);
 }
+)";
+
+inline constexpr const char* kUpscaleFragment = R"(in vec2 vUv;
+uniform sampler2D uFrame;
+out vec4 fragColor;
+void main() { fragColor = texture(uFrame, vUv); }
 )";
 
 inline constexpr const char* kUiVertex = R"(layout(location = 0) in vec3 aPosition;

@@ -73,9 +73,20 @@ float NearReach(const Camera& camera, glm::vec2 size) {
 }  // namespace
 
 bool WorldPass::Init(std::string& error) {
-  return opaqueProgram_.Build(Shaders::kWorldVertex, Shaders::WorldFragment(false).c_str(),
-                              error) &&
-         blendedProgram_.Build(Shaders::kWorldVertex, Shaders::WorldFragment(true).c_str(), error);
+  for (int i = 0; i < kOpaqueKinds; ++i) {
+    Shaders::WorldVariant v;
+    v.untextured = !(i & kTextured);
+    v.matte = !(i & kGlossy);
+    if (!opaquePrograms_[i].Build(Shaders::kWorldVertex, Shaders::WorldFragment(v).c_str(), error))
+      return false;
+  }
+  Shaders::WorldVariant blended;
+  blended.discardClear = true;
+  Shaders::WorldVariant text = blended;
+  text.depthTexture = true;
+  return blendedProgram_.Build(Shaders::kWorldVertex, Shaders::WorldFragment(blended).c_str(),
+                               error) &&
+         textProgram_.Build(Shaders::kWorldVertex, Shaders::WorldFragment(text).c_str(), error);
 }
 
 FrameBlend::Pose WorldPass::Placed(const Transform& t) const {
@@ -116,11 +127,12 @@ void WorldPass::SetUniforms(Program& program, const RenderSettings& s, const Cam
   program.Set("uTexture", 0);
 }
 
-void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size) {
+void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size, bool texts) {
   drawCalls_ = instances_ = 0;
   SetUniforms(blendedProgram_, render.settings(), camera, size);
-  SetUniforms(opaqueProgram_, render.settings(), camera, size);
-  program_ = &opaqueProgram_;
+  if (!texts) SetUniforms(textProgram_, render.settings(), camera, size);
+  for (Program& p : opaquePrograms_) SetUniforms(p, render.settings(), camera, size);
+  program_ = nullptr;  // DrawItems picks the opaque kind of each run
   const FrameBlend::Pose view = Placed(camera.transform());
   const glm::vec3 eye = view.position;
   Collect(render, eye, view.rotation * glm::vec3(0.0f, 0.0f, 1.0f), NearReach(camera, size),
@@ -131,7 +143,9 @@ void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size)
   glDisable(GL_BLEND);
   // The camera's handedness flips the winding, and flat cut-outs are seen from both sides.
   glDisable(GL_CULL_FACE);
+  opaquePass_ = true;
   DrawOpaque();
+  opaquePass_ = false;
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -142,9 +156,27 @@ void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size)
   DrawSprites();
   DrawTrails(eye);
   DrawParticles(camera);
-  DrawTexts(camera, size);
+  if (texts) DrawTextMeshes(camera, size);
 
   glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void WorldPass::DrawTexts(const Camera& camera, glm::vec2 size, glm::vec2 origin,
+                          GLuint depthTexture) {
+  if (texts_.empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  program_ = &textProgram_;
+  program_->Use();  // the other uniforms are those Draw set for this frame
+  program_->Set("uDepth", 1);
+  program_->Set("uFrameOrigin", origin);
+  program_->Set("uFrameSize", size);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, depthTexture);
+  glActiveTexture(GL_TEXTURE0);
+  DrawTextMeshes(camera, size);
   glDisable(GL_BLEND);
 }
 
@@ -244,7 +276,7 @@ void WorldPass::DrawParticles(const Camera& camera) {
   DrawDynamic(vertices_, 0, Shaders::kRoundSprite, false);
 }
 
-void WorldPass::DrawTexts(const Camera& camera, glm::vec2 size) {
+void WorldPass::DrawTextMeshes(const Camera& camera, glm::vec2 size) {
   const glm::mat4 view = ViewMatrix(camera);
   const glm::mat4 viewProjection = ViewProjection(camera, size);
   // Nearest first: where two labels would cover each other, the nearer one is kept.
@@ -307,6 +339,14 @@ void WorldPass::DrawItems(const std::vector<Item>& items) {
            items[j].lit == items[i].lit) {
       run_.push_back(items[j].instance);
       ++j;
+    }
+    if (opaquePass_) {
+      Program* kind = &opaquePrograms_[(items[i].texture ? kTextured : 0) |
+                                       (items[i].gloss > 0.0f ? kGlossy : 0)];
+      if (kind != program_) {
+        program_ = kind;
+        program_->Use();
+      }
     }
     program_->Set("uTextureMode", items[i].texture ? Shaders::kColorTexture : Shaders::kNoTexture);
     program_->Set("uLit", items[i].lit ? 1 : 0);

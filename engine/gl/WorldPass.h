@@ -37,7 +37,15 @@ class WorldPass {
   static constexpr float kDepthSlice = 10.0f;
 
   bool Init(std::string& error);
-  void Draw(RenderSystem& render, const Camera& camera, glm::vec2 size);
+  // `size`: the frame's size in pixels, which sets the view's shape and the labels' room; the
+  // bound frame buffer's viewport may be smaller (a world drawn at a lower resolution). Without
+  // `texts` the 3D texts are left for DrawTexts.
+  void Draw(RenderSystem& render, const Camera& camera, glm::vec2 size, bool texts = true);
+  // The 3D texts of the last Draw, at `size` pixels, over the bound frame buffer (so they stay
+  // sharp over a world scaled up), hidden where they lie behind the depths in `depthTexture` (the
+  // world's, at any size).
+  // `origin`: where the frame lies in the bound buffer, in pixels.
+  void DrawTexts(const Camera& camera, glm::vec2 size, glm::vec2 origin, GLuint depthTexture);
   // Draws the world between two game frames (null: where it is); set before Draw.
   void SetBlend(const FrameBlend* blend) { blend_ = blend; }
 
@@ -71,7 +79,7 @@ class WorldPass {
   void DrawSprites();
   void DrawTrails(const glm::vec3& eye);
   void DrawParticles(const Camera& camera);
-  void DrawTexts(const Camera& camera, glm::vec2 size);
+  void DrawTextMeshes(const Camera& camera, glm::vec2 size);
   void DrawItems(const std::vector<Item>& items);
   void DrawDynamic(const std::vector<Vertex>& vertices, GLuint texture, int mode, bool lit);
 
@@ -79,8 +87,12 @@ class WorldPass {
   TextureCache& textures_;
   FontAtlas& font_;
   FontTexture& fontTexture_;
-  Program opaqueProgram_, blendedProgram_;
-  Program* program_ = &opaqueProgram_;  // the one in use
+  // The opaque programs by kind: textured (1) and glossy (2), or neither (0).
+  static constexpr int kTextured = 1, kGlossy = 2, kOpaqueKinds = 4;
+  Program opaquePrograms_[kOpaqueKinds];
+  Program blendedProgram_, textProgram_;
+  Program* program_ = nullptr;  // the one in use
+  bool opaquePass_ = false;
   std::vector<Item> opaque_, translucent_;
   // The other renderers of the frame by kind; members so their storage is kept between frames.
   std::vector<const TrailRenderer*> trails_;

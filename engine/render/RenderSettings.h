@@ -15,6 +15,12 @@ struct RenderSettings {
   float fogStart = 0.0f;  // distance from the camera where fog begins
   float fogEnd = 300.0f;  // distance where it is complete
   glm::vec4 ambientColor{0.4f, 0.4f, 0.4f, 1.0f};
+  // The most pixels the 3D world is drawn with (0: no limit). A larger frame draws the world at
+  // the resolution that fits and scales it up; world texts and the interface keep the frame's
+  // full resolution. A software renderer shades every pixel on the CPU, so a tall phone-sized
+  // window would otherwise cost four times a small one.
+  static constexpr float kDefaultWorldPixels = 600000.0f;
+  float worldPixels = kDefaultWorldPixels;
 
   void SetGlobalFloat(const std::string& name, float value);
   // The value, or `fallback` when it was never set.

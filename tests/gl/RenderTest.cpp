@@ -1,4 +1,5 @@
 // Real frames through the offscreen driver, checked pixel by pixel.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -498,6 +499,82 @@ TEST_F(RenderTest, AFrameBetweenTwoGameFramesDrawsWhatMovesPartOfTheWay) {
   partOfTheWay(before.ball, half.ball, after.ball, "the ball");
   partOfTheWay(before.spark, half.spark, after.spark, "the spark");
   EXPECT_LT(glm::distance(before.still, after.still), 0.01f) << "the still box stays";
+}
+
+TEST(WorldSizeTest, AFrameOverTheBudgetDrawsItsWorldAtTheLargestSizeOfItsShapeWithin) {
+  struct Case {
+    glm::ivec2 frame;
+    float budget;
+    glm::ivec2 world;
+  };
+  const Case cases[] = {
+      {{540, 960}, 600000.0f, {540, 960}},     // within the budget: the frame's own size
+      {{1080, 1920}, 600000.0f, {580, 1032}},  // the shape kept, within the budget
+      {{1920, 1080}, 600000.0f, {1032, 580}}, {{1080, 1920}, 0.0f, {1080, 1920}},  // no limit
+      {{1080, 1920}, 1.0f, {1, 1}},  // never less than a pixel
+      {{4000, 1}, 100.0f, {100, 1}},
+  };
+  for (const Case& c : cases) {
+    const glm::ivec2 world = FrameRenderer::WorldSize(c.frame, c.budget);
+    EXPECT_EQ(world, c.world) << c.frame.x << "x" << c.frame.y << " within " << c.budget;
+    if (c.budget > 0.0f) {
+      EXPECT_LE(static_cast<double>(world.x) * world.y, std::max(c.budget, 1.0f));
+    }
+  }
+}
+
+// A world drawn at a quarter of the frame's pixels and scaled up: the world is where it was, a
+// label behind a nearer box stays hidden (the depths come along), and a label in the open is
+// drawn at the frame's own resolution, pixel for pixel as without the scaling, kept or not.
+TEST_F(RenderTest, AWorldDrawnSmallerIsScaledUpWithItsDepthsAndItsTextsStaySharp) {
+  if (renderer->fontCount() == 0) GTEST_SKIP() << "no system fonts installed";
+  AddMesh("Wall", Mesh::Box(), {0.0f, 2.2f, 40.0f}, {200.0f, 200.0f, 1.0f}, {0.1f, 0.5f, 0.1f, 1});
+  AddMesh("Block", Mesh::Box(), {-2.0f, 2.2f, 5.0f}, {4.0f, 20.0f, 1.0f}, {0.9f, 0.1f, 0.1f, 1});
+  auto addLabel = [&](glm::vec3 at) {
+    GameObject* o = scene.CreateObject("Label");
+    o->transform().SetLocalPosition(at);
+    auto* t = o->AddComponent<TextMesh>();
+    t->text = "2nd";
+    t->characterSize = 1.2f;
+    t->color = {1, 1, 0, 1};
+  };
+  addLabel({-1.6f, 2.2f, 8.0f});  // behind the block
+  addLabel({1.6f, 2.2f, 8.0f});   // in front of the wall
+  auto yellow = [&](int from, int to) {
+    int n = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = from; x < to; ++x) {
+        const glm::vec3 c = Pixel(x, y);
+        n += c.r > 0.8f && c.g > 0.8f && c.b < 0.3f ? 1 : 0;
+      }
+    return n;
+  };
+  render->settings().worldPixels = 0.0f;
+  Draw();
+  ASSERT_EQ(renderer->lastWorldSize(), glm::ivec2(kWidth, kHeight));
+  const std::vector<uint8_t> full = pixels;
+  ASSERT_GT(yellow(kWidth / 2, kWidth), 20) << "the open label is drawn";
+
+  render->settings().worldPixels = kWidth * kHeight / 4.0f;
+  for (bool keep : {false, true}) {
+    SCOPED_TRACE(keep ? "kept" : "straight into the window");
+    renderer->SetKeepFrame(keep);
+    Draw();
+    EXPECT_EQ(renderer->lastWorldSize(), glm::ivec2(kWidth / 2, kHeight / 2));
+    EXPECT_TRUE(Near(Pixel(kWidth / 4, 10), {0.9f, 0.1f, 0.1f}, 0.35f)) << "the block";
+    EXPECT_EQ(yellow(0, kWidth / 2), 0) << "the label behind the block stays hidden";
+    // The open label's pixels, with the flat wall round them, are those of the full frame.
+    int differ = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = kWidth / 2 + 8; x < kWidth; ++x)
+        for (int k = 0; k < 3; ++k) {
+          const size_t i = (static_cast<size_t>(y) * kWidth + x) * 4 + k;
+          differ += std::abs(int(pixels[i]) - int(full[i])) > 3 ? 1 : 0;
+        }
+    EXPECT_EQ(differ, 0) << "the label is drawn at the frame's resolution";
+    EXPECT_GT(yellow(kWidth / 2, kWidth), 20);
+  }
+  renderer->SetKeepFrame(false);
 }
 
 }  // namespace
