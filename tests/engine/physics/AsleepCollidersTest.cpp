@@ -96,4 +96,30 @@ TEST_F(AsleepCollidersTest, ComeBackThroughEveryKindOfSwitch) {
   EXPECT_EQ(found(), (Names{"ball", "crate", "inner"})) << "switches dropped from a full log";
 }
 
+// A waiting collider moved while it waits, then looked at again because a body joined the scene
+// (every waiting record is read once then, its placement noted), comes back where it is now: it
+// left the simulated world when it went to wait, so it is made again at its place.
+TEST_F(AsleepCollidersTest, AColliderMovedWhileItWaitsComesBackWhereItIsNowAfterANewBody) {
+  GameObject* crate = Box("crate", {0, 0, 0}, {1, 1, 1});
+  auto found = [&](glm::vec3 at) {
+    world->SyncTransforms(scene);
+    std::vector<Collider*> hits;
+    world->OverlapBox(at, {0.2f, 0.2f, 0.2f}, glm::quat(1, 0, 0, 0), PhysicsWorld::kAllLayers,
+                      hits);
+    return std::count_if(hits.begin(), hits.end(),
+                         [&](const Collider* c) { return c->gameObject() == crate; });
+  };
+  scene.Start();
+  EXPECT_EQ(found({0, 0, 0}), 1);
+  crate->SetActive(false);
+  Step(2);
+  crate->transform().SetPosition({20, 0, 0});
+  Step(2);
+  Ball("newcomer", {-20, 5, 0});  // a body found during play
+  Step(2);
+  crate->SetActive(true);
+  EXPECT_EQ(found({0, 0, 0}), 0) << "not where it waited from";
+  EXPECT_EQ(found({20, 0, 0}), 1) << "where it was moved to";
+}
+
 }  // namespace
