@@ -16,21 +16,27 @@
 
 namespace {
 
-std::string Folder() {
-  static const std::string dir = [] {
+// The process' own scratch folder, removed when the fuzzer exits (kept for the process' life, so
+// the removal at exit still finds its name).
+const std::string& Folder() {
+  static const std::string* dir = [] {
     const char* shm = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-    std::string d = std::string(shm) + "/rollway-fuzz-prefs-" + std::to_string(getpid());
-    std::filesystem::create_directories(d);
+    auto* d = new std::string(std::string(shm) + "/rollway-fuzz-prefs-" + std::to_string(getpid()));
+    std::filesystem::create_directories(*d);
     Engine::Log::SetQuiet(true);
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(Folder(), ec);
+    });
     return d;
   }();
-  return dir;
+  return *dir;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string dir = Folder();
+  const std::string& dir = Folder();
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
     std::filesystem::remove_all(entry.path(), ec);
