@@ -88,7 +88,8 @@ constexpr Vision kVisions[] = {
 // CIE L*a*b* of an sRGB colour seen through `v`.
 glm::vec3 Lab(glm::vec3 srgb, const Vision& v) {
   const glm::vec3 l{Linear(srgb.r), Linear(srgb.g), Linear(srgb.b)};
-  glm::vec3 s{v.m[0] * l.r + v.m[1] * l.g + v.m[2] * l.b, v.m[3] * l.r + v.m[4] * l.g + v.m[5] * l.b,
+  glm::vec3 s{v.m[0] * l.r + v.m[1] * l.g + v.m[2] * l.b,
+              v.m[3] * l.r + v.m[4] * l.g + v.m[5] * l.b,
               v.m[6] * l.r + v.m[7] * l.g + v.m[8] * l.b};
   s = glm::clamp(s, glm::vec3(0.0f), glm::vec3(1.0f));
   const float x = (0.4124f * s.r + 0.3576f * s.g + 0.1805f * s.b) / 0.95047f;
@@ -97,7 +98,9 @@ glm::vec3 Lab(glm::vec3 srgb, const Vision& v) {
   auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116.0f; };
   return {116.0f * f(y) - 16.0f, 500.0f * (f(x) - f(y)), 200.0f * (f(y) - f(z))};
 }
-float DeltaE(glm::vec3 a, glm::vec3 b, const Vision& v) { return glm::length(Lab(a, v) - Lab(b, v)); }
+float DeltaE(glm::vec3 a, glm::vec3 b, const Vision& v) {
+  return glm::length(Lab(a, v) - Lab(b, v));
+}
 
 class ReadableScreensTest : public DrawnGame {
  protected:
@@ -190,11 +193,11 @@ class ReadableScreensTest : public DrawnGame {
         return glm::length(p - colour) < glm::length(q - colour);
       });
       const size_t third = ink.size() / 3;
-      const glm::vec3 fill = Median({ink.begin(), ink.begin() + static_cast<std::ptrdiff_t>(third)});
+      const glm::vec3 fill =
+          Median({ink.begin(), ink.begin() + static_cast<std::ptrdiff_t>(third)});
       float contrast = Contrast(fill, Median(behind));
       if (t->outline) {
-        const glm::vec3 edge =
-            Median({ink.end() - static_cast<std::ptrdiff_t>(third), ink.end()});
+        const glm::vec3 edge = Median({ink.end() - static_cast<std::ptrdiff_t>(third), ink.end()});
         contrast = std::max(contrast, Contrast(fill, edge));
       }
       const Engine::FittedText* fit = t->LastFit();
@@ -305,8 +308,7 @@ TEST_F(ReadableScreensTest, TheBallAndTheObstaclesStandApartFromTheRoadInEveryCo
         return std::nullopt;
       std::vector<glm::vec3> patch;
       for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-          patch.push_back(At(frame, int(p.x) + dx, int(p.y) + dy));
+        for (int dx = -1; dx <= 1; ++dx) patch.push_back(At(frame, int(p.x) + dx, int(p.y) + dy));
       return Median(patch);
     };
     const glm::vec3 ball = Corvel::Helpers::GetPosition(c->character);
