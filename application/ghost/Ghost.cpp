@@ -87,22 +87,27 @@ void Ghost::OnFinish() {
 void Ghost::PhysicsTick() {
   Entity::PhysicsTick();
   if (!controller || controller->state != Controller::State::GAME || !controller->character) return;
-  // A crashed ball is kept where it stopped, as it lies there until the revive or the results.
+  // A crashed ball is off the road until the revive puts it down again: so is its ghost.
   if (recording_ && step_ % GhostPath::kStepsPerSample == 0 &&
-      run_.size() < static_cast<size_t>(GhostStore::kMostSamples))
-    run_.Add(controller->character->transform().position());
+      run_.size() < static_cast<size_t>(GhostStore::kMostSamples)) {
+    if (controller->character->states.create)
+      run_.Add(controller->character->transform().position());
+    else
+      run_.AddHidden();
+  }
   ++step_;
   Place();
 }
 
 void Ghost::Place() {
   if (!look) return;
-  const bool show = kept_ && shown_ && static_cast<double>(step_) <= kept_->path.LastStep();
+  const auto step = static_cast<double>(step_);
+  const bool show = kept_ && shown_ && step <= kept_->path.LastStep() && !kept_->path.Hidden(step);
   if (!show) {
     Hide();
     return;
   }
-  const glm::vec3 p = kept_->path.At(static_cast<double>(step_));
+  const glm::vec3 p = kept_->path.At(step);
   look->transform().SetLocalPosition(p);
   // Rolls as a ball of its size would along its way.
   const double turn = std::fmod(static_cast<double>(p.z) / radius * 57.29577951308232, 360.0);

@@ -7,8 +7,9 @@
 // draws nothing from the game's random generator, so no ball meets it, no bot sees it and the
 // ranking never counts it. A race is the same with ghosts shown or not.
 //
-// Both the recording and the replay count the physics steps of the race (steps taken while the
-// game plays, so a pause, the revive offer and the slow tutorial stretch are counted as they
+// While the player's ball is off the road (crashed, waiting for the revive) the ghost is not drawn
+// either. Both the recording and the replay count the physics steps of the race (steps taken while
+// the game plays, so a pause, the revive offer and the slow tutorial stretch are counted as they
 // ran): the ghost is where the kept ball was after as many steps.
 #include <cstdint>
 #include <glm/glm.hpp>

@@ -27,9 +27,26 @@ uint32_t Mask(int32_t bits) { return (1u << bits) - 1u; }
 
 }  // namespace
 
-void GhostPath::Add(glm::vec3 position) {
+void GhostPath::Add(glm::vec3 position) { Pack(position, false); }
+
+void GhostPath::AddHidden() { Pack(poses_.empty() ? glm::vec3(0.0f) : poses_.back(), true); }
+
+bool GhostPath::Hidden(double step) const {
+  if (poses_.empty()) return true;
+  const double s = std::max(step, 0.0) / kStepsPerSample;
+  const auto i = std::min(static_cast<size_t>(s), poses_.size() - 1);
+  const bool between = static_cast<double>(i) < s && i + 1 < poses_.size();
+  return IsHidden(words_[i]) || (between && IsHidden(words_[i + 1]));
+}
+
+bool GhostPath::IsHidden(int32_t word) {
+  return ((static_cast<uint32_t>(word) >> kXBits) & Mask(kYBits)) == 0;
+}
+
+void GhostPath::Pack(glm::vec3 position, bool hidden) {
   const int32_t x = Quantize(position.x, kXUnit, -(1 << (kXBits - 1)), (1 << (kXBits - 1)) - 1);
-  const int32_t y = Quantize(position.y + kYOffset, kYUnit, 0, (1 << kYBits) - 1);
+  // The lowest y is the mark of a hidden sample; a ball that low is off the road anyway.
+  const int32_t y = hidden ? 0 : Quantize(position.y + kYOffset, kYUnit, 1, (1 << kYBits) - 1);
   double target = std::nearbyint(static_cast<double>(position.z) * kZUnit);
   if (!std::isfinite(target)) target = static_cast<double>(z_);
   const double step = std::clamp(target - static_cast<double>(z_), -double(1 << (kZBits - 1)),
@@ -48,7 +65,10 @@ void GhostPath::Push(int32_t packed) {
   const int32_t dz = Signed((word >> (kXBits + kYBits)) & Mask(kZBits), kZBits);
   z_ += dz;
   words_.push_back(packed);
-  poses_.emplace_back(static_cast<float>(x) / kXUnit, static_cast<float>(y) / kYUnit - kYOffset,
+  // A hidden sample stands where the ball was last seen, at its height.
+  const float height =
+      y == 0 && !poses_.empty() ? poses_.back().y : static_cast<float>(y) / kYUnit - kYOffset;
+  poses_.emplace_back(static_cast<float>(x) / kXUnit, height,
                       static_cast<float>(static_cast<double>(z_) / kZUnit));
 }
 

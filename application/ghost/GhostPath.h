@@ -3,7 +3,8 @@
 // each packed into one 32-bit word, and the poses between them interpolated.
 //
 // A word holds, from the low bits: x in 1/64 units (10 bits, two's complement: -8 to 7.98), y + 4
-// in 1/32 units (9 bits: -4 to 11.97) and the step along z since the last pose in 1/64 units (13
+// in 1/32 units (9 bits: -4 to 11.97, the lowest value kept for a sample with the ball off the
+// road) and the step along z since the last pose in 1/64 units (13
 // bits, two's complement: a step back of up to 64 after a revive fits). Along z the packer keeps
 // the sum of the steps it wrote, so the error never grows along the race: every pose lies within
 // 1/128 of the ball's x and z and 1/64 of its y, inside those ranges.
@@ -20,6 +21,12 @@ class GhostPath {
 
   // Keeps the pose at the next sample.
   void Add(glm::vec3 position);
+  // Keeps a sample at which the ball is off the road (crashed, waiting for the revive): the
+  // ghost is not drawn there. Its place is the last pose's.
+  void AddHidden();
+  // Whether the ghost is off the road `step` physics steps after the start: at a hidden sample,
+  // or between one and its neighbour.
+  bool Hidden(double step) const;
   // The pose `step` physics steps after the start: between two kept poses the straight line
   // between them; before the first, the first; after the last, the last. The origin when empty.
   glm::vec3 At(double step) const;
@@ -36,7 +43,9 @@ class GhostPath {
   void Reserve(size_t samples);
 
  private:
+  void Pack(glm::vec3 position, bool hidden);
   void Push(int32_t word);
+  static bool IsHidden(int32_t word);
 
   std::vector<int32_t> words_;
   std::vector<glm::vec3> poses_;  // as unpacked, so the replay shows what was kept

@@ -68,13 +68,36 @@ TEST(GhostPath, BetweenPosesTheReplayRunsStraightAndHoldsAtBothEnds) {
   EXPECT_EQ(path.LastStep(), 10.0);
 }
 
+TEST(GhostPath, AHiddenStretchHidesTheGhostFromTheLastPoseOnAndKeepsTheWayAfterIt) {
+  GhostPath path;
+  path.Add({1.0f, 0.5f, 10.0f});   // step 0
+  path.Add({1.0f, 0.5f, 13.0f});   // step 5: the last pose before the crash
+  path.AddHidden();                // step 10
+  path.AddHidden();                // step 15
+  path.Add({0.0f, 0.5f, -30.0f});  // step 20: put down 43 back
+  path.Add({0.0f, 0.5f, -27.0f});  // step 25
+  const struct {
+    double step;
+    bool hidden;
+  } cases[] = {{0, false},   {5, false},  {6, true},   {10, true},  {17, true},
+               {19.9, true}, {20, false}, {22, false}, {25, false}, {40, false}};
+  for (const auto& c : cases) EXPECT_EQ(path.Hidden(c.step), c.hidden) << c.step;
+  EXPECT_EQ(path.At(15), path.At(5)) << "a hidden sample stays where the ball was last seen";
+  EXPECT_NEAR(path.At(25).z, -27.0f, 1e-2) << "and the way on is not shifted by it";
+  EXPECT_TRUE(GhostPath().Hidden(0)) << "an empty path shows nothing";
+  // The lowest height a pose can hold is the one above the mark.
+  GhostPath low;
+  low.Add({0.0f, -50.0f, 0.0f});
+  EXPECT_FALSE(low.Hidden(0));
+}
+
 TEST(GhostPath, PosesOutsideTheRangesAreHeldAtTheirEdges) {
   GhostPath path;
   path.Add({20.0f, -30.0f, 0.0f});    // off the road, far below it
   path.Add({-20.0f, 40.0f, 500.0f});  // a jump of 500 along z: 64 of it is kept
   path.Add({NAN, INFINITY, NAN});     // nonsense keeps the last z and a neutral x, y
   EXPECT_NEAR(path.At(0).x, 7.984f, 1e-3);
-  EXPECT_NEAR(path.At(0).y, -4.0f, 1e-3);
+  EXPECT_NEAR(path.At(0).y, -3.97f, 1e-2);
   EXPECT_NEAR(path.At(5).x, -8.0f, 1e-3);
   EXPECT_NEAR(path.At(5).y, 11.97f, 1e-2);
   EXPECT_NEAR(path.At(5).z, 63.98f, 1e-2);
