@@ -9,17 +9,18 @@
 // the distance to the camera. Lighting: ambient plus one soft directional light on the faces'
 // normals, with a specular glint and rim for glossy surfaces.
 //
-// The world's programs come from one source. Opaque ones have no discard (so the depth test can
-// run before shading) and come in four kinds, with and without the texture and the glint code:
-// a software renderer runs every branch of a shader for every pixel, so an untextured matte
-// surface (most of the world) skips code it would never use. The blended program has it all;
-// the text program is the blended one with the depth test made in the shader against a depth
-// texture (texts drawn at full resolution over a world drawn smaller and scaled up: the texture
-// holds that world's depths).
+// The world's programs come from one source, each made for one texture mode: a software renderer
+// runs every branch of a shader for every pixel, so a program samples only the texture its draws
+// use. Opaque ones have no discard (so the depth test can run before shading) and come in four
+// kinds, untextured or textured, with and without the glint code (an untextured matte surface is
+// most of the world). Blended ones, one per texture mode, drop fragments that would add nothing;
+// the text program is the blended one of the font's coverage with the depth test made in the
+// shader against a depth texture (texts drawn at full resolution over a world drawn smaller and
+// scaled up: the texture holds that world's depths).
 //
 // Post: draws a frame texture over the screen, blended toward its luminance by `intensity`.
 // Upscale: draws a world drawn at a lower resolution over the whole frame, colours filtered.
-// Ui: screen-pixel triangles, textured or tinted.
+// Ui: screen-pixel triangles, textured or tinted (images) or a font's coverage (texts).
 #include <string>
 
 namespace Engine::Gl::Shaders {
@@ -91,11 +92,14 @@ void main() {
   if (gl_FragCoord.z >= texture(uDepth, (gl_FragCoord.xy - uFrameOrigin) / uFrameSize).r) discard;
 #endif
   vec4 c = vColor;
-#ifndef UNTEXTURED
-  if (uTextureMode == 1) c *= texture(uTexture, vUv);
-  else if (uTextureMode == 2) c.a *= texture(uTexture, vUv).r;
-  else if (uTextureMode == 3) c.a *= clamp((0.5 - length(vUv - vec2(0.5))) * 8.0, 0.0, 1.0);
+#ifdef TEXTURE_MODE
+  const int textureMode = TEXTURE_MODE;
+#else
+  int textureMode = uTextureMode;
 #endif
+  if (textureMode == 1) c *= texture(uTexture, vUv);
+  else if (textureMode == 2) c.a *= texture(uTexture, vUv).r;
+  else if (textureMode == 3) c.a *= clamp((0.5 - length(vUv - vec2(0.5))) * 8.0, 0.0, 1.0);
 #ifdef DISCARD_CLEAR
   if (c.a <= 0.002) discard;
 #endif
@@ -127,15 +131,16 @@ void main() {
 struct WorldVariant {
   bool discardClear = false;  // blended: drops fragments that would add nothing
   bool depthTexture = false;  // tests against the depths of a texture (texts over a scaled world)
-  bool untextured = false;    // never samples a texture (uTextureMode is 0)
+  int textureMode = -1;       // the only texture mode it draws with (-1: uTextureMode's)
   bool matte = false;         // never glints (uGloss is 0)
 };
 
 inline std::string WorldFragment(const WorldVariant& v) {
   return std::string(v.discardClear ? "#define DISCARD_CLEAR\n" : "") +
          (v.depthTexture ? "#define DEPTH_TEXTURE\n" : "") +
-         (v.untextured ? "#define UNTEXTURED\n" : "") + (v.matte ? "#define MATTE\n" : "") +
-         kWorldFragmentBody;
+         (v.textureMode >= 0 ? "#define TEXTURE_MODE " + std::to_string(v.textureMode) + "\n"
+                             : std::string()) +
+         (v.matte ? "#define MATTE\n" : "") + kWorldFragmentBody;
 }
 
 inline constexpr const char* kPostVertex = R"(out vec2 vUv;
@@ -176,17 +181,27 @@ void main() {
 }
 )";
 
-inline constexpr const char* kUiFragment = R"(in vec4 vColor;
+// The interface's fragment shader without its version line: UiFragment() makes its two programs,
+// one for images (the texture's colours) and one for texts (the font atlas' coverage), so each
+// pixel samples the texture once.
+inline constexpr const char* kUiFragmentBody = R"(
+in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uTexture;
-uniform int uTextureMode;
 out vec4 fragColor;
 void main() {
   vec4 c = vColor;
-  if (uTextureMode == 1) c *= texture(uTexture, vUv);
-  else if (uTextureMode == 2) c.a *= texture(uTexture, vUv).r;
+#ifdef COVERAGE
+  c.a *= texture(uTexture, vUv).r;
+#else
+  c *= texture(uTexture, vUv);
+#endif
   fragColor = c;
 }
 )";
+
+inline std::string UiFragment(bool coverage) {
+  return std::string(coverage ? "#define COVERAGE\n" : "") + kUiFragmentBody;
+}
 
 }  // namespace Engine::Gl::Shaders

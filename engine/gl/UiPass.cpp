@@ -16,7 +16,8 @@
 namespace Engine::Gl {
 
 bool UiPass::Init(std::string& error) {
-  return program_.Build(Shaders::kUiVertex, Shaders::kUiFragment, error);
+  return imageProgram_.Build(Shaders::kUiVertex, Shaders::UiFragment(false).c_str(), error) &&
+         textProgram_.Build(Shaders::kUiVertex, Shaders::UiFragment(true).c_str(), error);
 }
 
 namespace {
@@ -90,7 +91,12 @@ void UiPass::Flush() {
     glBindTexture(GL_TEXTURE_2D, batches_[i].mode == Shaders::kCoverageTexture
                                      ? fontTexture
                                      : batches_[i].texture);
-    program_.Set("uTextureMode", batches_[i].mode);
+    Program* program =
+        batches_[i].mode == Shaders::kCoverageTexture ? &textProgram_ : &imageProgram_;
+    if (program != program_) {
+      program_ = program;
+      program_->Use();
+    }
     const Rect& clip = batches_[i].clip;
     if (clip.size.x > 0.0f || clip.size.y > 0.0f) {
       glEnable(GL_SCISSOR_TEST);
@@ -115,9 +121,12 @@ void UiPass::Draw(const Scene& scene, glm::vec2 size, glm::ivec2 origin) {
   drawCalls_ = 0;
   const std::vector<Canvas*>& ordered = canvases_.OrderedCanvases(scene);
   if (ordered.empty()) return;
-  program_.Use();
-  program_.Set("uScreen", size);
-  program_.Set("uTexture", 0);
+  for (Program* p : {&imageProgram_, &textProgram_}) {
+    p->Use();
+    p->Set("uScreen", size);
+    p->Set("uTexture", 0);
+  }
+  program_ = &textProgram_;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);

@@ -47,7 +47,9 @@ class UiPass {
   TextureCache& textures_;
   FontAtlas& font_;
   FontTexture& fontTexture_;
-  Program program_;
+  // By texture mode: images (kColorTexture) and texts (kCoverageTexture).
+  Program imageProgram_, textProgram_;
+  Program* program_ = nullptr;  // the one in use
   UIRaycaster canvases_;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;

@@ -73,20 +73,37 @@ float NearReach(const Camera& camera, glm::vec2 size) {
 }  // namespace
 
 bool WorldPass::Init(std::string& error) {
+  const auto build = [&](Program& program, const Shaders::WorldVariant& v) {
+    return program.Build(Shaders::kWorldVertex, Shaders::WorldFragment(v).c_str(), error);
+  };
   for (int i = 0; i < kOpaqueKinds; ++i) {
     Shaders::WorldVariant v;
-    v.untextured = !(i & kTextured);
+    v.textureMode = (i & kTextured) ? Shaders::kColorTexture : Shaders::kNoTexture;
     v.matte = !(i & kGlossy);
-    if (!opaquePrograms_[i].Build(Shaders::kWorldVertex, Shaders::WorldFragment(v).c_str(), error))
-      return false;
+    if (!build(opaquePrograms_[i], v)) return false;
   }
   Shaders::WorldVariant blended;
   blended.discardClear = true;
+  for (int mode = 0; mode < kTextureModes; ++mode) {
+    blended.textureMode = mode;
+    if (!build(blendedPrograms_[mode], blended)) return false;
+  }
   Shaders::WorldVariant text = blended;
+  text.textureMode = Shaders::kCoverageTexture;
   text.depthTexture = true;
-  return blendedProgram_.Build(Shaders::kWorldVertex, Shaders::WorldFragment(blended).c_str(),
-                               error) &&
-         textProgram_.Build(Shaders::kWorldVertex, Shaders::WorldFragment(text).c_str(), error);
+  return build(textProgram_, text);
+}
+
+void WorldPass::Use(int textureMode, float gloss) {
+  Program* p = &textProgram_;
+  if (pass_ == Pass::kOpaque)
+    p = &opaquePrograms_[(textureMode == Shaders::kColorTexture ? kTextured : 0) |
+                         (gloss > 0.0f ? kGlossy : 0)];
+  else if (pass_ == Pass::kBlended)
+    p = &blendedPrograms_[std::clamp(textureMode, 0, kTextureModes - 1)];
+  if (p == program_) return;
+  program_ = p;
+  program_->Use();
 }
 
 FrameBlend::Pose WorldPass::Placed(const Transform& t) const {
@@ -129,10 +146,10 @@ void WorldPass::SetUniforms(Program& program, const RenderSettings& s, const Cam
 
 void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size, bool texts) {
   drawCalls_ = instances_ = 0;
-  SetUniforms(blendedProgram_, render.settings(), camera, size);
+  for (Program& p : blendedPrograms_) SetUniforms(p, render.settings(), camera, size);
   if (!texts) SetUniforms(textProgram_, render.settings(), camera, size);
   for (Program& p : opaquePrograms_) SetUniforms(p, render.settings(), camera, size);
-  program_ = nullptr;  // DrawItems picks the opaque kind of each run
+  program_ = nullptr;  // each draw picks its own (Use)
   const FrameBlend::Pose view = Placed(camera.transform());
   const glm::vec3 eye = view.position;
   Collect(render, eye, view.rotation * glm::vec3(0.0f, 0.0f, 1.0f), NearReach(camera, size),
@@ -143,15 +160,13 @@ void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size,
   glDisable(GL_BLEND);
   // The camera's handedness flips the winding, and flat cut-outs are seen from both sides.
   glDisable(GL_CULL_FACE);
-  opaquePass_ = true;
+  pass_ = Pass::kOpaque;
   DrawOpaque();
-  opaquePass_ = false;
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  program_ = &blendedProgram_;
-  program_->Use();
+  pass_ = Pass::kBlended;
   DrawTranslucent();
   DrawSprites();
   DrawTrails(eye);
@@ -168,8 +183,8 @@ void WorldPass::DrawTexts(const Camera& camera, glm::vec2 size, glm::vec2 origin
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_ = &textProgram_;
-  program_->Use();  // the other uniforms are those Draw set for this frame
+  pass_ = Pass::kTexts;
+  Use(Shaders::kCoverageTexture, 0.0f);  // the other uniforms are those Draw set for this frame
   program_->Set("uDepth", 1);
   program_->Set("uFrameOrigin", origin);
   program_->Set("uFrameSize", size);
@@ -340,15 +355,9 @@ void WorldPass::DrawItems(const std::vector<Item>& items) {
       run_.push_back(items[j].instance);
       ++j;
     }
-    if (opaquePass_) {
-      Program* kind = &opaquePrograms_[(items[i].texture ? kTextured : 0) |
-                                       (items[i].gloss > 0.0f ? kGlossy : 0)];
-      if (kind != program_) {
-        program_ = kind;
-        program_->Use();
-      }
-    }
-    program_->Set("uTextureMode", items[i].texture ? Shaders::kColorTexture : Shaders::kNoTexture);
+    const int mode = items[i].texture ? Shaders::kColorTexture : Shaders::kNoTexture;
+    Use(mode, items[i].gloss);
+    program_->Set("uTextureMode", mode);
     program_->Set("uLit", items[i].lit ? 1 : 0);
     program_->Set("uGloss", items[i].gloss);
     if (items[i].texture) {
@@ -365,6 +374,7 @@ void WorldPass::DrawItems(const std::vector<Item>& items) {
 void WorldPass::DrawDynamic(const std::vector<Vertex>& vertices, GLuint texture, int mode,
                             bool lit) {
   if (vertices.empty()) return;
+  Use(mode, 0.0f);
   program_->Set("uTextureMode", mode);
   program_->Set("uLit", lit ? 1 : 0);
   program_->Set("uGloss", 0.0f);

@@ -87,12 +87,17 @@ class WorldPass {
   TextureCache& textures_;
   FontAtlas& font_;
   FontTexture& fontTexture_;
-  // The opaque programs by kind: textured (1) and glossy (2), or neither (0).
-  static constexpr int kTextured = 1, kGlossy = 2, kOpaqueKinds = 4;
+  // The opaque programs by kind: textured (1) and glossy (2), or neither (0); the blended ones by
+  // texture mode (Shaders::kNoTexture ... kRoundSprite).
+  static constexpr int kTextured = 1, kGlossy = 2, kOpaqueKinds = 4, kTextureModes = 4;
   Program opaquePrograms_[kOpaqueKinds];
-  Program blendedProgram_, textProgram_;
+  Program blendedPrograms_[kTextureModes];
+  Program textProgram_;
   Program* program_ = nullptr;  // the one in use
-  bool opaquePass_ = false;
+  enum class Pass { kOpaque, kBlended, kTexts };
+  Pass pass_ = Pass::kOpaque;
+  // Makes the program of a draw of this pass with `textureMode` (and `gloss`) the one in use.
+  void Use(int textureMode, float gloss);
   std::vector<Item> opaque_, translucent_;
   // The other renderers of the frame by kind; members so their storage is kept between frames.
   std::vector<const TrailRenderer*> trails_;
