@@ -172,7 +172,7 @@ void Bot::PhysicsTick() {
     Engine::Rigidbody* body = components.rigidBody;
     if (!body) return;
     glm::vec3 v = body->velocity();
-    // The offer was turned down: the field rolls on past the results as it would have.
+    // No revive (turned down, or none left): the field rolls on past the results as it would have.
     if (held_) v.z = float(std::max(double(v.z), GetSpeed()));
     held_ = false;
     // A push's sideways slide wears off after the race too, so no bot rolls off the road then.
@@ -198,9 +198,10 @@ float Bot::Gripped(float side) const {
 bool Bot::Holding() const {
   if (!(revive.stopTime > 0.0f) || !controller || !controller->character) return false;
   if (controller->state == Controller::State::REVIVE) return true;
-  // Back in the race after the offer, until the ball is there again (the camera's way back).
+  // In the race while the ball is broken: the second after its crash, and after the offer until
+  // the ball is there again (the camera's way back).
   const Character* player = controller->character;
-  return held_ && InGame() && !(player->states.create && player->gameObject()->activeInHierarchy());
+  return InGame() && !(player->states.create && player->gameObject()->activeInHierarchy());
 }
 
 void Bot::Hold() {

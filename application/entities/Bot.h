@@ -63,12 +63,12 @@ class Bot : public Ball {
     float settle = 0.0f;
   };
   // How the field waits for the player through a crash and its revive (content/bots.json
-  // "revive"). While the revive is offered every bot brakes to a halt in `stopTime` seconds (all
-  // in the same time, so the field keeps its order and most of its gaps), and it stays there
-  // until the ball is back. When the ball is
-  // back, every bot that waited ahead of it within `reach` waits for the player as one laid ahead
-  // during a run does, and slower still where needed for the player to come within waking
-  // distance of it in `closeIn` seconds (0: no more than a laid bot), but never slower than
+  // "revive"). From the player's crash every bot brakes to a halt in `stopTime` seconds (all in
+  // the same time, so the field keeps its order and most of its gaps), and it stays there through
+  // the revive offer until the ball is back; without a revive it rolls on past the results. When
+  // the ball is back, every bot that waited ahead of it within `reach` waits for the player as one
+  // laid ahead during a run does, and slower still where needed for the player to come within
+  // waking distance of it in `closeIn` seconds (0: no more than a laid bot), but never slower than
   // `slowest` (it still has to clear the ramps); the others roll on at their own speeds. A bot in
   // the air flies on and brakes once it is down. A stop time of 0 switches it off: the field rolls
   // on through the revive.
@@ -175,8 +175,8 @@ class Bot : public Ball {
   // Near the player: the base speed heads for the player's, as `pace` says (the boost wears off
   // as in Ball::UpdateSpeed); false, and nothing changed, farther away.
   bool KeepPace(const Character* player);
-  // Whether the field is waiting for the player's broken ball: in the revive offer, and after it
-  // until the ball is back (the camera's way back).
+  // Whether the field is waiting for the player's broken ball: from the crash, through the revive
+  // offer, until the ball is back (the camera's way back).
   bool Holding() const;
   // Brakes towards a halt and stops any drift; marks the bot as having waited.
   void Hold();

@@ -51,10 +51,11 @@ namespace {
 //     replaceCrashed                  a bot crashing ahead of the player is replaced further on
 //     settle                          a bot rolling faster than its speed slows to it at this
 //                                     rate (per second squared; 0: never)
-//   revive: how the field waits through the player's crash and revive: the bots brake to a halt
-//     in stopTime seconds (0 switches it off); back in the race, those within reach ahead of the
-//     player wait for it as bots laid ahead do, slow enough for the player to come within
-//     wakeDistance in closeIn seconds (0: as slow as a laid bot only) but no slower than slowest
+//   revive: how the field waits through the player's crash and revive: from the crash the bots
+//     brake to a halt in stopTime seconds (0 switches it off); back in the race, those within reach
+//     ahead of the player wait for it as bots laid ahead do, slow enough for the player to come
+//     within wakeDistance in closeIn seconds (0: as slow as a laid bot only) but no slower than
+//     slowest
 //   pace: how a bot near the player keeps the race a contest: within reach (units along the
 //     track) its base speed heads, at rate (per second squared), for the player's base speed plus
 //     its own pace (drawn from -spread to +spread) plus pull per unit it lies behind the player

@@ -90,10 +90,11 @@ void Autoplay::Menu(int64_t frame) {
       scene_.Find("Canvas/Menu/other") && scene_.Find("Canvas/Menu/other")->activeInHierarchy())
     return;
   // Every few races the day's challenge instead of a level, and back to the levels after it
-  // (a daily choice made by a script is left as it is).
+  // (a daily choice made by a script is left as it is, and so is an endless run chosen by one).
   const bool onDaily = controller_.gameType == Controller::GameType::DAILY;
+  const bool onEndless = controller_.gameType == Controller::GameType::ENDLESS;
   const bool daily = DailyDue(menus_);
-  if (daily && !onDaily && ClickFirst({"Canvas/Menu/GameType/Daily"})) {
+  if (daily && !onDaily && !onEndless && ClickFirst({"Canvas/Menu/GameType/Daily"})) {
     choseDaily_ = true;
     lastClick_ = frame;
     return;

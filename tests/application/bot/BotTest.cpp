@@ -211,6 +211,7 @@ TEST(BotSpeed, AFasterRollSettlesToTheSpeedAndTimesTheSlide) {
   for (const Case& c : cases) {
     BotScene s;
     s.controller->state = State::GAME;
+    s.PlacePlayer(0.0f, 30.0);
     Bot* bot = s.TakeBot(0.0f, 100.0f);
     bot->wait = false;
     bot->speed = 30.0;
