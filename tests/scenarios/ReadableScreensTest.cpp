@@ -225,7 +225,7 @@ TEST_F(ReadableScreensTest, EveryTextOfEveryScreenStandsOutFromWhatIsBehindIt) {
          c->screens.pause->Resume();
          c->character->Destroy(true);
        },
-       90},
+       180},
       {"results",
        [&] {
          if (c->screens.revive) c->screens.revive->OnClose();
