@@ -44,6 +44,7 @@
 #include "application/Controller.h"
 #include "application/Counter.h"
 #include "application/Race.h"
+#include "application/content/Content.h"
 #include "application/entities/Character.h"
 #include "application/entities/Figure.h"
 #include "application/generators/Generator.h"

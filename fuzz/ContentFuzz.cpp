@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "application/scene/Content.h"
+#include "application/content/Content.h"
 
 namespace {
 

@@ -38,6 +38,8 @@ const std::vector<std::string>& CodeKeys() {
       "Not enough props to buy in the shop",
       "Not enough coins",
       "Reward based video ad is not ready yet",
+      "SHIELD",  // the store's item cards
+      "FLY",
   };
   return keys;
 }

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "application/Controller.h"
+#include "application/content/ChallengeTuning.h"
 #include "application/daily/Daily.h"
 #include "application/entities/Character.h"
 #include "application/ghost/Ghost.h"
-#include "application/scene/Content.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -16,21 +16,6 @@
 namespace Corvel::Application::SceneData {
 
 namespace {
-
-struct ChallengeTuning {
-  int32_t level = 0;
-  std::string leaderboard;
-  float alpha = 0.4f;
-};
-
-ChallengeTuning LoadChallengeTuning() {
-  const ContentReader doc = ContentReader::Load("challenge");
-  ChallengeTuning t;
-  t.level = doc["daily"].Int("level", 0, 240);
-  t.leaderboard = doc["daily"].String("leaderboard");
-  t.alpha = doc["ghost"].Float("alpha", 0.05f, 0.95f);
-  return t;
-}
 
 // The index of `id` among the configured leaderboards, added when it is not there yet.
 int32_t Leaderboard(const std::string& id) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "application/Controller.h"
+#include "application/content/BallTuning.h"
+#include "application/content/Content.h"
 #include "application/entities/BallFly.h"
 #include "application/entities/BallInfo.h"
 #include "application/entities/BallShield.h"
@@ -12,7 +14,6 @@
 #include "application/entities/Character.h"
 #include "application/entities/Element.h"
 #include "application/entities/Plane.h"
-#include "application/scene/Content.h"
 #include "application/scene/Layers.h"
 #include "application/scene/PrefabKit.h"
 #include "application/scene/SoundPrefabs.h"
@@ -33,62 +34,6 @@ namespace Corvel::Application::SceneData {
 namespace {
 
 using Entities::Plane;
-
-// content/ball.json, read and checked before anything is made.
-//   player: the player's ball speeds (units per second; rises and decays per second squared)
-//     minSpeed, maxSpeed       base speed at creation, and its cap
-//     increaseSpeed            how fast the base speed rises towards the cap
-//     minBoost, maxBoost       range of the extra speed a boost pad gives
-//     decreaseBoost            how fast a boost wears off
-//     maxFlySpeed, decreaseFly extra speed at the start of a fly, and how fast it wears off
-//     boostPause               seconds without a boost before the boost sound's pitch falls back
-//   push: what the ball does to a slower ball it runs into: sideways and along (units per second)
-//   body: the rolling body: mass, friction, rollingFriction, angularDrag, restitution
-//   look: colours of the ball, its trail, the crash flash, the debris and the shield bubble
-//         (shield, see-through; shieldSize its diameter); trail time and width;
-//         the rank labels' line height (rankLabelSize) and their fixed share of the view's
-//         height (rankLabelScreen, 0: they grow as they come nearer)
-struct BallTuning {
-  float minSpeed, maxSpeed, increaseSpeed, minBoost, maxBoost, decreaseBoost, maxFlySpeed,
-      decreaseFly, boostPause, pushSideways, pushAlong;
-  BodyTuning body;
-  glm::vec4 ballColor, trailColor, flashColor, debrisColor, shieldColor;
-  float shieldSize;
-  float trailTime, trailWidth;
-  float labelSize, labelScreen;  // rank labels: world line height, share of the view's height
-};
-
-BallTuning LoadBallTuning() {
-  const ContentReader doc = ContentReader::Load("ball");
-  BallTuning t{};
-  const ContentReader p = doc["player"];
-  t.minSpeed = p.Float("minSpeed", 1, 200);
-  t.maxSpeed = p.Float("maxSpeed", 1, 200);
-  if (t.maxSpeed < t.minSpeed) p["maxSpeed"].Fail("expected at least minSpeed");
-  t.increaseSpeed = p.Float("increaseSpeed", 0, 100);
-  t.minBoost = p.Float("minBoost", 0, 100);
-  t.maxBoost = p.Float("maxBoost", 0, 100);
-  if (t.maxBoost < t.minBoost) p["maxBoost"].Fail("expected at least minBoost");
-  t.decreaseBoost = p.Float("decreaseBoost", 0, 100);
-  t.maxFlySpeed = p.Float("maxFlySpeed", 0, 100);
-  t.decreaseFly = p.Float("decreaseFly", 0, 100);
-  t.boostPause = p.Float("boostPause", 0, 10);
-  t.pushSideways = doc["push"].Float("sideways", 0, 100);
-  t.pushAlong = doc["push"].Float("along", 0, 200);
-  t.body = LoadBody(doc["body"]);
-  const ContentReader l = doc["look"];
-  t.ballColor = l.Color("ball");
-  t.trailColor = l.Color("trail");
-  t.flashColor = l.Color("flash");
-  t.debrisColor = l.Color("debris");
-  t.shieldColor = l.Color("shield");
-  t.shieldSize = l.Float("shieldSize", 1.0f, 4.0f);
-  t.trailTime = l.Float("trailTime", 0.05f, 5);
-  t.trailWidth = l.Float("trailWidth", 0.01f, 2);
-  t.labelSize = l.Float("rankLabelSize", 0.05f, 5);
-  t.labelScreen = l.Float("rankLabelScreen", 0.0f, 0.2f);
-  return t;
-}
 
 // The segment's box: 10 wide, 1 thick with its top at y 0, 5 long centred on the origin.
 std::shared_ptr<Engine::Mesh> SegmentMesh() {
@@ -349,7 +294,10 @@ Entities::Character* BuildCharacter(Engine::Scene& scene, Controller* c, const B
 }  // namespace
 
 void BuildBalls(Engine::Scene& scene, Controller& controller) {
-  const BallTuning t = LoadBallTuning();  // throws before anything exists
+  BuildBalls(scene, controller, LoadBallTuning());
+}
+
+void BuildBalls(Engine::Scene& scene, Controller& controller, const BallTuning& t) {
   BuildFollowerPools(scene, controller, t);
   const CharacterSounds sounds = BuildCharacterSounds(scene);
   Entities::BallFly* fly = BuildFlyEffect(scene, &controller, t, sounds.fly);

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "application/Controller.h"
+#include "application/content/BotTuning.h"
+#include "application/content/Content.h"
 #include "application/entities/Bot.h"
 #include "application/entities/BotVision.h"
 #include "application/generators/Bot.h"
 #include "application/generators/Generator.h"
-#include "application/scene/Content.h"
 #include "application/scene/Layers.h"
 #include "application/scene/PrefabKit.h"
 #include "application/scene/SoundPrefabs.h"
@@ -23,137 +24,6 @@
 namespace Corvel::Application::SceneData {
 
 namespace {
-
-// content/bots.json, read and checked before anything is made.
-//   speed: ranges each bot draws its own speeds from when it is created (units per second)
-//     minSpeedMin..minSpeedMax               its starting speed on the grid
-//     maxSpeedMin..maxSpeedMax               the cap its speed rises to
-//     increaseSpeedMin..increaseSpeedMax     how fast it rises (per second squared)
-//   boost: what a boost pad gives a bot (range) and how fast that wears off
-//   vision: width (x) and height (y) of the vision box; its length grows by growth x the bot's
-//     speed per second (up to 30), from restart again whenever it comes back on (after every dodge)
-//   grid: the starting grid laid while the menu is shown
-//     startPositionPadding   z of the first grid bot
-//     startBallsPadding      z spacing of the grid (positive, or the grid would never end)
-//     startBallsPosition     lateral offset of grid bots, alternating sides
-//   field: how a bot laid ahead during a run joins the race
-//     laidSpeedMin, laidBelowPlayer   it rolls at a speed drawn from laidSpeedMin to the player's
-//                                     speed less laidBelowPlayer while it waits for the player
-//     laidClear                       a bot is laid only where no shape lies within this
-//                                     distance along the road (0: anywhere)
-//     wakeDistance                    it wakes when the player is this close behind and faster
-//                                     than the bot can ever be ...
-//     catchDistance, catchIncrease    ... otherwise when the player is this close, and then
-//                                     speeds up at catchIncrease (per second squared)
-//     finalStretch                    bots still waiting this close to the finish keep waiting
-//     sideGrip                        how fast the sideways slide of a pushed bot wears off (per
-//                                     second squared)
-//     replaceCrashed                  a bot crashing ahead of the player is replaced further on
-//     settle                          a bot rolling faster than its speed slows to it at this
-//                                     rate (per second squared; 0: never)
-//   revive: how the field waits through the player's crash and revive: from the crash the bots
-//     brake to a halt in stopTime seconds (0 switches it off); back in the race, those within reach
-//     ahead of the player wait for it as bots laid ahead do, slow enough for the player to come
-//     within wakeDistance in closeIn seconds (0: as slow as a laid bot only) but no slower than
-//     slowest
-//   pace: how a bot near the player keeps the race a contest: within reach (units along the
-//     track) its base speed heads, at rate (per second squared), for the player's base speed plus
-//     its own pace (drawn from -spread to +spread) plus pull per unit it lies behind the player
-//     (minus per unit ahead), at most pullMax either way; reach 0 switches it off
-//   dodge: how a bot slides out of an obstacle's way: pathHalfWidth (how far to each side of the
-//     ball's centre its slide to a lane must be free of shapes; 0 switches the test off), pathStep
-//     (how often along the road the slide is tested), decideAgainBeyond (while the obstacle is
-//     further than this and every slide is hindered, the bot keeps its course and decides again
-//     nearer), slideShare (the share of the time left before the obstacle the slide takes),
-//     probeBeyond (how much further than the vision the lane probes reach), keepClearCourse (a
-//     bot too near to decide again with no clear slide keeps its course when that is clear),
-//     driftLookout (the drift after a dodge is shortened until its way is clear, or left out),
-//     steadySlide (a bot keeps its speed while it slides)
-//   push: what a bot does to a slower ball it runs into: sideways and along (units per second)
-//   body: the rolling body: mass, friction, rollingFriction, angularDrag, restitution
-//   look: the ball's base colour (each bot repaints itself with a random colour)
-struct BotTuning {
-  float minSpeedMin, minSpeedMax, maxSpeedMin, maxSpeedMax, increaseSpeedMin, increaseSpeedMax;
-  float minBoost, maxBoost, decreaseBoost, pushSideways, pushAlong;
-  float visionWidth, visionHeight, visionGrowth, visionRestart;
-  float startPositionPadding, startBallsPadding, startBallsPosition;
-  Entities::Bot::Field field;
-  Entities::Bot::Pace pace;
-  Entities::Bot::Dodge dodge;
-  Entities::Bot::Revive revive;
-  BodyTuning body;
-  glm::vec4 color;
-};
-
-// Reads `min` and `max` members of one range and checks their order.
-void Range(const ContentReader& r, const std::string& name, float lo, float hi, float& min,
-           float& max) {
-  min = r.Float(name + "Min", lo, hi);
-  max = r.Float(name + "Max", lo, hi);
-  if (max < min) r[name + "Max"].Fail("expected at least " + name + "Min");
-}
-
-BotTuning LoadBotTuning() {
-  const ContentReader doc = ContentReader::Load("bots");
-  BotTuning t{};
-  const ContentReader s = doc["speed"];
-  Range(s, "minSpeed", 1, 200, t.minSpeedMin, t.minSpeedMax);
-  Range(s, "maxSpeed", 1, 200, t.maxSpeedMin, t.maxSpeedMax);
-  if (t.maxSpeedMin < t.minSpeedMax) s["maxSpeedMin"].Fail("expected at least minSpeedMax");
-  Range(s, "increaseSpeed", 0, 100, t.increaseSpeedMin, t.increaseSpeedMax);
-  const ContentReader b = doc["boost"];
-  t.minBoost = b.Float("minBoost", 0, 100);
-  t.maxBoost = b.Float("maxBoost", 0, 100);
-  if (t.maxBoost < t.minBoost) b["maxBoost"].Fail("expected at least minBoost");
-  t.decreaseBoost = b.Float("decreaseBoost", 0, 100);
-  const ContentReader v = doc["vision"];
-  t.visionWidth = v.Float("width", 0.1f, 9);
-  t.visionHeight = v.Float("height", 0.1f, 10);
-  t.visionGrowth = v.Float("growth", 0.01f, 100);
-  t.visionRestart = v.Float("restart", 0, 30);
-  const ContentReader g = doc["grid"];
-  t.startPositionPadding = g.Float("startPositionPadding", 0, 120);
-  t.startBallsPadding = g.Float("startBallsPadding", 1, 120);
-  t.startBallsPosition = g.Float("startBallsPosition", 0, 4.5f);
-  const ContentReader f = doc["field"];
-  t.field.laidSpeedMin = f.Float("laidSpeedMin", 0, 200);
-  t.field.laidBelowPlayer = f.Float("laidBelowPlayer", 0, 200);
-  t.field.laidClear = f.Float("laidClear", 0, 60);
-  t.field.wakeDistance = f.Float("wakeDistance", 0, 120);
-  t.field.catchDistance = f.Float("catchDistance", 0, 120);
-  if (t.field.wakeDistance < t.field.catchDistance)
-    f["wakeDistance"].Fail("expected at least catchDistance");
-  t.field.catchIncrease = f.Float("catchIncrease", 0, 100);
-  t.field.finalStretch = f.Float("finalStretch", 0, 100000);
-  t.field.sideGrip = f.Float("sideGrip", 0, 1000);
-  t.field.replaceCrashed = f.Bool("replaceCrashed");
-  t.field.settle = f.Float("settle", 0, 1000);
-  const ContentReader r = doc["revive"];
-  t.revive.stopTime = r.Float("stopTime", 0, 60);
-  t.revive.reach = r.Float("reach", 0, 1000);
-  t.revive.closeIn = r.Float("closeIn", 0, 60);
-  t.revive.slowest = r.Float("slowest", 0, 200);
-  t.pushSideways = doc["push"].Float("sideways", 0, 100);
-  t.pushAlong = doc["push"].Float("along", 0, 200);
-  const ContentReader p = doc["pace"];
-  t.pace.reach = p.Float("reach", 0, 150);
-  t.pace.pull = p.Float("pull", 0, 10);
-  t.pace.pullMax = p.Float("pullMax", 0, 50);
-  t.pace.spread = p.Float("spread", 0, 50);
-  t.pace.rate = p.Float("rate", 0, 100);
-  const ContentReader d = doc["dodge"];
-  t.dodge.pathHalfWidth = d.Float("pathHalfWidth", 0, 4.5f);
-  t.dodge.pathStep = d.Float("pathStep", 0.05f, 30);
-  t.dodge.slideShare = d.Float("slideShare", 0.05f, 1);
-  t.dodge.decideAgainBeyond = d.Float("decideAgainBeyond", 0, 30);
-  t.dodge.probeBeyond = d.Float("probeBeyond", 0, 30);
-  t.dodge.keepClearCourse = d.Bool("keepClearCourse");
-  t.dodge.driftLookout = d.Bool("driftLookout");
-  t.dodge.steadySlide = d.Bool("steadySlide");
-  t.body = LoadBody(doc["body"]);
-  t.color = doc["look"].Color("ball");
-  return t;
-}
 
 // The bot template: a rolling ball tagged "BALL" and, on a child, its vision box.
 Engine::Prefab BotPrefab(Controller* c, const BotTuning& t, Engine::AudioSource* destroy) {
@@ -210,8 +80,10 @@ Engine::Prefab BotPrefab(Controller* c, const BotTuning& t, Engine::AudioSource*
 }  // namespace
 
 void BuildBots(Engine::Scene& scene, Controller& controller) {
-  const BotTuning t = LoadBotTuning();  // throws before anything exists
+  BuildBots(scene, controller, LoadBotTuning());
+}
 
+void BuildBots(Engine::Scene& scene, Controller& controller, const BotTuning& t) {
   // The vision layer sees obstacle shapes and nothing else.
   if (auto* world = scene.GetSystem<Engine::PhysicsWorld>())
     for (int layer = 0; layer < 32; ++layer)

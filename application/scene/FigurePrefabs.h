@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "application/scene/FigureCheck.h"
+#include "application/content/FigureData.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 
@@ -38,28 +38,6 @@ class Figure;
 namespace Corvel::Application::SceneData {
 
 class ContentReader;
-
-// How figure pieces look: material tints multiplied with the world colour, how much wider than
-// its solid box a shape's trigger is, and the thickness of a ramp's plank.
-struct FigureLook {
-  glm::vec4 shape{1.0f}, chi{1.0f}, plate{1.0f}, ramp{1.0f};
-  float trigger = 0.1f, rampThickness = 0.3f;
-};
-
-// Reads content/figures.json (or the given document): the check settings and every figure, in
-// file order. Throws ContentError naming the figure and the problem when one cannot be read.
-std::vector<FigureLayout> LoadFigureLayouts();
-std::vector<FigureLayout> LoadFigureLayouts(const ContentReader& doc);
-// The "look" of content/figures.json.
-FigureLook LoadFigureLook();
-// What the shipped figures are checked against: content/figures.json's check with the speeds of
-// content/ball.json and the steering of content/track.json.
-FigureCheckSettings LoadFigureCheck();
-// Proves every figure of content/figures.json fair as content/scenarios.json's slots lay it, alone
-// and in the pairs each slot can lay (or those of the given documents). Throws ContentError
-// naming the first unfair figure, where and why.
-void CheckFigures();
-void CheckFigures(const ContentReader& figures, const ContentReader& scenarios);
 
 // Makes one pool per figure and registers each in controller.elements.figure under its name.
 // Call after BuildTrack and BuildBalls; it needs nothing else.

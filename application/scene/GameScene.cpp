@@ -10,6 +10,8 @@
 #include "application/Environment.h"
 #include "application/LevelData.h"
 #include "application/Race.h"
+#include "application/content/Content.h"
+#include "application/content/GameContent.h"
 #include "application/daily/ChallengeScene.h"
 #include "application/entities/Character.h"
 #include "application/entities/Element.h"
@@ -20,7 +22,6 @@
 #include "application/popups/Quit.h"
 #include "application/scene/BallPrefabs.h"
 #include "application/scene/BotPrefabs.h"
-#include "application/scene/Content.h"
 #include "application/scene/FigurePrefabs.h"
 #include "application/scene/PiecePrefabs.h"
 #include "application/scene/PoolWarmUp.h"
@@ -57,91 +58,6 @@
 namespace Corvel::Application::SceneData {
 
 namespace {
-
-// The values of content/game.json, read and checked before anything is built.
-struct Tuning {
-  // The game camera: clip planes, the half-height used for the screen bounds, the sky colour.
-  float nearClip, farClip, orthographicSize;
-  // Its resting pose: height over the road, downward tilt (degrees), vertical field of view.
-  float cameraHeight, cameraPitch, fieldOfView, solidFade;
-  glm::vec4 background;
-  float uiOrthographicSize;
-  // Linear fog in the distance, so the track fades into the sky instead of ending.
-  bool fog;
-  glm::vec4 fogColor;
-  float fogStart, fogEnd;
-  // The most pixels the world is drawn with; a larger window scales it up (0: no limit).
-  float worldPixels;
-  // Saturation and brightness of the world colour; the hue comes from the environment.
-  float saturation, value;
-  // The canvas' reference size in canvas units.
-  glm::vec2 referenceResolution;
-  // The game's own screen: what every position of the game is measured on, whatever the window
-  // (a window shows it scaled to fit).
-  int32_t screenWidth, screenHeight;
-  // The web pages of the settings popup's two social links ("" for none).
-  std::string facebookPage, twitterPage, ratePage, moreGamesPage;
-  // The game's frames per second (each frame advances the game by one frame time, whatever the
-  // display does) and the most frames a driver catches up before it draws.
-  int32_t frameRate, mostFramesPerDraw;
-  // The settings object's switches: a store emptied at every launch; one finger at a time.
-  bool disableStorage, disableMultitouch;
-  // How long the player's ball may be held in place in a race before it counts as a crash.
-  float stuckSeconds;
-};
-
-std::string ReadPage(const ContentReader& links, const std::string& key) {
-  std::string address = links.String(key);
-  if (!address.empty() && !Corvel::Platform::Media::IsWebAddress(address))
-    links[key].Fail("expected a web address (https://... or http://..., no spaces) or \"\"");
-  return address;
-}
-
-Tuning LoadTuning() {
-  const ContentReader doc = ContentReader::Load("game");
-  Tuning t{};
-  const ContentReader camera = doc["camera"];
-  t.nearClip = camera.Float("nearClip", 0.01f, 10.0f);
-  t.farClip = camera.Float("farClip", 20.0f, 5000.0f);
-  if (t.farClip <= t.nearClip) camera["farClip"].Fail("must lie beyond nearClip");
-  t.orthographicSize = camera.Float("orthographicSize", 0.1f, 100.0f);
-  t.cameraHeight = camera.Float("height", 0.5f, 20.0f);
-  t.cameraPitch = camera.Float("pitch", -45.0f, 45.0f);
-  t.fieldOfView = camera.Float("fieldOfView", 20.0f, 120.0f);
-  t.solidFade = camera.Float("solidFade", 0.0f, 10.0f);
-  t.background = camera.Color("background");
-  t.uiOrthographicSize = doc["uiCamera"].Float("orthographicSize", 0.1f, 100.0f);
-  const ContentReader fog = doc["fog"];
-  t.fog = fog.Bool("enabled");
-  t.fogColor = fog.Color("color");
-  t.fogStart = fog.Float("start", 0.0f, 5000.0f);
-  t.fogEnd = fog.Float("end", 0.0f, 5000.0f);
-  if (t.fogEnd <= t.fogStart) fog["end"].Fail("must lie beyond start");
-  // Without a render section the engine's own budget holds.
-  t.worldPixels = doc.Has("render") ? doc["render"].Float("worldPixels", 0.0f, 100000000.0f)
-                                    : Engine::RenderSettings::kDefaultWorldPixels;
-  const ContentReader env = doc["environment"];
-  t.saturation = env.Float("saturation", 0.0f, 1.0f);
-  t.value = env.Float("value", 0.0f, 2.0f);
-  t.referenceResolution = doc["ui"]["referenceResolution"].Vec2();
-  if (t.referenceResolution.x <= 0 || t.referenceResolution.y <= 0)
-    doc["ui"]["referenceResolution"].Fail("expected two positive sizes");
-  const ContentReader screen = doc["ui"]["screen"];
-  if (screen.Size() != 2) screen.Fail("expected [width, height]");
-  t.screenWidth = screen.At(0).Int(64, 8192);
-  t.screenHeight = screen.At(1).Int(64, 8192);
-  t.facebookPage = ReadPage(doc["links"], "facebook");
-  t.twitterPage = ReadPage(doc["links"], "twitter");
-  // Older content names only the social pages.
-  if (doc["links"].Has("rate")) t.ratePage = ReadPage(doc["links"], "rate");
-  if (doc["links"].Has("moreGames")) t.moreGamesPage = ReadPage(doc["links"], "moreGames");
-  t.disableStorage = doc["settings"].Bool("disableStorage");
-  t.disableMultitouch = doc["settings"].Bool("disableMultitouch");
-  t.frameRate = doc["time"].Int("frameRate", 10, 1000);
-  t.mostFramesPerDraw = doc["time"].Int("mostFramesPerDraw", 1, 100);
-  t.stuckSeconds = doc["race"].Float("stuckSeconds", 0.5f, 60.0f);
-  return t;
-}
 
 template <typename T>
 T* AddNode(Engine::Scene& scene, const std::string& name, Engine::GameObject* parent,
@@ -186,7 +102,7 @@ void EnsureSystems(Engine::Scene& scene) {
   if (!Engine::AudioSystem::Of(scene)) scene.AddSystem<Engine::AudioSystem>();
 }
 
-void BuildCameras(Engine::Scene& scene, Controller& c, const Tuning& t) {
+void BuildCameras(Engine::Scene& scene, Controller& c, const GameTuning& t) {
   Node* rig = AddNode<Node>(scene, "Camera Rig", nullptr, true);
   Node* main = AddNode<Node>(scene, "Main Camera", rig->gameObject(), true);
   main->gameObject()->SetTag("MainCamera");
@@ -221,7 +137,7 @@ void BuildCameras(Engine::Scene& scene, Controller& c, const Tuning& t) {
   settings.worldPixels = t.worldPixels;
 }
 
-void BuildEnvironment(Engine::Scene& scene, Controller& c, const Tuning& t) {
+void BuildEnvironment(Engine::Scene& scene, Controller& c, const GameTuning& t) {
   auto* env = AddNode<Environment>(scene, "Environment", c.gameObject(), true);
   env->controller = &c;
   env->saturation = t.saturation;
@@ -251,7 +167,7 @@ void BuildProgress(Engine::Scene& scene, Controller& c) {
   c.race = race;
 }
 
-void BuildInterface(Engine::Scene& scene, Controller& c, const Tuning& t) {
+void BuildInterface(Engine::Scene& scene, Controller& c, const GameTuning& t) {
   Engine::GameObject* canvasObject = scene.CreateObject("Canvas");
   canvasObject->AddComponent<Engine::RectTransform>();
   canvasObject->AddComponent<Engine::Canvas>()->referenceResolution = t.referenceResolution;
@@ -321,8 +237,9 @@ void CheckWiring(const Controller& c) {
 }  // namespace
 
 Controller* BuildGameScene(Engine::Scene& scene) {
-  const Tuning tuning = LoadTuning();  // throws before anything exists
-  const PoolWarmUp poolWarmUp = LoadPoolWarmUp();
+  // Every data file is read and checked before anything exists.
+  const GameContent content = LoadGameContent();
+  const GameTuning& tuning = content.game;
   Corvel::Platform::Media::facebookPage = tuning.facebookPage;
   Corvel::Platform::Media::twitterPage = tuning.twitterPage;
   Corvel::Platform::Media::ratePage = tuning.ratePage;
@@ -350,20 +267,20 @@ Controller* BuildGameScene(Engine::Scene& scene) {
   BuildInterface(scene, *controller, tuning);
   BuildScreens(scene,
                *controller);  // the race display, results, revive offer, coin overlay, banner
-  BuildTrack(scene, *controller);
-  BuildBalls(scene, *controller);
+  BuildTrack(scene, *controller, content.track);
+  BuildBalls(scene, *controller, content.ball);
   controller->character->stuckSeconds = tuning.stuckSeconds;
   BuildChallenges(scene, *controller);  // the ghost takes the shape of the player's ball
   // Generator components run in the order they are built: the road, the bots, the obstacle
   // scenarios, then the pick-ups and decorations, which look for the obstacles already laid.
-  BuildBots(scene, *controller);
+  BuildBots(scene, *controller, content.bots);
   BuildFigures(scene, *controller);
   BuildScenarios(scene, *controller);
-  BuildPieces(scene, *controller);
+  BuildPieces(scene, *controller, content.pieces);
   FillMissingPools(scene, *controller);
   CheckWiring(*controller);
   // Elements a race needs at once are made now, asleep, rather than in the middle of a race.
-  WarmPools(scene, *controller, poolWarmUp);
+  WarmPools(scene, *controller, content.pools);
   // The menu, a crash's debris and the results each play hundreds of tweens at once: their
   // storage is made now, as much as the tween storage keeps, rather than in the middle of a race.
   scene.tweens().WarmStorage(Engine::TweenStorage::kMaxSpareBlocks,

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "application/Controller.h"
+#include "application/content/Content.h"
+#include "application/content/PieceTuning.h"
 #include "application/entities/Boost.h"
 #include "application/entities/Coin.h"
 #include "application/entities/Decoration.h"
@@ -21,7 +23,6 @@
 #include "application/generators/Dust.h"
 #include "application/generators/Generator.h"
 #include "application/generators/SignGen.h"
-#include "application/scene/Content.h"
 #include "application/scene/FigurePrefabs.h"
 #include "application/scene/Layers.h"
 #include "application/scene/PrefabKit.h"
@@ -39,101 +40,6 @@
 namespace Corvel::Application::SceneData {
 
 namespace {
-
-// content/pieces.json, read and checked before anything is made.
-//   generators: whether each generator component lays at all (boost, coin, decoration, dust;
-//     the sign generator runs in every endless run and in no other)
-//   trampoline: the ramp of the stand-alone template (width, length along z, height); it looks
-//     like a figure's ramp (figures.json's look)
-//   coin: colour, diameter, height of its centre above the road, colour of the fade-out ring
-//   boost: pad and chevron colours, pad width and length, colour of its ring effect
-//   decorations: the four decoration sets (one is drawn per run): column footprint (width,
-//     depth), height in mesh units (the part above 10 keeps its first colour) and taper (top
-//     width as a share of the bottom's)
-//   dust: the dust generator's batch size, lateral and height ranges and z gaps; the motes'
-//     drift range in units per frame, size, colour and streak
-//   sign: colours of the posts and their flags, the distance label's colour and size
-// (The pick-up and sign sounds, with their volumes, are in content/sounds.json.)
-struct PieceTuning {
-  bool boostOn, coinOn, decorationOn, dustOn;
-  float rampWidth, rampLength, rampHeight;
-  glm::vec4 coinColor, coinEffect;
-  float coinSize, coinHeight;
-  glm::vec4 padColor, chevronColor, boostEffect;
-  float padWidth, padLength;
-  struct Column {
-    float width, depth, height, taper;
-  };
-  std::vector<Column> columns;
-  int32_t countMin, countMax, stepMin, stepMax;
-  float dustMinX, dustMaxX, dustMinY, dustMaxY, speedMin, speedMax, dustSize, trailTime, trailWidth;
-  glm::vec4 dustColor;
-  glm::vec4 postColor, flagColor, labelColor;
-  float labelSize;
-};
-
-void Ordered(const ContentReader& node, const char* maxKey, double min, double max) {
-  if (max < min) node[maxKey].Fail("must not be below its minimum");
-}
-
-PieceTuning LoadPieceTuning() {
-  const ContentReader doc = ContentReader::Load("pieces");
-  PieceTuning t{};
-  const ContentReader g = doc["generators"];
-  t.boostOn = g.Bool("boost");
-  t.coinOn = g.Bool("coin");
-  t.decorationOn = g.Bool("decoration");
-  t.dustOn = g.Bool("dust");
-  const ContentReader ramp = doc["trampoline"];
-  t.rampWidth = ramp.Float("width", 0.5f, 9.0f);
-  t.rampLength = ramp.Float("length", 0.5f, 20.0f);
-  t.rampHeight = ramp.Float("height", 0.1f, 5.0f);
-  const ContentReader coin = doc["coin"];
-  t.coinColor = coin.Color("color");
-  t.coinSize = coin.Float("size", 0.1f, 2.0f);
-  t.coinHeight = coin.Float("height", 0.0f, 3.0f);
-  t.coinEffect = coin.Color("effectColor");
-  const ContentReader boost = doc["boost"];
-  t.padColor = boost.Color("pad");
-  t.chevronColor = boost.Color("chevron");
-  t.padWidth = boost.Float("width", 0.5f, 9.0f);
-  t.padLength = boost.Float("length", 0.5f, 10.0f);
-  t.boostEffect = boost.Color("effectColor");
-  const ContentReader columns = doc["decorations"];
-  if (columns.Size() != 4) columns.Fail("expected the four decoration sets");
-  for (size_t i = 0; i < columns.Size(); ++i) {
-    const ContentReader c = columns.At(i);
-    t.columns.push_back({c.Float("width", 0.1f, 20.0f), c.Float("depth", 0.1f, 20.0f),
-                         c.Float("height", 1.0f, 100.0f), c.Float("taper", 0.0f, 1.0f)});
-  }
-  const ContentReader dust = doc["dust"];
-  t.countMin = dust.Int("countMin", 0, 50);
-  t.countMax = dust.Int("countMax", 0, 50);
-  Ordered(dust, "countMax", t.countMin, t.countMax);
-  t.dustMinX = dust.Float("positionMinX", 0.0f, 50.0f);
-  t.dustMaxX = dust.Float("positionMaxX", 0.0f, 50.0f);
-  Ordered(dust, "positionMaxX", t.dustMinX, t.dustMaxX);
-  t.dustMinY = dust.Float("positionMinY", -10.0f, 50.0f);
-  t.dustMaxY = dust.Float("positionMaxY", -10.0f, 50.0f);
-  Ordered(dust, "positionMaxY", t.dustMinY, t.dustMaxY);
-  // A gap of at least 1 keeps the generator moving on.
-  t.stepMin = dust.Int("stepMin", 1, 500);
-  t.stepMax = dust.Int("stepMax", 1, 500);
-  Ordered(dust, "stepMax", t.stepMin, t.stepMax);
-  t.speedMin = dust.Float("speedMin", 0.0f, 5.0f);
-  t.speedMax = dust.Float("speedMax", 0.0f, 5.0f);
-  Ordered(dust, "speedMax", t.speedMin, t.speedMax);
-  t.dustSize = dust.Float("size", 0.01f, 1.0f);
-  t.dustColor = dust.Color("color");
-  t.trailTime = dust.Float("trailTime", 0.0f, 5.0f);
-  t.trailWidth = dust.Float("trailWidth", 0.0f, 1.0f);
-  const ContentReader sign = doc["sign"];
-  t.postColor = sign.Color("post");
-  t.flagColor = sign.Color("flag");
-  t.labelColor = sign.Color("labelColor");
-  t.labelSize = sign.Float("labelSize", 0.1f, 10.0f);
-  return t;
-}
 
 // A box of `size` whose centre sits at `offset`, optionally narrower at the top (taper: top
 // width as a share of the bottom's).
@@ -330,7 +236,10 @@ void BuildComponents(Engine::Scene& scene, Controller& c, const PieceTuning& t) 
 }  // namespace
 
 void BuildPieces(Engine::Scene& scene, Controller& controller) {
-  const PieceTuning t = LoadPieceTuning();  // throws before anything exists
+  BuildPieces(scene, controller, LoadPieceTuning());
+}
+
+void BuildPieces(Engine::Scene& scene, Controller& controller, const PieceTuning& t) {
   if (!controller.generator) throw std::logic_error("pieces: the generator must be built first");
   Controller* c = &controller;
   Controller::Elements& e = controller.elements;

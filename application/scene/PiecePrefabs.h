@@ -11,6 +11,8 @@ class Controller;
 
 namespace Corvel::Application::SceneData {
 
+struct PieceTuning;
+
 // Reads content/pieces.json (throws ContentError before making anything), then makes the pools
 // controller.elements.{coin.elements, coin.destroyDecoration1, boost.elements,
 // boost.destroyDecoration1, decoration, decoration1, decoration2, decoration3, curDecoration,
@@ -18,5 +20,7 @@ namespace Corvel::Application::SceneData {
 // CoinsGen, Decoration, Dust and SignGen, in that order, as children of the generator's object
 // (controller.generator must exist: call after BuildTrack).
 void BuildPieces(Engine::Scene& scene, Controller& controller);
+// The same from values already read (the content stage reads every file first).
+void BuildPieces(Engine::Scene& scene, Controller& controller, const PieceTuning& tuning);
 
 }  // namespace Corvel::Application::SceneData

@@ -6,32 +6,6 @@
 #include "framework/Pool.h"
 
 namespace Corvel::Application::SceneData {
-namespace {
-
-std::string PastTheLimit(int64_t total) {
-  return "the counts make " + std::to_string(total) + " elements in all, more than the " +
-         std::to_string(kMostInAll) + " that fit a player's memory";
-}
-
-}  // namespace
-
-PoolWarmUp ParsePoolWarmUp(const ContentReader& doc) {
-  PoolWarmUp w;
-  const ContentReader pools = doc["pools"];
-  int64_t total = 0;
-  for (const std::string& name : pools.Keys()) {
-    w.pools.emplace_back(name, pools.Int(name, 0, kMostElements));
-    w.entries.push_back(pools[name]);
-    total += w.pools.back().second;
-  }
-  if (total > kMostInAll) pools.Fail(PastTheLimit(total));
-  w.figures = doc.Int("figures", 0, kMostElements);
-  w.figuresEntry = doc["figures"];
-  return w;
-}
-
-PoolWarmUp LoadPoolWarmUp() { return ParsePoolWarmUp(ContentReader::Load("pools")); }
-
 void WarmPools(Engine::Scene& scene, const Controller& c, const PoolWarmUp& warmUp) {
   std::vector<Pool*> pools;
   scene.ForEachObject([&](const Engine::GameObject& object) {
@@ -59,7 +33,7 @@ void WarmPools(Engine::Scene& scene, const Controller& c, const PoolWarmUp& warm
     }
   }
   if (total > kMostInAll && warmUp.figuresEntry)
-    warmUp.figuresEntry->Fail(PastTheLimit(total) +
+    warmUp.figuresEntry->Fail(PoolsPastTheLimit(total) +
                               " (the figures count serves every figure pool "
                               "not named in \"pools\")");
   for (size_t p = 0; p < pools.size(); ++p)

@@ -1,6 +1,7 @@
 #pragma once
 // Small builders the scene prefabs share: an element tied to the controller, a pool on its own
 // child object, and the rolling body of a ball read from its content file.
+#include "application/content/BodyTuning.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
@@ -31,14 +32,6 @@ T* AddElement(Engine::GameObject* object, Controller* controller) {
 
 // A child of `holder` named after the prefab, carrying a pool of it.
 Pool* AddPool(Engine::Scene& scene, Engine::GameObject* holder, Engine::Prefab prefab);
-
-// A ball's rolling body, the "body" object of its content file.
-struct BodyTuning {
-  float mass, friction, rollingFriction, angularDrag, restitution;
-};
-
-// Reads and checks mass, friction, rollingFriction, angularDrag and restitution, in that order.
-BodyTuning LoadBody(const ContentReader& body);
 
 // Adds a rigid body with that tuning and continuous collision (a fast ball must not pass
 // through a thin obstacle between two physics steps).

@@ -4,7 +4,7 @@
 // held by LevelData, and the scheduler component added as the generator's next child.
 #include <string>
 
-#include "application/generators/scenarios/ScenarioRule.h"
+#include "application/content/ScenarioRules.h"
 #include "engine/scene/Scene.h"
 
 namespace Corvel::Application {
@@ -12,11 +12,6 @@ class Controller;
 }
 
 namespace Corvel::Application::SceneData {
-
-class ContentReader;
-
-// The figure scenarios' rules table of content/scenarios.json (`doc` is the whole file), checked.
-Generators::ScenarioRules ReadScenarioRules(const ContentReader& doc);
 
 // Reads and checks content/scenarios.json (throws ContentError naming the file, JSON path and
 // problem), makes the scenario objects, fills controller.levelData's allScenarios, scenarioBlank

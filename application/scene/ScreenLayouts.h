@@ -1,7 +1,7 @@
 #pragma once
 // The layouts of the single screens, each filled into its screen's object from its section of
 // content/ui.json (see ScreenWidgets.h for the entries). Used by BuildScreens.
-#include "application/scene/Content.h"
+#include "application/content/Content.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {

@@ -7,8 +7,8 @@
 
 #include "application/Controller.h"
 #include "application/Counter.h"
+#include "application/content/Content.h"
 #include "application/popups/More.h"
-#include "application/scene/Content.h"
 #include "application/scene/ScreenLayouts.h"
 #include "application/scene/ScreenWidgets.h"
 #include "application/scene/SoundPrefabs.h"

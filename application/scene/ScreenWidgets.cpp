@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "application/scene/SkinPainter.h"
 #include "application/ui/Application.h"
+#include "application/ui/store/SkinPainter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/scene/GameObject.h"

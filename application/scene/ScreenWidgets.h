@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "application/scene/Content.h"
+#include "application/content/Content.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {

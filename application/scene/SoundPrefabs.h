@@ -10,39 +10,13 @@
 //              "error" (a refusal, with the message banner), "reward" (coins flying to the
 //              counter)
 //   world:     "music" (loops)
-#include <map>
 #include <string>
 
-#include "application/scene/Content.h"
-#include "engine/audio/AudioClip.h"
+#include "application/content/SoundBank.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 
 namespace Corvel::Application::SceneData {
-
-struct SoundBank {
-  struct Entry {
-    Engine::AudioClipPtr clip;
-    float volume = 1.0f;  // the source's volume
-    bool loop = false;
-  };
-  std::map<std::string, Entry> sounds;
-  std::map<std::string, std::string> uses;  // a use to the sound it plays, where not its own
-  std::string file;                         // the sounds document read, named by errors
-
-  // The name of the sound a use plays.
-  const std::string& SoundOf(const std::string& use) const;
-  // The sound a use plays; an unknown sound throws ContentError naming the sounds document.
-  const Entry& Get(const std::string& use) const;
-};
-
-// Reads and synthesizes a sounds document (checked: bad data throws ContentError).
-SoundBank LoadSounds(const ContentReader& reader);
-
-// The run's sounds from sounds.json of the content folder, made on first use and shared
-// afterwards (the clips are immutable); made again when the content folder changed. A load that
-// throws is retried on the next call.
-const SoundBank& Sounds();
 
 // A new object named `objectName` (empty: the use's name) under `holder`, carrying an audio
 // source with the clip, volume and loop of the sound the use plays. Not played.

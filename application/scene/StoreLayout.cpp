@@ -9,13 +9,14 @@
 
 #include "application/Controller.h"
 #include "application/Counter.h"
+#include "application/content/StoreData.h"
 #include "application/scene/PrefabKit.h"
 #include "application/scene/ScreenLayouts.h"
 #include "application/scene/ScreenWidgets.h"
-#include "application/scene/SkinPainter.h"
 #include "application/scene/SoundPrefabs.h"
 #include "application/screens/Store.h"
 #include "application/ui/store/Element.h"
+#include "application/ui/store/SkinPainter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/scene/GameObject.h"
@@ -34,68 +35,6 @@ using namespace Widgets;
 using Reference = UI::Store::Reference;
 
 namespace {
-
-// content/store.json: "skins", in the order the list shows them, each
-//   {"index": 1000 and up, unique, "name", "category": "NORMAL" | "EPIC",
-//    "state": "LOCKED" | "NORMAL" | "SELECTED" (a fresh install's; at most one SELECTED),
-//    "price": coins, "pattern": see SkinPainter.h, "colors": [[r, g, b], ...], "count": optional,
-//    "unlockLevel": optional, the levels won that give the skin away (the epic skins)}.
-// "gifts": {"everyRaces": a coin gift greets the player back at the menu after every so many
-//    races started (0: never), in turn the gift with a video offer and the coin popup showing
-//    "coins"}.
-template <typename E>
-E Choice(const ContentReader& entry, const std::string& key,
-         std::initializer_list<std::pair<const char*, E>> names) {
-  const std::string value = entry.String(key);
-  std::string list;
-  for (const auto& [name, e] : names) {
-    if (value == name) return e;
-    list += (list.empty() ? "" : ", ") + std::string(name);
-  }
-  entry[key].Fail("expected one of " + list + ", got \"" + value + "\"");
-}
-
-struct Skin {
-  Reference reference;
-  SkinLook look;
-};
-
-std::vector<Skin> LoadSkins(const ContentReader& doc) {
-  const ContentReader list = doc["skins"];
-  if (list.Size() == 0) list.Fail("expected at least one skin");
-  std::vector<Skin> skins;
-  std::set<int32_t> indices;
-  int selected = 0;
-  const auto& patterns = SkinPatterns();
-  for (size_t i = 0; i < list.Size(); ++i) {
-    const ContentReader e = list.At(i);
-    Skin s;
-    Reference& r = s.reference;
-    r.Index = e.Int("index", 1000, 999999);
-    if (!indices.insert(r.Index).second) e["index"].Fail("used by another skin");
-    r.name = e.String("name");
-    r.category = Choice<Reference::Category>(
-        e, "category",
-        {{"NORMAL", Reference::Category::NORMAL}, {"EPIC", Reference::Category::EPIC}});
-    r.state = Choice<Reference::State>(e, "state",
-                                       {{"LOCKED", Reference::State::LOCKED},
-                                        {"NORMAL", Reference::State::NORMAL},
-                                        {"SELECTED", Reference::State::SELECTED}});
-    if (r.state == Reference::State::SELECTED && ++selected > 1)
-      e["state"].Fail("only one skin may be selected");
-    r.price = e.Int("price", 0, 1000000);
-    if (e.Has("unlockLevel")) r.unlockLevel = e.Int("unlockLevel", 1, 10000);
-    s.look.pattern = e.String("pattern");
-    if (std::find(patterns.begin(), patterns.end(), s.look.pattern) == patterns.end())
-      e["pattern"].Fail("unknown pattern \"" + s.look.pattern + "\"");
-    const ContentReader colors = e["colors"];
-    if (colors.Size() == 0 || colors.Size() > 8) colors.Fail("expected 1 to 8 colours");
-    for (size_t k = 0; k < colors.Size(); ++k) s.look.colors.push_back(colors.At(k).Color());
-    if (e.Has("count")) s.look.count = e.Int("count", 1, 64);
-    skins.push_back(std::move(s));
-  }
-  return skins;
-}
 
 // Registers a skin's textures once per run: the ball's and the list's round picture, each
 // painted when it is first drawn (a headless run paints none).
@@ -271,11 +210,11 @@ void LayOutBallTab(Engine::Scene& scene, Controller& c, Screens::Store& store,
 void LayOutStore(Engine::Scene& scene, Controller& c, Screens::Store& store,
                  const ContentReader& ui) {
   if (store.background) return;  // laid out already
-  const ContentReader doc = ContentReader::Load("store");
-  std::vector<Skin> skins = LoadSkins(doc);
+  StoreData data = LoadStoreData();
+  std::vector<Skin>& skins = data.skins;
   if (c.counter) {
-    c.counter->giftEvery = doc["gifts"].Int("everyRaces", 0, 1000);
-    c.counter->giftCoins = doc["gifts"].Int("coins", 1, 100000);
+    c.counter->giftEvery = data.giftEvery;
+    c.counter->giftCoins = data.giftCoins;
   }
   const glm::vec2 pictureSize = ui["rowPicture"]["size"].Vec2();
   store.references.clear();

@@ -3,23 +3,18 @@
 #include <set>
 #include <string>
 
+#include "application/content/GameContent.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "platform/LanguageCheck.h"
 #include "platform/Languages.h"
-#include "platform/LocalizationText.h"
 
 namespace Rollway {
 
-int CheckLanguageFiles(const Engine::Scene& scene) {
+int CheckLanguageFiles() {
   namespace Check = Corvel::Platform::LanguageCheck;
-  std::set<std::string> keys(Check::CodeKeys().begin(), Check::CodeKeys().end());
-  scene.ForEachObject([&keys](const Engine::GameObject& object) {
-    if (const auto* text = object.GetComponent<Corvel::Platform::LocalizationText>())
-      keys.insert(text->key);
-  });
+  std::set<std::string> keys = Corvel::Application::SceneData::UiTextKeys();
+  keys.insert(Check::CodeKeys().begin(), Check::CodeKeys().end());
   const Corvel::Platform::Languages languages = Corvel::Platform::Languages::Load();
   int problems = 0;
   for (const std::string& problem : languages.problems()) {

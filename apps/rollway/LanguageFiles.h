@@ -3,16 +3,13 @@
 // content has, and the warning for a --lang that names none of them.
 #include <string>
 
-namespace Engine {
-class Scene;
-}
-
 namespace Rollway {
 
-// Reads and checks every language file against every key the built scene's labels and the game's
-// code look up, and the locale table against the files. Problems are printed as warnings and
-// never fail the check: a missing line only leaves a text untranslated. Returns their number.
-int CheckLanguageFiles(const Engine::Scene& scene);
+// Reads and checks every language file against every key the screens' data (content/ui.json) and
+// the game's code look up, and the locale table against the files. Problems are printed as
+// warnings and never fail the check: a missing line only leaves a text untranslated. Returns
+// their number.
+int CheckLanguageFiles();
 
 // Warns when `lang` (the --lang value) chooses no language of the content, naming those there
 // are; false then.

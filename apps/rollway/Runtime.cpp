@@ -11,9 +11,10 @@
 #include "application/Control.h"
 #include "application/Controller.h"
 #include "application/Counter.h"
+#include "application/content/Content.h"
+#include "application/content/GameContent.h"
 #include "application/popups/Leaderboard.h"
 #include "application/popups/Quit.h"
-#include "application/scene/Content.h"
 #include "application/scene/FigurePrefabs.h"
 #include "application/scene/GameScene.h"
 #include "application/screens/Back.h"
@@ -655,6 +656,22 @@ int Session::Run() {
   if (o_.headless && !o_.screenshot.empty())
     Engine::Log::Warn("--screenshot needs a window: no screenshot in a headless run");
 
+  if (o_.checkContent) {
+    // The content stage alone, and the figures' fairness proof: no scene is built.
+    try {
+      Corvel::Application::SceneData::LoadGameContent();
+      Corvel::Application::SceneData::CheckFigures();
+    } catch (const Corvel::Application::SceneData::ContentError& e) {
+      return StopOnBadInput(e.what());
+    }
+    created_.clear();
+    const int warnings = CheckLanguageFiles();
+    std::printf(
+        "rollway: content is valid%s\n",
+        warnings ? (" (" + std::to_string(warnings) + " language file warnings)").c_str() : "");
+    prefs_.Close();
+    return 0;
+  }
   PrepareScene();
   try {
     controller_ = Corvel::Application::SceneData::BuildGameScene(scene_);
@@ -662,19 +679,6 @@ int Session::Run() {
     return StopOnBadInput(e.what());
   }
   created_.clear();  // from here on the run's files are its own
-  if (o_.checkContent) {
-    try {
-      Corvel::Application::SceneData::CheckFigures();
-    } catch (const Corvel::Application::SceneData::ContentError& e) {
-      return StopOnBadInput(e.what());
-    }
-    const int warnings = CheckLanguageFiles(scene_);
-    std::printf(
-        "rollway: content is valid%s\n",
-        warnings ? (" (" + std::to_string(warnings) + " language file warnings)").c_str() : "");
-    prefs_.Close();
-    return 0;
-  }
   WireTraceAndNativeSide();
   WireRecording();
   if (o_.autoplay || o_.benchmark) autoplay_ = std::make_unique<Autoplay>(scene_, *controller_);

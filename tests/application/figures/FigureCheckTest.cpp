@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "application/scene/FigureCheck.h"
+#include "application/content/FigureCheck.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "application/content/Content.h"
 #include "application/entities/Chi.h"
 #include "application/entities/Figure.h"
 #include "application/entities/Shape.h"
 #include "application/entities/ShapeChi.h"
 #include "application/entities/Trampoline.h"
-#include "application/scene/Content.h"
 #include "application/scene/FigurePrefabs.h"
 #include "application/scene/Layers.h"
 #include "engine/physics/Collider.h"

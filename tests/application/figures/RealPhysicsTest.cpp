@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "application/content/Content.h"
+#include "application/content/FigureCheck.h"
 #include "application/generators/scenarios/Scenario.h"
 #include "application/generators/scenarios/ScenarioCatalogue.h"
-#include "application/scene/Content.h"
-#include "application/scene/FigureCheck.h"
 #include "application/scene/FigurePrefabs.h"
 #include "application/scene/ScenarioPrefabs.h"
 #include "tests/application/figures/RealRide.h"

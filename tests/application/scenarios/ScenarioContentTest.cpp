@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "ScenarioFixture.h"
+#include "application/content/Content.h"
 #include "application/generators/scenarios/Scenario1A.h"
 #include "application/generators/scenarios/ScenarioBlank.h"
 #include "application/generators/scenarios/ScenarioCoin.h"
-#include "application/scene/Content.h"
 #include "application/scene/FigurePrefabs.h"
 #include "application/scene/ScenarioPrefabs.h"
 

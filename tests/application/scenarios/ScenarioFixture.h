@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "application/content/Content.h"
 #include "application/entities/Element.h"
 #include "application/entities/Event.h"
 #include "application/entities/Figure.h"
@@ -14,7 +15,6 @@
 #include "application/generators/scenarios/Scenario.h"
 #include "application/generators/scenarios/ScenarioCatalogue.h"
 #include "application/generators/scenarios/Scenarious.h"
-#include "application/scene/Content.h"
 #include "application/scene/ScenarioPrefabs.h"
 #include "application/track/TrackFixture.h"
 #include "framework/Pool.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "application/scene/Content.h"
+#include "application/content/Content.h"
 #include "engine/resources/Resources.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "application/content/Content.h"
 #include "application/entities/Element.h"
-#include "application/scene/Content.h"
 #include "application/scene/PoolWarmUp.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"

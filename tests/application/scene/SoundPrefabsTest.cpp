@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "application/scene/Content.h"
+#include "application/content/Content.h"
 #include "application/scene/SoundPrefabs.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenALDevice.h"

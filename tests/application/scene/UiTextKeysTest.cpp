@@ -5,9 +5,16 @@
 #include <set>
 #include <string>
 
+#include "application/content/GameContent.h"
+#include "application/scene/GameScene.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "platform/I18NManager.h"
+#include "platform/LanguageCheck.h"
 #include "platform/Languages.h"
+#include "platform/LocalizationText.h"
+#include "tests/application/GameFixture.h"
 
 namespace {
 
@@ -39,3 +46,31 @@ TEST(UiTextKeys, EveryTranslatedLabelHasItsLineInEveryLanguage) {
 }
 
 }  // namespace
+
+namespace Corvel::Application::Testing {
+namespace {
+
+// The keys the content check reads from the data are the keys the built game's labels look up,
+// so `--check-content` can check the language files without building the scene.
+class UiTextKeysOfTheGame : public GameFixture {
+ protected:
+  UiTextKeysOfTheGame() : GameFixture(3) {}
+};
+
+TEST_F(UiTextKeysOfTheGame, TheDataNamesEveryKeyTheBuiltScreensLookUp) {
+  Engine::Scene scene;
+  SceneData::BuildGameScene(scene);
+  std::set<std::string> built;
+  scene.ForEachObject([&built](const Engine::GameObject& object) {
+    if (const auto* text = object.GetComponent<Platform::LocalizationText>())
+      built.insert(text->key);
+  });
+  std::set<std::string> named = SceneData::UiTextKeys();
+  for (const std::string& key : Platform::LanguageCheck::CodeKeys()) named.insert(key);
+  for (const std::string& key : built) EXPECT_TRUE(named.count(key)) << "not in the data: " << key;
+  for (const std::string& key : SceneData::UiTextKeys())
+    EXPECT_TRUE(built.count(key)) << "no label looks up " << key;
+}
+
+}  // namespace
+}  // namespace Corvel::Application::Testing

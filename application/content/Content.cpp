@@ -1,4 +1,4 @@
-#include "application/scene/Content.h"
+#include "application/content/Content.h"
 
 #include <cmath>
 #include <memory>

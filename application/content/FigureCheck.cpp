@@ -1,4 +1,4 @@
-#include "application/scene/FigureCheck.h"
+#include "application/content/FigureCheck.h"
 
 #include <algorithm>
 #include <cmath>

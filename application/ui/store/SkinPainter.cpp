@@ -1,4 +1,4 @@
-#include "application/scene/SkinPainter.h"
+#include "application/ui/store/SkinPainter.h"
 
 #include <algorithm>
 #include <cmath>
