@@ -1,4 +1,4 @@
-#include "application/scene/ScreenWidgets.h"
+#include "application/ui/ScreenWidgets.h"
 
 #include <algorithm>
 #include <utility>

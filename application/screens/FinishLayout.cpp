@@ -5,10 +5,10 @@
 // the bottom.
 #include <string>
 
-#include "application/scene/ScreenLayouts.h"
-#include "application/scene/ScreenWidgets.h"
 #include "application/screens/Finish.h"
+#include "application/screens/Layouts.h"
 #include "application/ui/Application.h"
+#include "application/ui/ScreenWidgets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"

@@ -3,9 +3,9 @@
 // and the fly lesson and the steering hint over the middle.
 #include "application/Controller.h"
 #include "application/Counter.h"
-#include "application/scene/ScreenLayouts.h"
-#include "application/scene/ScreenWidgets.h"
 #include "application/screens/Game.h"
+#include "application/screens/Layouts.h"
+#include "application/ui/ScreenWidgets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/entities/Button.h"

@@ -3,10 +3,10 @@
 // the pulsing hint that a touch starts the race, and (in the full menu only) the title, the small
 // buttons on the left (leaderboard, more games, settings, daily calendar) and the bottom bar with
 // the store, the social page, the rating and the sound switch.
-#include "application/scene/ScreenLayouts.h"
-#include "application/scene/ScreenWidgets.h"
+#include "application/screens/Layouts.h"
 #include "application/screens/Menu.h"
 #include "application/ui/Application.h"
+#include "application/ui/ScreenWidgets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

@@ -2,8 +2,8 @@
 // card with the title and the close control, the four switches (each with its state icon), and a
 // row with the two social pages and the leaderboard.
 #include "application/popups/More.h"
-#include "application/scene/ScreenLayouts.h"
-#include "application/scene/ScreenWidgets.h"
+#include "application/screens/Layouts.h"
+#include "application/ui/ScreenWidgets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "framework/app/Button.h"

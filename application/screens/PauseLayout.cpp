@@ -1,8 +1,8 @@
 // The pause overlay's layout: a dimmed backdrop that takes every press (a press goes on with the
 // race), "PAUSED" and a line saying so, and the play and home buttons.
-#include "application/scene/ScreenLayouts.h"
-#include "application/scene/ScreenWidgets.h"
+#include "application/screens/Layouts.h"
 #include "application/screens/Pause.h"
+#include "application/ui/ScreenWidgets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/KeyFocus.h"
 #include "framework/entities/Button.h"

@@ -1,9 +1,9 @@
 // The revive screen's layout: a dimmed backdrop that keeps the pointer off the track, the caption,
 // the countdown number on its turning circle, and the three choices below: the video, the coin
 // price and the small give-up button.
-#include "application/scene/ScreenLayouts.h"
-#include "application/scene/ScreenWidgets.h"
+#include "application/screens/Layouts.h"
 #include "application/screens/Revive.h"
+#include "application/ui/ScreenWidgets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "framework/entities/Button.h"
