@@ -4,12 +4,12 @@
 
 #include "application/Control.h"
 #include "application/Controller.h"
+#include "application/content/Content.h"
 #include "application/popups/CurrencyPresent.h"
 #include "application/popups/CurrencyPromotion.h"
 #include "application/popups/Leaderboard.h"
 #include "application/popups/More.h"
 #include "application/popups/Quit.h"
-#include "application/scene/Content.h"
 #include "application/screens/Finish.h"
 #include "application/screens/Menu.h"
 #include "application/screens/Pause.h"
