@@ -1,6 +1,5 @@
 #include "application/entities/Chi.h"
 
-#include "application/Controller.h"
 #include "application/Eased.h"
 #include "application/Environment.h"
 #include "application/entities/ShapeChi.h"
@@ -33,7 +32,7 @@ void Chi::SetVertexColor(const glm::vec4& color) {
 
 void Chi::OnActivated() {
   Element::OnActivated();
-  if (controller && controller->environment) SetVertexColor(controller->environment->GetColor());
+  if (world_) SetVertexColor(world_->GetColor());
   if (!main) return;
   // Start at a random end: up (going down next) or down (going up next).
   if (Corvel::Math::Probably(50.0)) {

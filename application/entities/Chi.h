@@ -13,12 +13,19 @@ namespace Engine {
 class Mesh;
 }
 
+namespace Corvel::Application {
+class Environment;
+}
+
 namespace Corvel::Application::Entities {
 
 class ShapeChi;
 
 class Chi : public Element {
  public:
+  // `world`: the environment whose colour it takes (none: it keeps its own).
+  explicit Chi(Environment* world = nullptr) : world_(world) {}
+
   static constexpr float kUp = 0.0f;      // main's y when up
   static constexpr float kDown = -2.5f;   // main's y when down (sunk in the road)
   static constexpr double kTravel = 0.2;  // seconds from one end to the other
@@ -41,6 +48,9 @@ class Chi : public Element {
   std::vector<glm::vec4> colorsButtom;
   std::vector<glm::vec3> verticesButtom;
   bool isMoveDown = false;  // which way main goes next
+
+ protected:
+  Environment* world_;
 };
 
 }  // namespace Corvel::Application::Entities

@@ -1,6 +1,5 @@
 #include "application/entities/Decoration.h"
 
-#include "application/Controller.h"
 #include "application/Environment.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSystem.h"
@@ -9,22 +8,21 @@ namespace Corvel::Application::Entities {
 
 void Decoration::OnCreate() {
   Element::OnCreate();
-  if (controller && controller->environment)
-    SetVertexColor(controller->environment->GetColor(), false);
+  if (world_) SetVertexColor(world_->GetColor(), false);
 }
 
 void Decoration::Tick() {
   Element::Tick();
-  if (!states.create || !controller || !controller->environment) return;
+  if (!states.create || !world_) return;
   // The colour only shows on screen: a run that draws nothing does not repaint.
   if (!render_ && gameObject()->scene()) render_ = Engine::RenderSystem::Of(*gameObject()->scene());
   if (render_ && !render_->visibilityWanted()) return;
-  SetVertexColor(controller->environment->GetColor(), true);
+  SetVertexColor(world_->GetColor(), true);
 }
 
 void Decoration::SetVertexColor(const glm::vec4&, bool update) {
-  if (!mesh || !controller || !controller->environment) return;
-  Environment* env = controller->environment;
+  if (!mesh || !world_) return;
+  Environment* env = world_;
   const float h = env->GetColorH(), s = env->GetColorS(), v = env->GetColorV();
   const glm::vec4 lower = Environment::HsvToRgb(h, s, v + kLowerValue);
   const glm::vec4 upper = Environment::HsvToRgb(h, s, v - kUpperValue);

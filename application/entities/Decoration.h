@@ -11,10 +11,17 @@ namespace Engine {
 class RenderSystem;
 }
 
+namespace Corvel::Application {
+class Environment;
+}
+
 namespace Corvel::Application::Entities {
 
 class Decoration : public Element {
  public:
+  // `world`: the environment whose colour it takes (none: it keeps its own).
+  explicit Decoration(Environment* world = nullptr) : world_(world) {}
+
   static constexpr float kSplitY = 10.0f;      // mesh y from which the upper part starts
   static constexpr float kLowerValue = 0.5f;   // value added for the lower part
   static constexpr float kUpperValue = 0.05f;  // value taken off for the upper part
@@ -30,6 +37,9 @@ class Decoration : public Element {
 
  private:
   Engine::RenderSystem* render_ = nullptr;  // found at the first tick
+
+ protected:
+  Environment* world_;
 };
 
 }  // namespace Corvel::Application::Entities

@@ -1,13 +1,11 @@
 #include "application/entities/LuPai.h"
 
-#include "application/Controller.h"
 #include "application/Environment.h"
 
 namespace Corvel::Application::Entities {
 
 void LuPai::OnActivated() {
-  if (material && controller && controller->environment)
-    material->Paint(controller->environment->GetColor());
+  if (material && world_) material->Paint(world_->GetColor());
 }
 
 }  // namespace Corvel::Application::Entities

@@ -8,15 +8,25 @@
 #include "application/entities/Element.h"
 #include "application/entities/SharedPaint.h"
 
+namespace Corvel::Application {
+class Environment;
+}
+
 namespace Corvel::Application::Entities {
 
 class LuPai : public Element {
  public:
+  // `world`: the environment whose colour it takes (none: it keeps its own).
+  explicit LuPai(Environment* world = nullptr) : world_(world) {}
+
   std::string ClassName() const override { return "LuPai"; }
 
   void OnActivated() override;
 
   std::shared_ptr<SharedPaint> material;
+
+ protected:
+  Environment* world_;
 };
 
 }  // namespace Corvel::Application::Entities

@@ -1,6 +1,5 @@
 #include "application/entities/MileSign.h"
 
-#include "application/Controller.h"
 #include "application/entities/Character.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -27,8 +26,8 @@ void MileSign::OnTriggerEnterWithCharacter(Collider* collider, Ball* ball) {
   // One gift: a free fly (no fly item spent) or a few coins shortly after.
   if (Corvel::Math::Probably(kFlyChance)) {
     if (player) player->StarFly();
-  } else if (controller) {
-    controller->AddCoinAni(kGiftCoins);
+  } else if (giveCoins_) {
+    giveCoins_(kGiftCoins);
   }
   if (collider && !collider->isTrigger) Destroy(true);
 }

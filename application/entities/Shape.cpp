@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "application/Controller.h"
 #include "application/Environment.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -11,7 +10,7 @@ namespace Corvel::Application::Entities {
 
 void Shape::OnActivated() {
   Element::OnActivated();
-  if (controller && controller->environment) SetVertexColor(controller->environment->GetColor());
+  if (world_) SetVertexColor(world_->GetColor());
 }
 
 void Shape::EnableColliders() {

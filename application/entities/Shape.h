@@ -7,10 +7,17 @@
 
 #include "application/entities/Element.h"
 
+namespace Corvel::Application {
+class Environment;
+}
+
 namespace Corvel::Application::Entities {
 
 class Shape : public Element {
  public:
+  // `world`: the environment whose colour it takes (none: it keeps its own).
+  explicit Shape(Environment* world = nullptr) : world_(world) {}
+
   std::string ClassName() const override { return "Shape"; }
 
   // Paints the mesh in the environment's current colour.
@@ -20,6 +27,9 @@ class Shape : public Element {
   // solid box off for a moment to pass through; if that ball is destroyed meanwhile, nothing
   // else would ever switch it back, so the figure does this whenever it is laid again.
   void EnableColliders();
+
+ protected:
+  Environment* world_;
 };
 
 }  // namespace Corvel::Application::Entities

@@ -9,6 +9,7 @@ namespace Corvel::Application::Entities {
 
 class ShapeChi : public Shape {
  public:
+  using Shape::Shape;
   std::string ClassName() const override { return "ShapeChi"; }
 
   void OnActivated() override {}

@@ -12,6 +12,7 @@ namespace Corvel::Application::Entities {
 
 class ShapeShuzi : public Shape {
  public:
+  using Shape::Shape;
   std::string ClassName() const override { return "ShapeShuzi"; }
 
   void OnActivated() override;

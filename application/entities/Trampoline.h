@@ -6,13 +6,23 @@
 
 #include "application/entities/Element.h"
 
+namespace Corvel::Application {
+class Environment;
+}
+
 namespace Corvel::Application::Entities {
 
 class Trampoline : public Element {
  public:
+  // `world`: the environment whose colour it takes (none: it keeps its own).
+  explicit Trampoline(Environment* world = nullptr) : world_(world) {}
+
   std::string ClassName() const override { return "Trampoline"; }
 
   void OnActivated() override;
+
+ protected:
+  Environment* world_;
 };
 
 }  // namespace Corvel::Application::Entities

@@ -1,6 +1,5 @@
 #include "application/misc/DisplayPromotionCounter.h"
 
-#include "application/Controller.h"
 #include "application/screens/Promotion.h"
 #include "framework/Storage.h"
 #include "framework/Times.h"
@@ -24,8 +23,7 @@ void DisplayPromotionCounter::Tick() {
                                            Times::Decorate(Times::MinutesLeft(end)),
                                            Times::Decorate(Times::SecondsLeft(end))});
   }
-  if (left <= 0 && controller && controller->screens.promotion)
-    controller->screens.promotion->OnClose();
+  if (left <= 0 && calendar_) calendar_->OnClose();
 }
 
 }  // namespace Corvel::Application::Misc

@@ -11,6 +11,10 @@ namespace Corvel::Entities {
 class Text;
 }
 
+namespace Corvel::Application::Screens {
+class Promotion;
+}
+
 namespace Corvel::Application::Misc {
 
 class DisplayPromotionCounter : public Entity {
@@ -19,6 +23,9 @@ class DisplayPromotionCounter : public Entity {
     return "Corvel.Application.Misc.DisplayPromotionCounter";
   }
 
+  // `calendar`: the calendar closed when the day is over.
+  explicit DisplayPromotionCounter(Screens::Promotion* calendar = nullptr) : calendar_(calendar) {}
+
   void Tick() override;
   // The end of today's promotion day, in seconds on the clock of Times::Now.
   int32_t GetTime() const;
@@ -26,6 +33,7 @@ class DisplayPromotionCounter : public Entity {
   Corvel::Entities::Text* text = nullptr;  // template with ^1, ^2, ^3: hours, minutes, seconds
 
  private:
+  Screens::Promotion* calendar_;
   int32_t shown_ = 0;
   bool shownOnce_ = false;
 };

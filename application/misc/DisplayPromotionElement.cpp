@@ -1,6 +1,5 @@
 #include "application/misc/DisplayPromotionElement.h"
 
-#include "application/Controller.h"
 #include "application/Counter.h"
 #include "application/screens/Promotion.h"
 #include "application/screens/ScreenHelpers.h"
@@ -15,7 +14,6 @@ using Screens::SetActive;
 void DisplayPromotionElement::OnCreate() {
   Button::OnCreate();
   SetScale(this, 1.0);
-  Screens::Promotion* calendar = controller ? controller->screens.promotion : nullptr;
   const int32_t today = calendar ? calendar->GetIndex() : 0;
   if (index == today) {
     // A day already offered before (the calendar shown again the same day) is not offered twice.
@@ -73,8 +71,7 @@ void DisplayPromotionElement::OnCurrent() {
 
 void DisplayPromotionElement::OnComplete() {
   SetInteractions(false);
-  if (p == State::CURRENT && controller && controller->screens.promotion)
-    controller->screens.promotion->OnComplete();
+  if (p == State::CURRENT && calendar) calendar->OnComplete();
   SetActive(text1, true);
   SetActive(decoration2, true);
   SetActive(decoration1, false);
@@ -83,8 +80,8 @@ void DisplayPromotionElement::OnComplete() {
 
 void DisplayPromotionElement::OnPointerClick() {
   Button::OnPointerClick();
-  if (state != State::CURRENT || !controller || !controller->screens.promotion) return;
-  if (!controller->screens.promotion->Claim()) return;
+  if (state != State::CURRENT || !calendar) return;
+  if (!calendar->Claim()) return;
   ChangeState(State::COMPLETE);
 }
 

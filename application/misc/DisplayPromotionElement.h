@@ -11,8 +11,8 @@
 namespace Corvel::Entities {
 class Text;
 }
-namespace Corvel::Application {
-class Controller;
+namespace Corvel::Application::Screens {
+class Promotion;
 }
 
 namespace Corvel::Application::Misc {
@@ -20,6 +20,9 @@ namespace Corvel::Application::Misc {
 class DisplayPromotionElement : public Corvel::Entities::Button {
  public:
   enum class State : int32_t { NONE = 0, NORMAL = 1, COMPLETE = 2, CURRENT = 3 };
+
+  // `calendar`: the calendar the day belongs to, which a claim and a claimed day report to.
+  explicit DisplayPromotionElement(Screens::Promotion* calendar = nullptr) : calendar(calendar) {}
 
   std::string ClassName() const override {
     return "Corvel.Application.Misc.DisplayPromotionElement";
@@ -37,7 +40,7 @@ class DisplayPromotionElement : public Corvel::Entities::Button {
   virtual void ChangeState(State s);
   State GetState() const { return state; }
 
-  Controller* controller = nullptr;
+  Screens::Promotion* calendar = nullptr;
   Corvel::Entities::Text* text1 = nullptr;  // the caption of a plain or claimed day
   Corvel::Entities::Text* text2 = nullptr;  // the caption of today
   Node* decoration1 = nullptr;              // today's highlight

@@ -2,16 +2,14 @@
 
 #include <vector>
 
-#include "application/Controller.h"
 #include "application/Counter.h"
 #include "framework/entities/Text.h"
 
 namespace Corvel::Application::Popups {
 
 void Leaderboard::Refresh() {
-  const Counter* counter = controller ? controller->counter : nullptr;
-  const int32_t best = counter ? counter->values.maxDistance : 0;
-  const int32_t reached = counter ? counter->values.track.current + 1 : 1;
+  const int32_t best = counter_ ? counter_->values.maxDistance : 0;
+  const int32_t reached = counter_ ? counter_->values.track.current + 1 : 1;
   if (distance) distance->SetData(std::vector<int32_t>{best});
   if (level) level->SetData(std::vector<int32_t>{reached});
 }

@@ -10,10 +10,17 @@ namespace Corvel::Entities {
 class Text;
 }  // namespace Corvel::Entities
 
+namespace Corvel::Application {
+class Counter;
+}
+
 namespace Corvel::Application::Popups {
 
 class Leaderboard : public PanelPopup {
  public:
+  // `counter`: where the records are kept.
+  explicit Leaderboard(const Counter* counter = nullptr) : counter_(counter) {}
+
   std::string ClassName() const override { return "Leaderboard"; }
 
   virtual void OnClose();
@@ -23,6 +30,9 @@ class Leaderboard : public PanelPopup {
   Corvel::Entities::Text* distance = nullptr;  // best endless distance, "^1"
   Corvel::Entities::Text* level = nullptr;     // level reached, "^1"
   Corvel::Entities::Button* close = nullptr;
+
+ private:
+  const Counter* counter_;
 };
 
 }  // namespace Corvel::Application::Popups

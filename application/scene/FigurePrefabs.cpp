@@ -107,24 +107,24 @@ Engine::GameObject* BuildPart(Engine::Scene& s, Engine::GameObject* figure, cons
     AddShapeBoxes(o, p.size, look.trigger);
     if (p.y > 0.0f) {
       // An overhead beam: every beam shares one material, painted by the newest laid.
-      auto* beam = AddElement<Entities::ShapeShuzi>(o, c);
+      auto* beam = AddElement<Entities::ShapeShuzi>(o, c, World(c));
       beam->autocreate = true;
       beam->material = beams;
       beam->material->Join(o->GetComponent<Engine::MeshRenderer>());
     } else {
-      AddElement<Entities::Shape>(o, c)->autocreate = true;
+      AddElement<Entities::Shape>(o, c, World(c))->autocreate = true;
     }
   } else if (p.kind == Kind::Chi) {
     o = s.CreateObject("chi" + std::to_string(i), figure);
     o->transform().SetLocalPosition({p.at.x, 0.0f, p.at.y});
-    auto* chi = AddElement<Entities::Chi>(o, c);
+    auto* chi = AddElement<Entities::Chi>(o, c, World(c));
     chi->autocreate = true;
     // The spike's parts are not direct children of the figure, which re-creates only those: they
     // create themselves, or they would switch themselves off at their first frame.
     Engine::GameObject* main = s.CreateObject("main", o);
     main->AddComponent<Engine::MeshRenderer>(m.mesh)->material.color = look.chi;
     AddShapeBoxes(main, p.size, look.trigger);
-    chi->main = AddElement<Entities::ShapeChi>(main, c);
+    chi->main = AddElement<Entities::ShapeChi>(main, c, World(c));
     chi->main->autocreate = true;
     Engine::GameObject* buttom = s.CreateObject("buttom", o);
     buttom->AddComponent<Engine::MeshRenderer>(m.plate)->material.color = look.plate;
@@ -138,7 +138,7 @@ Engine::GameObject* BuildPart(Engine::Scene& s, Engine::GameObject* figure, cons
     o->transform().SetLocalEulerAngles({m.plankPitch, 0.0f, 0.0f});
     o->AddComponent<Engine::MeshRenderer>(m.mesh)->material.color = look.ramp;
     o->AddComponent<Engine::BoxCollider>(m.plankSize);
-    AddElement<Entities::Trampoline>(o, c)->autocreate = true;
+    AddElement<Entities::Trampoline>(o, c, World(c))->autocreate = true;
   }
   return o;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "application/Controller.h"
@@ -69,15 +70,15 @@ T* AddNode(Engine::Scene& scene, const std::string& name, Engine::GameObject* pa
 }
 
 // A screen or popup filling the canvas; hidden until the state machine shows it.
-template <typename T>
+template <typename T, typename... Args>
 T* AddPanel(Engine::Scene& scene, const std::string& name, Engine::GameObject* canvas,
-            Controller* controller) {
+            Controller* controller, Args&&... args) {
   Engine::GameObject* object = scene.CreateObject(name, canvas);
   auto* rect = object->AddComponent<Engine::RectTransform>();
   rect->anchorMin = {0.0f, 0.0f};
   rect->anchorMax = {1.0f, 1.0f};
   rect->sizeDelta = {0.0f, 0.0f};
-  T* panel = object->AddComponent<T>();
+  T* panel = object->AddComponent<T>(std::forward<Args>(args)...);
   panel->controller = controller;
   return panel;
 }
@@ -180,7 +181,8 @@ void BuildInterface(Engine::Scene& scene, Controller& c, const GameTuning& t) {
   c.popups.promotion =
       AddPanel<Popups::CurrencyPromotion>(scene, "CurrencyPromotion", canvasObject, &c);
   c.popups.present = AddPanel<Popups::CurrencyPresent>(scene, "CurrencyPresent", canvasObject, &c);
-  c.popups.leaderboard = AddPanel<Popups::Leaderboard>(scene, "Leaderboard", canvasObject, &c);
+  c.popups.leaderboard =
+      AddPanel<Popups::Leaderboard>(scene, "Leaderboard", canvasObject, &c, c.counter);
   c.popups.quit = AddPanel<Popups::Quit>(scene, "Quit", canvasObject, &c);
 }
 

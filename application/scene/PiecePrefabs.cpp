@@ -143,7 +143,7 @@ Engine::Prefab DecorationPrefab(const std::string& name, Controller* c,
   return {name, [name, c, mesh](Engine::Scene& s) {
             Engine::GameObject* o = s.CreateObject(name);
             o->AddComponent<Engine::MeshRenderer>(mesh);
-            AddElement<Entities::Decoration>(o, c);
+            AddElement<Entities::Decoration>(o, c, World(c));
             return o;
           }};
 }
@@ -180,7 +180,7 @@ Engine::Prefab SignPostPrefab(Controller* c, const PieceTuning& t, Engine::Audio
             auto* poleRenderer = p->AddComponent<Engine::MeshRenderer>(pole);
             poleRenderer->material.color = t.postColor;
             paint->Join(poleRenderer);
-            auto* post = AddElement<Entities::LuPai>(p, c);
+            auto* post = AddElement<Entities::LuPai>(p, c, World(c));
             post->material = paint;
             post->autocreate = true;  // it lives and dies with its sign
             auto* zone = o->AddComponent<Engine::BoxCollider>(glm::vec3(1.2f, 2.0f, 1.6f));
@@ -188,7 +188,9 @@ Engine::Prefab SignPostPrefab(Controller* c, const PieceTuning& t, Engine::Audio
             Engine::GameObject* f = s.CreateObject("Flag", o);
             f->transform().SetLocalPosition({0.35f, 0.75f, 0.0f});
             f->AddComponent<Engine::MeshRenderer>(flag)->material.color = t.flagColor;
-            AddElement<Entities::MileSign>(o, c)->collision = sound;
+            AddElement<Entities::MileSign>(o, c, [c](int32_t coins) {
+              if (c) c->AddCoinAni(coins);
+            })->collision = sound;
             return o;
           }};
 }

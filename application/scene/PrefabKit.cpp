@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "application/Controller.h"
 #include "application/content/Content.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +13,10 @@ namespace Corvel::Application::SceneData {
 Pool* AddPool(Engine::Scene& scene, Engine::GameObject* holder, Engine::Prefab prefab) {
   Engine::GameObject* o = scene.CreateObject(prefab.name, holder);
   return o->AddComponent<Pool>(std::move(prefab));
+}
+
+Environment* World(const Controller* controller) {
+  return controller ? controller->environment : nullptr;
 }
 
 Engine::Rigidbody* AddRollingBody(Engine::GameObject* object, const BodyTuning& t) {

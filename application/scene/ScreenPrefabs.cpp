@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "application/Controller.h"
@@ -55,17 +56,17 @@ Engine::GameObject* FindCanvas(Engine::Scene& scene, const ContentReader& ui) {
   return canvas;
 }
 
-// The registered screen, or a new one filling the canvas.
-template <typename T>
+// The registered screen, or a new one filling the canvas (made with `args`).
+template <typename T, typename... Args>
 T* Panel(Engine::Scene& scene, T*& slot, const std::string& name, Engine::GameObject* canvas,
-         Controller& c) {
+         Controller& c, Args&&... args) {
   if (!slot) {
     Engine::GameObject* object = scene.CreateObject(name, canvas);
     auto* rect = object->AddComponent<Engine::RectTransform>();
     rect->anchorMin = {0.0f, 0.0f};
     rect->anchorMax = {1.0f, 1.0f};
     rect->sizeDelta = {0.0f, 0.0f};
-    slot = object->AddComponent<T>();
+    slot = object->AddComponent<T>(std::forward<Args>(args)...);
   }
   slot->controller = &c;
   return slot;
@@ -198,7 +199,7 @@ void BuildScreens(Engine::Scene& scene, Controller& c) {
   Screens::Game* game = Panel(scene, s.game, "Game", canvas, c);
   Screens::Finish* finish = Panel(scene, s.finish, "Finish", canvas, c);
   Screens::Revive* revive = Panel(scene, s.revive, "Revive", canvas, c);
-  Screens::Task* task = Panel(scene, s.task, "Task", canvas, c);
+  Screens::Task* task = Panel(scene, s.task, "Task", canvas, c, c.counter);
   Screens::Msg* msg = Panel(scene, s.msgUi, "Msg", canvas, c);
   Screens::Pause* pause = Panel(scene, s.pause, "Pause", canvas, c);
   for (Node* faded : {static_cast<Node*>(finish), static_cast<Node*>(revive)})

@@ -26,7 +26,7 @@ using namespace Widgets;
 namespace {
 
 // One day's tile; its parts start switched off, the tile's state switches them on.
-Misc::DisplayPromotionElement* DayTile(Engine::Scene& scene, Controller& c,
+Misc::DisplayPromotionElement* DayTile(Engine::Scene& scene, Screens::Promotion& calendar,
                                        Engine::GameObject* panel, const ContentReader& ui,
                                        int32_t day) {
   const ContentReader place = ui["days"].At(size_t(day - 1));
@@ -35,8 +35,7 @@ Misc::DisplayPromotionElement* DayTile(Engine::Scene& scene, Controller& c,
   Engine::GameObject* object = Place(scene, "Day" + std::to_string(day), panel, place);
   auto* image = object->AddComponent<Engine::Image>();
   image->color = ui["day"].Color("color");
-  auto* tile = object->AddComponent<Misc::DisplayPromotionElement>();
-  tile->controller = &c;
+  auto* tile = object->AddComponent<Misc::DisplayPromotionElement>(&calendar);
   tile->index = day;
   tile->scale.onPointerDown = {0.92, 0.1};
   tile->scale.onPointerUp = {1.0, 0.1};
@@ -79,14 +78,14 @@ void LayOutPromotion(Engine::Scene& scene, Controller& c, Screens::Promotion& pr
 
   Label(scene, "Title", box, ui["title"]);
   Corvel::Entities::Text* time = Label(scene, "Countdown", box, ui["countdown"]);
-  auto* countdown = time->gameObject()->AddComponent<Misc::DisplayPromotionCounter>();
+  auto* countdown = time->gameObject()->AddComponent<Misc::DisplayPromotionCounter>(&promotion);
   countdown->autocreate = true;
   countdown->controller = &c;
   countdown->text = time;
   promotion.countdown = countdown;
 
   for (int32_t day = 1; day <= Screens::Promotion::kDays; ++day)
-    promotion.elements[size_t(day - 1)] = DayTile(scene, c, box, ui, day);
+    promotion.elements[size_t(day - 1)] = DayTile(scene, promotion, box, ui, day);
 
   Node* buttons = Group(scene, "Buttons", box, ui["buttons"]);
   Screens::Promotion* p = &promotion;

@@ -1,6 +1,5 @@
 #include "application/screens/Task.h"
 
-#include "application/Controller.h"
 #include "application/Counter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
@@ -17,9 +16,9 @@ void Task::AddCoinAni(int32_t num) {
   Sequence({Delay(this, kGrantDelay), Tweener_Misc::Finish(this, [this, num] {
               Sound::Play(coinSound);
               pendingCoins -= num;
-              if (controller && controller->counter) {
-                controller->counter->OnCoin(num);
-                controller->counter->Save();
+              if (counter_) {
+                counter_->OnCoin(num);
+                counter_->Save();
               }
               if (ani && pendingCoins == 0) ani->SetBool(kAniPlay, false);
             })});

@@ -13,11 +13,18 @@ class AudioSource;
 
 #include "framework/app/Screen.h"
 
+namespace Corvel::Application {
+class Counter;
+}
+
 namespace Corvel::Application::Screens {
 
 class Task : public Screen {
  public:
   struct Texts {};
+
+  // `counter`: where the coins granted by the overlay go.
+  explicit Task(Counter* counter = nullptr) : counter_(counter) {}
 
   static constexpr const char* kAniPlay = "aniPlay";
   static constexpr double kGrantDelay = 1.5;
@@ -42,6 +49,9 @@ class Task : public Screen {
   double bumpScale = 1.25, bumpTime = 0.2, sparkleScale = 1.8, sparkleTime = 0.35;
 
   int32_t pendingCoins = 0;  // coins announced by AddCoinAni and not granted yet
+
+ private:
+  Counter* counter_;
 };
 
 }  // namespace Corvel::Application::Screens
