@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "application/Controller.h"
-#include "application/scene/Content.h"
+#include "application/content/Content.h"
 #include "application/scene/GameScene.h"
 #include "apps/rollway/Autoplay.h"
 #include "engine/core/Clock.h"

@@ -67,7 +67,9 @@ TEST_F(UiTextKeysOfTheGame, TheDataNamesEveryKeyTheBuiltScreensLookUp) {
   });
   std::set<std::string> named = SceneData::UiTextKeys();
   for (const std::string& key : Platform::LanguageCheck::CodeKeys()) named.insert(key);
-  for (const std::string& key : built) EXPECT_TRUE(named.count(key)) << "not in the data: " << key;
+  for (const std::string& key : built)
+    EXPECT_TRUE(named.count(key))
+        << key << " is looked up but its ui.json element is not marked \"key\": true";
   for (const std::string& key : SceneData::UiTextKeys())
     EXPECT_TRUE(built.count(key)) << "no label looks up " << key;
 }
