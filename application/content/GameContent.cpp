@@ -58,9 +58,16 @@ GameContent LoadGameContent() {
   ScenarioTable scenarios = CheckScenarios(figures);
   PieceTuning pieces = LoadPieceTuning();
   ChallengeTuning challenge = LoadChallengeTuning();
-  return {std::move(game),   std::move(pools),    std::move(store),   std::move(track),
-          std::move(ball),   std::move(bots),     std::move(figures), std::move(scenarios),
-          std::move(pieces), std::move(challenge)};
+  return {std::move(game),
+          std::move(pools),
+          std::move(store),
+          track,
+          ball,
+          bots,
+          std::move(figures),
+          std::move(scenarios),
+          std::move(pieces),
+          std::move(challenge)};
 }
 
 std::set<std::string> UiTextKeys() {
