@@ -38,4 +38,19 @@ glm::vec2 ScreenFit::ToPixels(glm::vec2 units) const {
   return units * (glm::vec2(size) / screen) + glm::vec2(origin);
 }
 
+glm::mat4 ScreenFit::Widen(glm::ivec2 window) const {
+  const glm::vec2 w(glm::max(window, glm::ivec2(1)));
+  const glm::vec2 s(size);
+  // The picture's clip square [-1, 1] maps to [2 * origin / w - 1, 2 * (origin + size) / w - 1].
+  const glm::vec2 scale = s / w;
+  const glm::vec2 shift = (2.0f * glm::vec2(origin) + s - w) / w;
+  glm::mat4 m(1.0f);
+  m[0][0] = scale.x;
+  m[1][1] = scale.y;
+  // Scaled by w, so the shift survives the perspective divide.
+  m[3][0] = shift.x;
+  m[3][1] = shift.y;
+  return m;
+}
+
 }  // namespace Engine

@@ -31,6 +31,11 @@ struct ScreenFit {
   glm::vec2 ToPixels(glm::vec2 units) const;
   // Whether the picture leaves bars in a window of `window` pixels.
   bool Bars(glm::ivec2 window) const { return origin != glm::ivec2(0) || size != window; }
+  // The clip-space transform that widens a view drawn for the picture to the whole window of
+  // `window` pixels: a point lands on the very window pixel it would have in the picture, and the
+  // bars show what lies beyond the picture's edges with the same focal length and centre (an
+  // off-centre view volume). Multiplied on the left of a projection; the identity without bars.
+  glm::mat4 Widen(glm::ivec2 window) const;
 };
 
 }  // namespace Engine

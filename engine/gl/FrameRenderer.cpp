@@ -81,10 +81,13 @@ void FrameRenderer::EnsureTarget(Target& t, glm::ivec2 size) {
 
 void FrameRenderer::Render(Scene& scene, glm::ivec2 window, const FrameBlend* blend) {
   window = glm::max(window, glm::ivec2(1));
-  // The game's screen, scaled to fit the window; the frame is that picture.
+  // The game's screen, scaled to fit the window; the frame is that picture. The world is drawn
+  // over the whole window, its view widened beyond the picture, and the interface inside it.
   const ScreenFit fit = ScreenFit::Of(window, scene);
   const glm::ivec2 size = fit.size;
   frameSize_ = size;
+  windowSize_ = window;
+  origin_ = fit.origin;
   current_ = 0;
   postDraws_ = 0;
   RenderSystem* render = RenderSystem::Of(scene);
@@ -94,41 +97,25 @@ void FrameRenderer::Render(Scene& scene, glm::ivec2 window, const FrameBlend* bl
   const bool post = std::any_of(effects_.begin(), effects_.end(), [](const PostEffect* e) {
     return e->material.shader == kGrayscaleShader;
   });
-  worldSize_ = camera ? WorldSize(size, render->settings().worldPixels) : size;
-  const bool scaled = worldSize_ != size;
+  worldSize_ = camera ? WorldSize(window, render->settings().worldPixels) : window;
+  const bool scaled = worldSize_ != window;
   // The world goes off screen when it is scaled up or run through a post effect; the finished
   // frame stays off screen when it is kept, or when a post effect ran on a world of its size.
+  // Every buffer covers the whole window, so the picture lies at the fit's place in each.
   const bool worldOffscreen = scaled || post || keepFrame_;
   direct_ = !keepFrame_ && (scaled || !post);
-  // Drawn straight into the window, the picture sits where the fit puts it; off screen it fills
-  // the target and Present places it.
-  origin_ = direct_ ? fit.origin : glm::ivec2(0);
-  const bool bars = direct_ && fit.Bars(window);
-  if (bars) {
-    // Black bars where the window's shape differs from the game's screen.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, window.x, window.y);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
   if (worldOffscreen) {
     EnsureTarget(targets_[0], worldSize_);
     if (post) EnsureTarget(targets_[1], worldSize_);
     glBindFramebuffer(GL_FRAMEBUFFER, targets_[0].fbo);
-    glViewport(0, 0, worldSize_.x, worldSize_.y);
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(origin_.x, origin_.y, size.x, size.y);
   }
+  glViewport(0, 0, worldSize_.x, worldSize_.y);
   const glm::vec4 background = camera ? camera->backgroundColor : glm::vec4(0, 0, 0, 1);
   glClearColor(background.r, background.g, background.b, 1.0f);
   ClearDepthToFar();
-  if (bars && !worldOffscreen) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(origin_.x, origin_.y, size.x, size.y);
-  }
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_SCISSOR_TEST);
   counted_ = countFragments_ && kCanCountFragments;
   if (counted_) {
     if (!fragmentQuery_) glGenQueries(1, &fragmentQuery_);
@@ -136,23 +123,26 @@ void FrameRenderer::Render(Scene& scene, glm::ivec2 window, const FrameBlend* bl
   }
   if (camera) {
     world_.SetBlend(blend);
+    world_.SetWiden(fit.Widen(window));
     world_.Draw(*render, *camera, glm::vec2(size), !scaled);
     world_.SetBlend(nullptr);
     if (post) ApplyPost(effects_);
   }
   if (scaled) {
-    if (keepFrame_) EnsureTarget(frame_, size);
+    if (keepFrame_) EnsureTarget(frame_, window);
     shown_ = keepFrame_ ? &frame_ : nullptr;
     glBindFramebuffer(GL_FRAMEBUFFER, shown_ ? shown_->fbo : 0);
-    glViewport(origin_.x, origin_.y, size.x, size.y);
+    glViewport(0, 0, window.x, window.y);
     Upscale();
-    world_.DrawTexts(*camera, glm::vec2(size), glm::vec2(origin_), targets_[current_].depth);
+    world_.DrawTexts(*camera, glm::vec2(size), glm::vec2(0.0f), glm::vec2(window),
+                     targets_[current_].depth);
   } else {
     shown_ = worldOffscreen ? &targets_[current_] : nullptr;
     glBindFramebuffer(GL_FRAMEBUFFER, shown_ ? shown_->fbo : 0);
   }
-  glViewport(origin_.x, origin_.y, size.x, size.y);
-  ui_.Draw(scene, glm::vec2(size), origin_);
+  world_.SetWiden(glm::mat4(1.0f));
+  glViewport(0, 0, window.x, window.y);
+  ui_.Draw(scene, glm::vec2(size), origin_, window);
   if (counted_) glEndQuery(kFragmentQuery);
   copies_ = 0;  // post effects and the scaling are full-screen draws: the query counted them
   // Meshes of despawned objects are let go now and then, not every frame.
@@ -179,9 +169,10 @@ void FrameRenderer::DrawOver(GLuint frame) {
 }
 
 double FrameRenderer::lastOverdraw() const {
-  if (!counted_ || !fragmentQuery_ || frameSize_.x <= 0) return 0.0;
+  if (!counted_ || !fragmentQuery_ || windowSize_.x <= 0) return 0.0;
   const GLuint64 fragments = QueryResult(fragmentQuery_);
-  return static_cast<double>(fragments) / (static_cast<double>(frameSize_.x) * frameSize_.y) +
+  // Per pixel of the window: the world fills it all.
+  return static_cast<double>(fragments) / (static_cast<double>(windowSize_.x) * windowSize_.y) +
          copies_;
 }
 
@@ -208,7 +199,8 @@ void FrameRenderer::Present(glm::ivec2 windowSize) {
   glViewport(0, 0, windowSize.x, windowSize.y);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  // Keep the frame's aspect: bars where the window's shape differs.
+  // The frame was drawn for this window and is copied one to one; a window resized since gets
+  // it scaled to fit, bars where the shapes differ.
   const ScreenFit fit = ScreenFit::Of(windowSize, glm::vec2(size));
   const glm::ivec2 shown = fit.size;
   const glm::ivec2 at = fit.origin;
@@ -220,18 +212,26 @@ void FrameRenderer::Present(glm::ivec2 windowSize) {
 
 std::vector<uint8_t> FrameRenderer::ReadPixels(glm::ivec2& size) const {
   size = frameSize_;
-  if (frameSize_.x <= 0) return {};
-  std::vector<uint8_t> px(static_cast<size_t>(frameSize_.x) * frameSize_.y * 4);
+  return Read(origin_, frameSize_);
+}
+
+std::vector<uint8_t> FrameRenderer::ReadWindow(glm::ivec2& size) const {
+  size = frameSize_.x > 0 ? windowSize_ : glm::ivec2(0);
+  return Read(glm::ivec2(0), size);
+}
+
+std::vector<uint8_t> FrameRenderer::Read(glm::ivec2 at, glm::ivec2 size) const {
+  if (size.x <= 0 || size.y <= 0) return {};
+  std::vector<uint8_t> px(static_cast<size_t>(size.x) * size.y * 4);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, shown_ ? shown_->fbo : 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(origin_.x, origin_.y, frameSize_.x, frameSize_.y, GL_RGBA, GL_UNSIGNED_BYTE,
-               px.data());
+  glReadPixels(at.x, at.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   // GL rows are bottom-up; images are top-down.
-  const size_t row = static_cast<size_t>(frameSize_.x) * 4;
-  for (int y = 0; y < frameSize_.y / 2; ++y)
+  const size_t row = static_cast<size_t>(size.x) * 4;
+  for (int y = 0; y < size.y / 2; ++y)
     std::swap_ranges(px.begin() + y * row, px.begin() + (y + 1) * row,
-                     px.begin() + (frameSize_.y - 1 - y) * row);
+                     px.begin() + (size.y - 1 - y) * row);
   // The frame is opaque, whatever blending left in the alpha channel.
   for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
   return px;

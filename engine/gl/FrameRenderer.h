@@ -44,18 +44,23 @@ class FrameRenderer {
   bool Init(std::string& error);
 
   // Draws the scene for a window of `window` pixels: the game's screen scaled to fit it
-  // (ScreenFit), black bars where the window has another shape. The frame is the game's picture
-  // (the fit's size; the window's size when the shapes agree). A scene without a render system or
-  // camera shows black (plus its UI). With `blend` the world is drawn between the last two game
-  // frames (see FrameBlend).
+  // (ScreenFit) with its interface, and the world over the whole window: where the window has
+  // another shape, the bars beside the picture show more of the same world (the view widened
+  // with the same focal length and centre, ScreenFit::Widen), and full-screen covers of the
+  // interface reach over them too. The frame is the game's picture (the fit's size; the window's
+  // size when the shapes agree). A scene without a render system or camera shows black (plus its
+  // UI). With `blend` the world is drawn between the last two game frames (see FrameBlend).
   void Render(Scene& scene, glm::ivec2 window, const FrameBlend* blend = nullptr);
-  // Shows the last frame in the window's frame buffer (`windowSize` pixels): a copy scaled to fit
-  // when it was drawn off screen, nothing when it was drawn there already.
+  // Shows the last frame in the window's frame buffer (`windowSize` pixels): a copy when it was
+  // drawn off screen, nothing when it was drawn there already.
   void Present(glm::ivec2 windowSize);
   // The last frame (the game's picture, without bars) as RGBA8, rows top-down (image order); empty
   // before the first frame. A frame drawn straight into the window can be read until the window's
   // buffers are swapped.
   std::vector<uint8_t> ReadPixels(glm::ivec2& size) const;
+  // The same over the whole window the last frame was drawn for, the bars beside the picture
+  // included.
+  std::vector<uint8_t> ReadWindow(glm::ivec2& size) const;
   // Always draws off screen, so the last frame can still be read after it was shown
   // (screenshots of a run).
   void SetKeepFrame(bool keep) { keepFrame_ = keep; }
@@ -72,7 +77,7 @@ class FrameRenderer {
   // pixel for every whole-frame copy (each post effect, the copy to the window). Off by default:
   // reading the count waits for the GPU.
   void SetCountFragments(bool on) { countFragments_ = on; }
-  // The fragments the last frame wrote per pixel; 0 when not counted.
+  // The fragments the last frame wrote per pixel of the window; 0 when not counted.
   double lastOverdraw() const;
 
   size_t fontCount() const { return font_.fontCount(); }
@@ -87,6 +92,8 @@ class FrameRenderer {
   static void EnsureTarget(Target& t, glm::ivec2 size);
   static void DestroyTarget(Target& t);
   void ApplyPost(const std::vector<PostEffect*>& effects);
+  // RGBA8 rows top-down of the `size` pixels at `at` of the buffer the last frame is in.
+  std::vector<uint8_t> Read(glm::ivec2 at, glm::ivec2 size) const;
   // Draws the world in targets_[current_] over the whole bound frame buffer.
   void Upscale();
   // One whole-frame draw of the program in use, reading `frame` at texture unit 0.
@@ -102,6 +109,7 @@ class FrameRenderer {
   GLuint emptyVao_ = 0;
   Target targets_[2];              // the world's (and post effects'), at the world's size
   Target frame_;                   // the whole frame kept off screen when its world was scaled up
+                                   // (every target covers the whole window)
   int current_ = 0;                // the target holding the world so far
   const Target* shown_ = nullptr;  // where the finished frame is (null: the window's buffer)
   glm::ivec2 worldSize_{0};
@@ -110,9 +118,10 @@ class FrameRenderer {
   int64_t frames_ = 0;
   bool countFragments_ = false;
   bool keepFrame_ = false;
-  bool direct_ = false;      // the last frame was drawn straight into the window's buffer
-  glm::ivec2 frameSize_{0};  // the last frame's size
-  glm::ivec2 origin_{0};     // where it lies in the buffer it was drawn into
+  bool direct_ = false;       // the last frame was drawn straight into the window's buffer
+  glm::ivec2 frameSize_{0};   // the last frame's size (the picture)
+  glm::ivec2 windowSize_{0};  // the window it was drawn for
+  glm::ivec2 origin_{0};      // where the picture lies in the buffer it was drawn into
   bool counted_ = false;
   int copies_ = 0;  // whole-frame copies of the last frame (post effects, presentation)
   GLuint fragmentQuery_ = 0;

@@ -171,13 +171,14 @@ void main() { fragColor = texture(uFrame, vUv); }
 inline constexpr const char* kUiVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-uniform vec2 uScreen;
+uniform vec2 uScreen;  // the buffer's size in pixels
+uniform vec2 uOrigin;  // where the picture's corner lies in it
 out vec4 vColor;
 out vec2 vUv;
 void main() {
   vColor = aColor;
   vUv = aUv;
-  gl_Position = vec4(aPosition.xy / uScreen * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4((aPosition.xy + uOrigin) / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 

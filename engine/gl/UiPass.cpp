@@ -24,6 +24,12 @@ namespace {
 
 bool SameClip(const Rect& a, const Rect& b) { return a.min == b.min && a.size == b.size; }
 
+// Whether a rectangle covers the whole picture of `size` pixels (within half a pixel).
+bool CoversPicture(const Rect& r, glm::vec2 size) {
+  return r.min.x <= 0.5f && r.min.y <= 0.5f && r.max().x >= size.x - 0.5f &&
+         r.max().y >= size.y - 0.5f;
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
   const glm::vec2 lo = glm::max(a.min, b.min), hi = glm::min(a.max(), b.max());
   Rect r;
@@ -50,8 +56,7 @@ void UiPass::Walk(const GameObject& object, const RectTransform::Frame& frame, f
       Rect r = frame.world();
       r.min *= scale;
       r.size *= scale;
-      const bool clipped = clip_.size.x > 0.0f || clip_.size.y > 0.0f;
-      clip_ = clipped ? Intersect(clip_, r) : r;
+      clip_ = Intersect(clip_, r);
       // Nothing of the subtree can show through an empty mask.
       if (clip_.size.x <= 0.0f || clip_.size.y <= 0.0f) {
         clip_ = outerClip;
@@ -67,7 +72,17 @@ void UiPass::Walk(const GameObject& object, const RectTransform::Frame& frame, f
       r.size *= scale;
       static const std::string kNoTexture;
       const std::string& texture = image->sprite ? image->sprite->texture : kNoTexture;
+      // A plain fill over the whole picture (a screen's backdrop, a dimming cover, a flash) is
+      // meant as the whole screen: it covers the window, bars included, unless a mask clips it.
+      const bool cover = texture.empty() && image->type == Image::Type::Simple &&
+                         SameClip(clip_, picture_) && CoversPicture(r, picture_.size);
+      const Rect kept = clip_;
+      if (cover) {
+        r = window_;
+        clip_ = window_;  // for this image alone: its children stay in the picture
+      }
       Begin(textures_.Get(texture), Shaders::kColorTexture);
+      clip_ = kept;
       AppendImage(vertices_, r, color, image->type, image->fillMethod, image->fillOrigin,
                   image->fillClockwise, image->fillAmount());
     } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
@@ -97,17 +112,12 @@ void UiPass::Flush() {
       program_ = program;
       program_->Use();
     }
+    // The scissor box is in the buffer's pixels, not the picture's.
     const Rect& clip = batches_[i].clip;
-    if (clip.size.x > 0.0f || clip.size.y > 0.0f) {
-      glEnable(GL_SCISSOR_TEST);
-      // The scissor box is in the buffer's pixels, not the picture's.
-      glScissor(static_cast<GLint>(std::floor(clip.min.x + origin_.x)),
-                static_cast<GLint>(std::floor(clip.min.y + origin_.y)),
-                static_cast<GLsizei>(std::ceil(clip.size.x)),
-                static_cast<GLsizei>(std::ceil(clip.size.y)));
-    } else {
-      glDisable(GL_SCISSOR_TEST);
-    }
+    glScissor(static_cast<GLint>(std::floor(clip.min.x + origin_.x)),
+              static_cast<GLint>(std::floor(clip.min.y + origin_.y)),
+              static_cast<GLsizei>(std::ceil(clip.size.x)),
+              static_cast<GLsizei>(std::ceil(clip.size.y)));
     buffers_.DrawTriangles(
         std::span<const Vertex>(vertices_.data() + batches_[i].first, end - batches_[i].first));
     ++drawCalls_;
@@ -117,21 +127,28 @@ void UiPass::Flush() {
   batches_.clear();
 }
 
-void UiPass::Draw(const Scene& scene, glm::vec2 size, glm::ivec2 origin) {
+void UiPass::Draw(const Scene& scene, glm::vec2 size, glm::ivec2 origin, glm::ivec2 window) {
   drawCalls_ = 0;
   const std::vector<Canvas*>& ordered = canvases_.OrderedCanvases(scene);
   if (ordered.empty()) return;
+  if (window.x <= 0 || window.y <= 0) window = origin + glm::ivec2(size);
+  origin_ = glm::vec2(origin);
+  // Vertices are in the picture's pixels; the viewport is the whole buffer.
+  picture_ = Rect{glm::vec2(0.0f), size};
+  window_ = Rect{-origin_, glm::vec2(window)};
+  clip_ = picture_;
   for (Program* p : {&imageProgram_, &textProgram_}) {
     p->Use();
-    p->Set("uScreen", size);
+    p->Set("uScreen", glm::vec2(window));
+    p->Set("uOrigin", origin_);
     p->Set("uTexture", 0);
   }
   program_ = &textProgram_;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
+  glEnable(GL_SCISSOR_TEST);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  origin_ = glm::vec2(origin);
   // Canvases lay out in the game's screen units; the picture has `size` pixels for that screen.
   const float pixels =
       scene.screenHeight > 0 ? size.y / static_cast<float>(scene.screenHeight) : 1.0f;

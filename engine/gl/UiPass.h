@@ -3,7 +3,9 @@
 // screen scaled to the picture's pixels). Inside a canvas, objects are drawn depth first in sibling
 // order (later on top); images show their sprite's texture (or white) with their fill, texts use
 // the font chain. Colours carry the canvas-group alpha (Graphic::EffectiveColor). A RectMask clips
-// its subtree with the scissor test.
+// its subtree with the scissor test. Everything is clipped to the picture, except a plain fill
+// covering all of it (a screen's backdrop, a dimming cover, a flash): that covers the whole
+// window, so the bars beside the picture are dimmed or flashed with it.
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -24,15 +26,15 @@ class UiPass {
       : buffers_(buffers), textures_(textures), font_(font), fontTexture_(fontTexture) {}
 
   bool Init(std::string& error);
-  // Draws into a picture of `size` pixels whose bottom left corner lies at `origin` in the buffer
-  // (the viewport is set to it).
-  void Draw(const Scene& scene, glm::vec2 size, glm::ivec2 origin = glm::ivec2(0));
+  // Draws into a picture of `size` pixels whose bottom left corner lies at `origin` in a buffer
+  // of `window` pixels (the viewport is set to the whole buffer; none given: the picture's).
+  void Draw(const Scene& scene, glm::vec2 size, glm::ivec2 origin = glm::ivec2(0),
+            glm::ivec2 window = glm::ivec2(0));
 
   int drawCalls() const { return drawCalls_; }
 
  private:
-  // A run of triangles sharing one texture, mode and clip rectangle (in the picture's pixels; an
-  // empty size means no clip).
+  // A run of triangles sharing one texture, mode and clip rectangle (in the picture's pixels).
   struct Batch {
     GLuint texture = 0;
     int mode = 0;
@@ -53,7 +55,9 @@ class UiPass {
   UIRaycaster canvases_;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
-  Rect clip_;               // the clip of the masks above the object being walked
+  Rect clip_;     // the clip of the masks above the object being walked
+  Rect picture_;  // the picture, and the whole buffer, in the picture's pixels
+  Rect window_;
   glm::vec2 origin_{0.0f};  // the picture's corner in the buffer (scissor boxes are there)
   int drawCalls_ = 0;
 };

@@ -22,8 +22,13 @@ namespace {
 const glm::vec3 kLight = glm::normalize(glm::vec3(-0.3f, -1.0f, 0.45f));
 constexpr int kGlossyVertexCount = 100;  // meshes this detailed (the balls) get a glint and rim
 
-bool Drawable(const Renderer* r) {
-  return r->enabled() && r->isVisible() && r->gameObject() && r->gameObject()->activeInHierarchy();
+// Whether the renderer is drawn: the game's visibility flag decides inside its own view; a widened
+// view also takes in what lies only beyond it, by the same box test, once visibility is kept.
+bool Drawable(const RenderSystem& render, const Renderer* r, const Frustum* widened) {
+  const GameObject* o = r->gameObject();
+  if (!r->enabled() || !o || !o->activeInHierarchy()) return false;
+  if (r->isVisible()) return true;
+  return widened && render.visibilityWanted() && o->awake() && widened->Intersects(r->bounds());
 }
 
 // The screen box, in pixels, of the vertices from `first` on; false when any lies behind the eye.
@@ -130,7 +135,7 @@ glm::mat4 WorldPass::ViewProjection(const Camera& camera, glm::vec2 size) const 
 void WorldPass::SetUniforms(Program& program, const RenderSettings& s, const Camera& camera,
                             glm::vec2 size) {
   program.Use();
-  program.Set("uViewProjection", ViewProjection(camera, size));
+  program.Set("uViewProjection", widen_ * ViewProjection(camera, size));
   program.Set("uEye", Placed(camera.transform()).position);
   program.Set("uCurvature",
               glm::vec2(s.GetGlobalFloat("_Curvature_x"), s.GetGlobalFloat("_Curvature_y")));
@@ -152,8 +157,13 @@ void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size,
   program_ = nullptr;  // each draw picks its own (Use)
   const FrameBlend::Pose view = Placed(camera.transform());
   const glm::vec3 eye = view.position;
+  // The game's flags were set for its own view at the camera's game-frame place; the widened one
+  // is tested where the camera is drawn.
+  const bool widened = widen_ != glm::mat4(1.0f);
+  const Frustum wide(widened ? widen_ * ViewProjection(camera, size) : glm::mat4(1.0f));
+  // The near plane's reach stays the picture's, so the picture shows the same solids.
   Collect(render, eye, view.rotation * glm::vec3(0.0f, 0.0f, 1.0f), NearReach(camera, size),
-          std::max(camera.solidFade, 0.0f));
+          std::max(camera.solidFade, 0.0f), widened ? &wide : nullptr);
 
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -177,7 +187,7 @@ void WorldPass::Draw(RenderSystem& render, const Camera& camera, glm::vec2 size,
   glDisable(GL_BLEND);
 }
 
-void WorldPass::DrawTexts(const Camera& camera, glm::vec2 size, glm::vec2 origin,
+void WorldPass::DrawTexts(const Camera& camera, glm::vec2 size, glm::vec2 origin, glm::vec2 frame,
                           GLuint depthTexture) {
   if (texts_.empty()) return;
   glDisable(GL_DEPTH_TEST);
@@ -187,7 +197,7 @@ void WorldPass::DrawTexts(const Camera& camera, glm::vec2 size, glm::vec2 origin
   Use(Shaders::kCoverageTexture, 0.0f);  // the other uniforms are those Draw set for this frame
   program_->Set("uDepth", 1);
   program_->Set("uFrameOrigin", origin);
-  program_->Set("uFrameSize", size);
+  program_->Set("uFrameSize", frame);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, depthTexture);
   glActiveTexture(GL_TEXTURE0);
@@ -196,7 +206,7 @@ void WorldPass::DrawTexts(const Camera& camera, glm::vec2 size, glm::vec2 origin
 }
 
 void WorldPass::Collect(RenderSystem& render, const glm::vec3& eye, const glm::vec3& forward,
-                        float reach, float fade) {
+                        float reach, float fade, const Frustum* widened) {
   opaque_.clear();
   translucent_.clear();
   trails_.clear();
@@ -204,7 +214,7 @@ void WorldPass::Collect(RenderSystem& render, const glm::vec3& eye, const glm::v
   texts_.clear();
   sprites_.clear();
   for (Renderer* r : render.renderers()) {
-    if (!Drawable(r)) continue;
+    if (!Drawable(render, r, widened)) continue;
     if (auto* m = dynamic_cast<MeshRenderer*>(r)) {
       if (!m->mesh) continue;
       Item item;

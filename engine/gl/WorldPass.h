@@ -16,6 +16,7 @@
 #include "engine/gl/Program.h"
 #include "engine/gl/TextureCache.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/RenderSystem.h"
 
 namespace Engine {
@@ -44,10 +45,17 @@ class WorldPass {
   // The 3D texts of the last Draw, at `size` pixels, over the bound frame buffer (so they stay
   // sharp over a world scaled up), hidden where they lie behind the depths in `depthTexture` (the
   // world's, at any size).
-  // `origin`: where the frame lies in the bound buffer, in pixels.
-  void DrawTexts(const Camera& camera, glm::vec2 size, glm::vec2 origin, GLuint depthTexture);
+  // `origin`, `frame`: where the depths' frame lies in the bound buffer and its size, in pixels
+  // (the whole window when the view is widened, see SetWiden).
+  void DrawTexts(const Camera& camera, glm::vec2 size, glm::vec2 origin, glm::vec2 frame,
+                 GLuint depthTexture);
   // Draws the world between two game frames (null: where it is); set before Draw.
   void SetBlend(const FrameBlend* blend) { blend_ = blend; }
+  // Widens the view from the picture of Draw's `size` to the whole viewport (ScreenFit::Widen):
+  // the picture's part shows what it shows alone, the rest more of the same world. Renderers
+  // outside the game's own view but inside the widened one are drawn too (the game's visibility
+  // flags know only its screen); nothing of the game changes. Identity: the picture alone.
+  void SetWiden(const glm::mat4& widen) { widen_ = widen; }
 
   int drawCalls() const { return drawCalls_; }
   int instances() const { return instances_; }
@@ -59,6 +67,7 @@ class WorldPass {
   glm::mat4 ViewMatrix(const Camera& camera) const;
   glm::mat4 ViewProjection(const Camera& camera, glm::vec2 size) const;
   const FrameBlend* blend_ = nullptr;
+  glm::mat4 widen_{1.0f};
   struct Item {
     MeshPtr mesh;
     int slice = 0;  // opaque: the depth slice, near ones first
@@ -72,8 +81,9 @@ class WorldPass {
                    glm::vec2 size);
   // `reach`: how far from the eye the near plane's corners lie; `fade`: the camera's solidFade
   // (see SolidDistance).
+  // `widened`: the widened view's volume, null without one.
   void Collect(RenderSystem& render, const glm::vec3& eye, const glm::vec3& forward, float reach,
-               float fade);
+               float fade, const Frustum* widened);
   void DrawOpaque();
   void DrawTranslucent();
   void DrawSprites();
