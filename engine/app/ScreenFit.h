@@ -4,8 +4,8 @@
 // shows that screen scaled by one factor to the largest picture that fits, centred, with bars on
 // the two sides a window of another shape leaves over (left and right in a landscape window, top
 // and bottom in a taller one). The drivers turn window pixels into the game's units through it
-// and the renderer draws the game into its picture, so the game never sees the window's pixels
-// and plays the same in every window.
+// and the renderer draws the game into its picture (its world widened over the bars, see Widen),
+// so the game never sees the window's pixels and plays the same in every window.
 #include <glm/glm.hpp>
 
 namespace Engine {

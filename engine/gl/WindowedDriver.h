@@ -7,13 +7,13 @@
 // when set). The game is paused (no frames run, and the time spent away is not owed afterwards)
 // while the window is minimised or out of focus; losing focus also tells the game
 // (WindowOptions::onFocus) so it can show its pause. The game's screen is drawn scaled to fit the
-// window (ScreenFit: bars where the window has another shape), and the mouse and touch become the
-// engine's pointer in the game's units (origin bottom left), so the window's size never changes
-// the game; the keyboard plays too (see KeyRoutes): in a race left/right or A/D steer like a drag,
-// up, W or space swipe upwards; where the game shows buttons the arrows, W/A/S/D and Tab move a
-// focus between them and Enter or Space presses it; Escape is back, P pauses, F11 toggles full
-// screen; and so do gamepads (see Gamepads). Everything read from the window reaches the game
-// between two game frames, before the next one.
+// window (ScreenFit: the bars where the window has another shape show more world), and the mouse
+// and touch become the engine's pointer in the game's units (origin bottom left), so the window's
+// size never changes the game; the keyboard plays too (see KeyRoutes): in a race left/right or A/D
+// steer like a drag, up, W or space swipe upwards; where the game shows buttons the arrows, W/A/S/D
+// and Tab move a focus between them and Enter or Space presses it; Escape is back, P pauses, F11
+// toggles full screen; and so do gamepads (see Gamepads). Everything read from the window reaches
+// the game between two game frames, before the next one.
 //
 // RunWindowed opens the window, runs the scene with the hooks and, with options.screenshot,
 // writes the last frame as PNG. It returns 0; 1 with a message on stderr when the window or the

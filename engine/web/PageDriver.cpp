@@ -150,7 +150,7 @@ void PageDriver::FitCanvas() {
     size_ = glm::max(size, glm::ivec2(1));
     emscripten_set_canvas_element_size(kCanvas, size_.x, size_.y);
   }
-  // The game's screen stays what it is; the picture is fitted to the canvas (bars around it).
+  // The game's screen stays what it is; the picture is fitted to the canvas (more world around it).
   fit_ = ScreenFit::Of(size_, scene_);
   if (size_ == toldSize_) return;
   toldSize_ = size_;

@@ -1,6 +1,8 @@
 // Where the game's screen sits in windows of every shape, and how window pixels become its units.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/app/ScreenFit.h"
 
 namespace Engine {
@@ -50,6 +52,40 @@ TEST(ScreenFitTest, TheSamePlaceOfThePictureIsTheSamePointOfTheScreenInEveryWind
   for (const glm::vec2 p : {glm::vec2(0.1f, 0.7f), glm::vec2(333.333f, 901.17f)}) {
     EXPECT_EQ(same.ToScreen(p), p);
     EXPECT_EQ(twice.ToScreen(p * 2.0f), p);
+  }
+}
+
+// The widened view: a point of the picture's view volume lands on the window pixel the picture
+// puts it at, whatever its depth (w), and a point past the picture's edge lands in a bar.
+TEST(ScreenFitTest, TheWidenedViewKeepsEveryPointOfThePictureWhereThePictureShowsIt) {
+  for (const glm::ivec2 window : {glm::ivec2(540, 960), glm::ivec2(1280, 720),
+                                  glm::ivec2(1080, 2400), glm::ivec2(390, 844)}) {
+    SCOPED_TRACE(std::to_string(window.x) + "x" + std::to_string(window.y));
+    const ScreenFit fit = ScreenFit::Of(window, {540.0f, 960.0f});
+    const glm::mat4 widen = fit.Widen(window);
+    EXPECT_EQ(widen == glm::mat4(1.0f), !fit.Bars(window));
+    auto pixel = [&](glm::vec2 ndc, float w) {
+      const glm::vec4 clip = widen * glm::vec4(ndc * w, 0.3f * w, w);
+      EXPECT_FLOAT_EQ(clip.z, 0.3f * w) << "depth is left alone";
+      return (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * glm::vec2(window);
+    };
+    for (const glm::vec2 ndc : {glm::vec2(-1.0f), glm::vec2(1.0f), glm::vec2(0.25f, -0.5f)})
+      for (const float w : {1.0f, 7.5f}) {
+        const glm::vec2 expected =
+            glm::vec2(fit.origin) + (ndc * 0.5f + 0.5f) * glm::vec2(fit.size);
+        EXPECT_LT(glm::length(pixel(ndc, w) - expected), 1e-3f) << ndc.x << "," << ndc.y;
+      }
+    // Just past the picture's left or bottom edge: in the bar, inside the window.
+    if (fit.origin.x > 0) {
+      const float x = pixel({-1.2f, 0.0f}, 2.0f).x;
+      EXPECT_LT(x, static_cast<float>(fit.origin.x));
+      EXPECT_GT(x, 0.0f);
+    }
+    if (fit.origin.y > 0) {
+      const float y = pixel({0.0f, -1.05f}, 2.0f).y;
+      EXPECT_LT(y, static_cast<float>(fit.origin.y));
+      EXPECT_GT(y, 0.0f);
+    }
   }
 }
 
