@@ -155,5 +155,26 @@ TEST_F(WideWindowTest, BarsShowTheSkyAndTakeThePostEffect) {
   }
 }
 
+// A world drawn at a lower resolution and scaled up covers the whole window too: the ball beside
+// the screen shows in the bar and the sky in its corners.
+TEST_F(WideWindowTest, AWorldScaledUpFillsTheBarsToo) {
+  cover->color.a = 0.0f;
+  render->settings().worldPixels = 12000.0f;
+  glm::ivec2 picture, size;
+  Picture({300, 160}, picture);
+  ASSERT_LT(renderer->lastWorldSize().x * renderer->lastWorldSize().y, 300 * 160);
+  const std::vector<uint8_t> whole = renderer->ReadWindow(size);
+  ASSERT_EQ(size, glm::ivec2(300, 160));
+  int blue = 0;
+  for (int y = 0; y < size.y; ++y)
+    for (int x = 0; x < 105; ++x) {
+      const glm::vec3 p = At(whole, size, x, y);
+      blue += p.r < 0.2f && p.g < 0.2f && p.b > 0.4f ? 1 : 0;
+    }
+  EXPECT_GT(blue, 40) << "the ball beside the screen";
+  EXPECT_TRUE(Near(At(whole, size, 2, size.y - 2), glm::vec3(camera->backgroundColor)));
+  EXPECT_TRUE(Near(At(whole, size, size.x - 3, size.y - 2), glm::vec3(camera->backgroundColor)));
+}
+
 }  // namespace
 }  // namespace Engine::Gl::Testing
