@@ -40,6 +40,9 @@ bool BallCreated(const Controller* c) { return c && c->character && c->character
 void Environment::ResetCamera() {
   Node* camera = controller->cameras.main;
   if (camera) {
+    // A crash's shake or a revive's move still running would carry the camera back down the
+    // track, and the menu's ball, left far behind it, would be taken away.
+    camera->StopTweens();
     if (auto* component = camera->gameObject()->GetComponent<Engine::Camera>())
       component->fieldOfView = cameraFieldOfView;
     SetPosition(camera, 0.0, cameraHeight, 0.0);

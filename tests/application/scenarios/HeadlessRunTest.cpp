@@ -10,6 +10,7 @@
 #include "application/Controller.h"
 #include "application/Counter.h"
 #include "application/LevelData.h"
+#include "application/entities/Character.h"
 #include "application/entities/Figure.h"
 #include "application/scene/FigurePrefabs.h"
 #include "application/scene/GameScene.h"
@@ -79,6 +80,35 @@ TEST_F(HeadlessRunTest, EveryLevelEndsInACrashWithoutSteering) {
     EXPECT_GT(figures, 0) << "obstacles were laid";
     EXPECT_EQ(c->state, Controller::State::REVIVE) << "after " << frames << " frames";
   }
+}
+
+// A ball that breaks while the results are shown shakes the camera down the track for a moment;
+// a menu opened before the shake is over must still put the camera at the start and bring the
+// ball back, or the next race runs without one.
+TEST_F(HeadlessRunTest, TheMenuBringsBackABallThatBrokeUnderTheResults) {
+  Corvel::Storage::SetInt(Counter::kNewr, 2);
+  Corvel::Storage::SetInt(Counter::kTutorial, 2);
+  Engine::Scene scene;
+  Controller* c = SceneData::BuildGameScene(scene);
+  scene.Start();
+  RunFrames(scene, 2);
+  ASSERT_EQ(c->state, Controller::State::MENU);
+  c->ChangeState(Controller::State::GAME, 0);
+  RunFrames(scene, 420);
+  ASSERT_EQ(c->state, Controller::State::GAME);
+  ASSERT_GT(c->character->transform().position().z, 150.0) << "the ball raced down the track";
+  c->ChangeState(Controller::State::FINISH, 0);
+  RunFrames(scene, 10);
+  c->character->Destroy(true);
+  RunFrames(scene, 30);  // the shake is still on
+  c->ChangeState(Controller::State::MENU, 0);
+  RunFrames(scene, 120);
+  ASSERT_EQ(c->state, Controller::State::MENU);
+  EXPECT_TRUE(c->character->states.create) << "the menu's ball stands at the start line";
+  EXPECT_LT(c->cameras.main->transform().position().z, 50.0) << "the camera stays at the start";
+  c->ChangeState(Controller::State::GAME, 0);
+  RunFrames(scene, 240);
+  EXPECT_GT(c->character->transform().position().z, 100.0) << "the next race's ball rolls";
 }
 
 }  // namespace
