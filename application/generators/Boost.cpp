@@ -3,7 +3,6 @@
 #include "application/Controller.h"
 #include "application/Race.h"
 #include "application/generators/FreeSpot.h"
-#include "application/generators/Generator.h"
 #include "framework/Helpers.h"
 #include "framework/Math.h"
 #include "framework/Node.h"
@@ -13,9 +12,7 @@ namespace Corvel::Application::Generators {
 
 using namespace Corvel::Helpers;
 
-void Boost::Reset() {
-  position = controller && controller->generator ? double(controller->generator->distance) : 0.0;
-}
+void Boost::Reset() { position = LookAhead(); }
 
 bool Boost::State() {
   if (!controller || !controller->race) return false;

@@ -1,6 +1,5 @@
 #include "application/generators/CoinsGen.h"
 
-#include "application/Controller.h"
 #include "application/generators/FreeSpot.h"
 #include "framework/Helpers.h"
 #include "framework/Math.h"
@@ -19,7 +18,6 @@ void CoinsGen::Create() {
     position += kBlockedStep;
     return;
   }
-  Pool* pool = controller->elements.coin.elements;
   if (Node* coin = pool ? pool->Create() : nullptr) SetPosition(coin, x, 0.0, z);
   position += kStep;
 }

@@ -5,6 +5,10 @@
 
 #include "application/generators/Components.h"
 
+namespace Corvel {
+class Pool;
+}
+
 namespace Corvel::Application::Generators {
 
 class CoinsGen : public Components {
@@ -17,6 +21,8 @@ class CoinsGen : public Components {
   std::string ClassName() const override { return "Generators.CoinsGen"; }
 
   void Create() override;
+
+  Pool* pool = nullptr;  // the loose coins
 };
 
 }  // namespace Corvel::Application::Generators

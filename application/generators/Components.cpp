@@ -15,6 +15,10 @@ bool Components::State() {
   return Within(static_cast<double>(controller->generator->distance));
 }
 
+double Components::LookAhead() const {
+  return controller && controller->generator ? double(controller->generator->distance) : 0.0;
+}
+
 double Components::CameraZ() const {
   if (!controller || !controller->cameras.main || !controller->cameras.main->gameObject())
     return 0.0;

@@ -35,6 +35,8 @@ class Components : public Engine::Component {
   double position = 0.0;  // world z of the next element
 
  protected:
+  // The generator's look-ahead (0 without a generator).
+  double LookAhead() const;
   // The main camera's world z (0 without a camera).
   double CameraZ() const;
   // Active, and the next z is at most `lookAhead` ahead of the camera.

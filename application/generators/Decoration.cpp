@@ -1,6 +1,5 @@
 #include "application/generators/Decoration.h"
 
-#include "application/Controller.h"
 #include "framework/Helpers.h"
 #include "framework/Math.h"
 #include "framework/Node.h"
@@ -12,9 +11,9 @@ using namespace Corvel::Helpers;
 
 void Decoration::Create() {
   if (!State()) return;
-  Pool* pool = controller->elements.curDecoration;
+  Pool* themePool = pool ? *pool : nullptr;
   for (const double side : {1.0, -1.0}) {
-    Node* column = pool ? pool->Create() : nullptr;
+    Node* column = themePool ? themePool->Create() : nullptr;
     if (!column) continue;
     const float height = Corvel::Math::Random(0.1f, 2.0f);
     SetScale(column, 1.0, height, 1.0);

@@ -6,6 +6,10 @@
 
 #include "application/generators/Components.h"
 
+namespace Corvel {
+class Pool;
+}
+
 namespace Corvel::Application::Generators {
 
 class Decoration : public Components {
@@ -13,6 +17,9 @@ class Decoration : public Components {
   std::string ClassName() const override { return "Generators.Decoration"; }
 
   void Create() override;
+
+  // The run's current decoration theme: the registry entry, as the theme changes between runs.
+  Pool* const* pool = nullptr;
 };
 
 }  // namespace Corvel::Application::Generators

@@ -1,8 +1,6 @@
 #include "application/generators/Dust.h"
 
-#include "application/Controller.h"
 #include "application/entities/Character.h"
-#include "application/generators/Generator.h"
 #include "framework/Helpers.h"
 #include "framework/Math.h"
 #include "framework/Node.h"
@@ -12,17 +10,13 @@ namespace Corvel::Application::Generators {
 
 using namespace Corvel::Helpers;
 
-void Dust::Reset() {
-  position =
-      (controller && controller->generator ? double(controller->generator->distance) : 0.0) + 10.0;
-}
+void Dust::Reset() { position = LookAhead() + 10.0; }
 
 void Dust::Create() {
   if (!State()) return;
   int32_t n = Corvel::Math::Random(countMin, countMax);
   // More streaks while the player speeds along on a boost.
-  if (controller->character && controller->character->GetBoost() > 0.0) n *= 2;
-  Pool* pool = controller->elements.dust;
+  if (character && character->GetBoost() > 0.0) n *= 2;
   for (int32_t i = 0; i < n; ++i) {
     Node* mote = pool ? pool->Create() : nullptr;
     if (!mote) break;

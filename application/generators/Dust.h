@@ -6,6 +6,13 @@
 
 #include "application/generators/Components.h"
 
+namespace Corvel {
+class Pool;
+}
+namespace Corvel::Application::Entities {
+class Character;
+}
+
 namespace Corvel::Application::Generators {
 
 class Dust : public Components {
@@ -15,6 +22,8 @@ class Dust : public Components {
   void Reset() override;  // position = the generator's look-ahead + 10
   void Create() override;
 
+  Pool* pool = nullptr;                            // the motes
+  Entities::Character* character = nullptr;        // whose boost doubles the batch
   int32_t countMin = 1, countMax = 1;              // motes per batch
   float positionMinX = 0.0f, positionMaxX = 0.0f;  // distance from the centre line
   float positionMinY = 0.0f, positionMaxY = 0.0f;  // height

@@ -218,11 +218,15 @@ void BuildComponents(Engine::Scene& scene, Controller& c, const PieceTuning& t) 
     return component;
   };
   add(scene.CreateObject("Boost", generator)->AddComponent<Generators::Boost>(), t.boostOn);
-  add(scene.CreateObject("CoinsGen", generator)->AddComponent<Generators::CoinsGen>(), t.coinOn);
+  add(scene.CreateObject("CoinsGen", generator)->AddComponent<Generators::CoinsGen>(), t.coinOn)
+      ->pool = c.elements.coin.elements;
   add(scene.CreateObject("Decoration", generator)->AddComponent<Generators::Decoration>(),
-      t.decorationOn);
+      t.decorationOn)
+      ->pool = &c.elements.curDecoration;
   auto* dust =
       add(scene.CreateObject("Dust", generator)->AddComponent<Generators::Dust>(), t.dustOn);
+  dust->pool = c.elements.dust;
+  dust->character = c.character;
   dust->countMin = t.countMin;
   dust->countMax = t.countMax;
   dust->positionMinX = t.dustMinX;
