@@ -37,6 +37,7 @@ Scenario* Make(Engine::Scene& scene, Controller& c, Engine::GameObject* holder,
   Scenario* s = Generators::AddScenario(object, entry.className, rules);
   s->controller = &c;
   s->scenarious = scheduler;
+  s->coins = &c.elements.coin.elements;
   s->name = entry.name;
   s->distanceMin = entry.distanceMin;
   s->distanceMax = entry.distanceMax;

@@ -71,7 +71,10 @@ class Scenario : public Components {
   int32_t distanceMax = 0;
   double distance = 0.0;        // length still to lay in this run of the scenario
   std::vector<Pool*> elements;  // figure pools, for the scenarios that lay figures
-  std::string name;             // the slot's name in content/scenarios.json, for the log
+  // The run's loose coins, for the scenarios that lay coins: the registry entry, as the coin pool
+  // is built after the scenarios.
+  Pool* const* coins = nullptr;
+  std::string name;  // the slot's name in content/scenarios.json, for the log
 
  protected:
   // The choice that ignores x: none for no pools, the only pool, or a uniformly drawn one.

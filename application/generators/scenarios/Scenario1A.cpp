@@ -1,6 +1,5 @@
 #include "application/generators/scenarios/Scenario1A.h"
 
-#include "application/Controller.h"
 #include "application/entities/Element.h"
 #include "framework/Helpers.h"
 #include "framework/Math.h"
@@ -12,7 +11,7 @@ using namespace Corvel::Helpers;
 
 void Scenario1A::Create() {
   if (!State()) return;
-  if (Pool* pool = controller->elements.coin.elements) {
+  if (Pool* pool = coins ? *coins : nullptr) {
     if (Node* coin = pool->Create()) {
       SetPosition(coin, Math::Random(-kHalfWidth, kHalfWidth), kHeight, position);
       if (auto* element = dynamic_cast<Entities::Element*>(coin)) element->OnActive();

@@ -13,7 +13,7 @@ using namespace Corvel::Helpers;
 void ScenarioCoin::Create() {
   if (!State()) return;
   const double x = controller->levelData ? controller->levelData->coinPosX : 0.0;
-  if (Pool* pool = controller->elements.coin.elements) {
+  if (Pool* pool = coins ? *coins : nullptr) {
     if (Node* coin = pool->Create()) {
       SetPosition(coin, x, kHeight, position);
       if (auto* element = dynamic_cast<Entities::Element*>(coin)) element->OnActive();

@@ -85,6 +85,7 @@ class ScenarioFixture : public TrackFixture {
   T* Wire(T* s, std::vector<Pool*> pools, int32_t length, const std::string& name) {
     s->controller = controller;
     s->scenarious = scheduler;
+    s->coins = &controller->elements.coin.elements;
     s->elements = std::move(pools);
     s->distanceMin = length;
     s->distanceMax = length;
