@@ -11,6 +11,7 @@
 #include "application/Places.h"
 #include "application/Race.h"
 #include "application/entities/Character.h"
+#include "application/screens/Pause.h"
 #include "application/screens/ScreenHelpers.h"
 #include "application/screens/Store.h"
 #include "engine/scene/GameObject.h"
@@ -213,7 +214,7 @@ void Game::ShowTutorialFly() {
   isInTutorial = true;
   HideSteerHint();
   if (gameObject() && gameObject()->scene()) {
-    gameObject()->scene()->time().timeScale = kTutorialTimeScale;
+    SetRaceTimeScale(kTutorialTimeScale);
     slowed_ = true;
   }
   SetActive(tutorialFly, true);
@@ -233,11 +234,21 @@ void Game::UseFly() {
   if (controller->levelData) controller->levelData->beginFly = false;
   SetActive(tutorialFly, false);
   SetActive(tutorialFlyFinger, false);
-  if (gameObject() && gameObject()->scene()) gameObject()->scene()->time().timeScale = 1.0;
+  if (gameObject() && gameObject()->scene()) SetRaceTimeScale(1.0);
   slowed_ = false;
   if (controller->counter) controller->counter->IncTutorial();
   isInTutorial = false;
   if (controller->state == Controller::State::GAME) ShowSteerHint();  // if still not learnt
+}
+
+// The pause owns the race's speed while it is shown: a lesson that starts or ends meanwhile
+// changes the speed the race goes on with, not the stopped one.
+void Game::SetRaceTimeScale(double scale) {
+  if (controller && controller->screens.pause) {
+    controller->screens.pause->SetRaceTimeScale(scale);
+  } else if (gameObject() && gameObject()->scene()) {
+    gameObject()->scene()->time().timeScale = scale;
+  }
 }
 
 void Game::RestoreTimeScale() {
@@ -249,7 +260,7 @@ void Game::RestoreTimeScale() {
   // never reached its finish.
   if (controller && controller->levelData) controller->levelData->beginFly = false;
   SetActive(tutorialFly, false);
-  if (gameObject() && gameObject()->scene()) gameObject()->scene()->time().timeScale = 1.0;
+  if (gameObject() && gameObject()->scene()) SetRaceTimeScale(1.0);
 }
 
 }  // namespace Corvel::Application::Screens

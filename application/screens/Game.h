@@ -97,6 +97,7 @@ class Game : public Screen {
   // Undoes the lesson's slow motion when a run ends (or the menu is laid out) while the lesson is
   // still on screen; the lesson itself is not counted as done.
   void RestoreTimeScale();
+  void SetRaceTimeScale(double scale);
   bool slowed_ = false;     // the lesson set the time scale and has not restored it
   bool lessonDue_ = false;  // the fly lesson waits for the ball to land
   void ShowSteerHint();

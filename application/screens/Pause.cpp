@@ -36,6 +36,14 @@ void Pause::Resume() {
   Hide();
 }
 
+void Pause::SetRaceTimeScale(double scale) {
+  if (paused_) {
+    timeScale_ = scale;
+    return;
+  }
+  if (Engine::Scene* scene = SceneOf(*this)) scene->time().timeScale = scale;
+}
+
 void Pause::Leave() {
   if (!paused_) return;
   Resume();

@@ -29,6 +29,9 @@ class Pause : public Screen {
   void Toggle();
 
   bool paused() const { return paused_; }
+  // Sets the race's speed (the scene's time scale); while paused it is kept for when the race
+  // goes on, so a slow-motion lesson cannot start a paused race moving.
+  void SetRaceTimeScale(double scale);
 
   // A pause outlives no race: should the game leave the race some other way, it goes.
   void Tick() override;

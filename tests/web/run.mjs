@@ -120,6 +120,14 @@ async function waitForTrace(page, what, test, timeout = 60000) {
 // The menu has faded in three seconds after the start.
 const settled = (page) => waitForTrace(page, 'the menu settled', (l) => l.ev === 'snapshot' && l.frame >= 180);
 const lastSnapshot = (lines) => lines.filter((l) => l.ev === 'snapshot').at(-1);
+// The ball's place after a drag: the first snapshot the game takes once the drag is over
+// (snapshots come every 60 frames, so a slow page waits for the game's frames, not the clock's).
+async function snapshotAfter(page) {
+  const last = lastSnapshot(await readTrace(page));
+  const { found } = await waitForTrace(page, 'a snapshot after the drag',
+    (l) => l.ev === 'snapshot' && l.frame >= last.frame + 60, 15000);
+  return found;
+}
 const stateIs = (to) => (l) => l.ev === 'state' && l.to === to;
 
 // ---- screenshots -----------------------------------------------------------------------------
@@ -253,17 +261,25 @@ async function quickTap(page, x, y) {
   await cdp.detach();
 }
 // Several fingers: each step lists the fingers down after it ({x, y, id}); the browser makes the
-// touches, moves and lifts that lead there.
-async function fingers(page, steps, stepMs = 30) {
-  const cdp = await page.target().createCDPSession();
+// touches, moves and lifts that lead there. The browser keeps the fingers of one protocol session
+// only, so a hand keeps its session (and knows how many fingers are down) from one call to the
+// next: fingers left down by one call are moved by the next, not touched down anew.
+function hand(page) {
+  let cdp = null;
   let down = 0;
-  for (const points of steps) {
-    const type = points.length === 0 ? 'touchEnd' : points.length > down ? 'touchStart' : 'touchMove';
-    await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-    down = points.length;
-    await sleep(stepMs);
-  }
-  await cdp.detach();
+  return async (steps, stepMs = 30) => {
+    if (!cdp) cdp = await page.target().createCDPSession();
+    for (const points of steps) {
+      const type = points.length === 0 ? 'touchEnd' : points.length > down ? 'touchStart' : 'touchMove';
+      await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+      down = points.length;
+      await sleep(stepMs);
+    }
+    if (down === 0) {
+      await cdp.detach();
+      cdp = null;
+    }
+  };
 }
 
 // ---- the checks ------------------------------------------------------------------------------
@@ -316,20 +332,18 @@ async function checkTouch(address, profile) {
     await touch(page, [[270, 800], [270, 700], [270, 560], [270, 420]], { holdMs: 20, stepMs: 16 });
     const { found } = await waitForTrace(page, 'a fly after the swipe',
       (l, i) => i >= lines && l.ev === 'snapshot' && l.fly < ground.fly && l.y > ground.y + 1, 6000);
-    await sleep(1000);
+    // Everything below is steered while the ball flies (ten seconds, above every obstacle), quickly
+    // enough that no crash can cut the checks short.
     // A drag to the right steers right, a drag to the left steers left.
     const before = lastSnapshot(await readTrace(page));
     const steer = [];
     for (let i = 0; i <= 12; i++) steer.push([270 + i * 10, 700]);
-    await touch(page, steer, { stepMs: 30 });
-    await sleep(1300);
-    const right = lastSnapshot(await readTrace(page));
-    check(right.frame > before.frame, 'no new snapshot after the drag');
+    await touch(page, steer, { stepMs: 16 });
+    const right = await snapshotAfter(page);
     const steerLeft = [];
-    for (let i = 0; i <= 24; i++) steerLeft.push([390 - i * 10, 700]);
-    await touch(page, steerLeft, { stepMs: 30 });
-    await sleep(1300);
-    const left = lastSnapshot(await readTrace(page));
+    for (let i = 0; i <= 12; i++) steerLeft.push([390 - i * 20, 700]);
+    await touch(page, steerLeft, { stepMs: 16 });
+    const left = await snapshotAfter(page);
     check(right.x > before.x + 0.3, `a drag right moved the ball from x ${before.x} to ${right.x}`);
     check(left.x < right.x - 0.3, `a drag left moved the ball from x ${right.x} to ${left.x}`);
     // Two fingers, as the shipped content has it (multi-touch off): the first finger steers and
@@ -337,15 +351,17 @@ async function checkTouch(address, profile) {
     const A = (x) => ({ x, y: 700, id: 1 }), B = (x) => ({ x, y: 700, id: 2 });
     const twoFingers = [[A(200)], [A(200), B(300)]];
     for (let i = 1; i <= 12; i++) twoFingers.push([A(200), B(300 + i * 10)]);
-    await fingers(page, twoFingers);
-    await sleep(1300);
-    const second = lastSnapshot(await readTrace(page));
+    const fingers = hand(page);
+    await fingers(twoFingers, 16);
+    const second = await snapshotAfter(page);
     const firstDrags = [];
     for (let i = 1; i <= 12; i++) firstDrags.push([A(200 + i * 10), B(420)]);
     firstDrags.push([]);
-    await fingers(page, firstDrags);
-    await sleep(1300);
-    const first = lastSnapshot(await readTrace(page));
+    await fingers(firstDrags, 16);
+    const first = await snapshotAfter(page);
+    const ended = (await readTrace(page)).find((l) => l.ev === 'state' && l.from === 'GAME' &&
+      l.frame > before.frame && l.frame <= first.frame);
+    check(!ended, `the race went to ${ended && ended.to} before the fingers were checked`);
     check(Math.abs(second.x - left.x) < 0.05, `a second finger's drag moved the ball from x ${left.x} to ${second.x}`);
     check(first.x > second.x + 0.3, `the first finger's drag right moved the ball from x ${second.x} to ${first.x}`);
     const race = await shoot(page, 'race-540x960');
