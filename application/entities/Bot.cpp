@@ -429,8 +429,12 @@ void Bot::OnDodgeEnd() {
     // The drift goes sideways, where the vision does not look: it is shortened until its way is
     // clear of shapes, or left out.
     const float v = float(GetSpeed());
-    for (int i = 0; i < kDriftTries && !DriftClear(p, r, v); ++i) r *= 0.5f;
-    if (!DriftClear(p, r, v)) return;
+    bool clear = DriftClear(p, r, v);
+    for (int i = 0; i < kDriftTries && !clear; ++i) {
+      r *= 0.5f;
+      clear = DriftClear(p, r, v);
+    }
+    if (!clear) return;
   }
   Sequence({Delay(this, 0.2), Eased(MoveBy(this, std::fabs(r), r, 0.0, 0.0), kSlideEase),
             Name(this, "move.custom")});

@@ -59,16 +59,21 @@ float Gap(float aMin, float aMax, float bMin, float bMax) {
 
 }  // namespace
 
-void KeyFocus::Collect(GameObject& o, GameObject* mask, std::vector<Candidate>& out) {
-  if (const auto* m = o.GetComponent<RectMask>(); m && m->enabled()) mask = &o;
+// What makes an object a stop, in one place for the walk over the screens and for the check of
+// the focused object: a button (or a surface stop) with a size, not marked to be skipped.
+std::optional<KeyFocus::Candidate> KeyFocus::MakeCandidate(GameObject& o, GameObject* mask) {
   const FocusStop* stop = StopOf(o);
   const IPointerHandler* handler = FocusHandler(o);
-  if (!(stop && stop->skip) && (handler || (stop && stop->surface))) {
-    const Rect rect = PixelRect(o);
-    if (rect.size.x >= 1.0f && rect.size.y >= 1.0f)
-      out.push_back(Candidate{&o, handler, handler ? nullptr : stop->surface,
-                              mask == &o ? nullptr : mask, rect, stop && stop->preferred});
-  }
+  if ((stop && stop->skip) || !(handler || (stop && stop->surface))) return std::nullopt;
+  const Rect rect = PixelRect(o);
+  if (rect.size.x < 1.0f || rect.size.y < 1.0f) return std::nullopt;
+  return Candidate{&o,   handler, handler ? nullptr : stop->surface,
+                   mask, rect,    stop && stop->preferred};
+}
+
+void KeyFocus::Collect(GameObject& o, GameObject* mask, std::vector<Candidate>& out) {
+  if (const auto* m = o.GetComponent<RectMask>(); m && m->enabled()) mask = &o;
+  if (auto c = MakeCandidate(o, mask == &o ? nullptr : mask)) out.push_back(*c);
   for (GameObject* child : o.children())
     if (child->activeSelf()) Collect(*child, mask, out);
 }
@@ -149,14 +154,8 @@ std::vector<KeyFocus::Stop> KeyFocus::Stops() {
 bool KeyFocus::IsStop(const GameObject* object) {
   if (!object || !object->activeInHierarchy() || !Canvas::Of(*object)) return false;
   auto* o = const_cast<GameObject*>(object);
-  std::vector<Candidate> one;
-  const FocusStop* stop = StopOf(*o);
-  const IPointerHandler* handler = FocusHandler(*o);
-  if ((stop && stop->skip) || !(handler || (stop && stop->surface))) return false;
-  const Rect rect = PixelRect(*o);
-  if (rect.size.x < 1.0f || rect.size.y < 1.0f) return false;
-  return OnTop(Candidate{o, handler, handler ? nullptr : stop->surface, MaskAbove(*o), rect,
-                         stop && stop->preferred});
+  const auto c = MakeCandidate(*o, MaskAbove(*o));
+  return c && OnTop(*c);
 }
 
 void KeyFocus::Remember(GameObject* object) {

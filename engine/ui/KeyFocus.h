@@ -24,6 +24,7 @@
 // draws) is placed over the focused stop, in its canvas, and shown only then.
 #include <cstddef>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,7 @@ class KeyFocus : public SceneSystem {
     Rect rect;         // window pixels
     bool preferred;
   };
+  static std::optional<Candidate> MakeCandidate(GameObject& o, GameObject* mask);
   void Collect(GameObject& o, GameObject* mask, std::vector<Candidate>& out);
   bool OnTop(const Candidate& c);
   // The stop to start on: the last one left that is on top again (`remembered` then says so),
